@@ -1,0 +1,62 @@
+#include "control/dialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+
+namespace {
+
+class QtDialogs final : public iDialogs
+{
+public:
+    QMessageBox::StandardButton messageBox(QWidget *parent, const QString &title,
+                                           const QString &text,
+                                           QMessageBox::StandardButtons buttons,
+                                           QMessageBox::Icon icon,
+                                           QMessageBox::StandardButton defaultButton) override
+    {
+        QMessageBox box(icon, title, text, buttons, parent);
+        box.setDefaultButton(defaultButton);
+        return static_cast<QMessageBox::StandardButton>(box.exec());
+    }
+
+    QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
+                         const QString &filter) override
+    {
+        return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    }
+
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
+                         const QString &filter) override
+    {
+        return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+    }
+
+    std::optional<QColor> chooseColor(QWidget *parent, const QColor &initial) override
+    {
+        const QColor chosen = QColorDialog::getColor(initial, parent);
+        return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
+    }
+
+    std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) override
+    {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, initial, parent);
+        return ok ? std::optional<QFont>(chosen) : std::nullopt;
+    }
+};
+
+QtDialogs g_qtDialogs;
+iDialogs *g_installed = nullptr;
+
+} // namespace
+
+iDialogs &activeDialogs()
+{
+    return g_installed ? *g_installed : g_qtDialogs;
+}
+
+void installDialogs(iDialogs *dialogs)
+{
+    g_installed = dialogs;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "control/chart_types.h"
+#include "model/chart_object.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class TavoraChartCtl;
+
+// The engine behind every keyed collection: objects in display order at positions 1..Count,
+// addressed by position or by key (letter case ignored), sortable by any named property.
+class clsCollectionBase
+{
+public:
+    using ObjectPtr = std::shared_ptr<clsChartObject>;
+
+    // The four error numbers a wrapper passes for one member.
+    struct ErrorNumbers {
+        long emptyKey;
+        long keyNotFound;
+        long badIndex;
+        long indexRange;
+    };
+
+    explicit clsCollectionBase(QString objectName);
+
+    void setOwner(TavoraChartCtl *owner) { m_owner = owner; }
+    [[nodiscard]] TavoraChartCtl *owner() const { return m_owner; }
+    [[nodiscard]] const QString &ObjectName() const { return m_objectName; }
+
+    void m_Add(ObjectPtr object, const QString &key);
+    void m_Clear();
+    [[nodiscard]] long m_lCount() const { return static_cast<long>(m_objects.size()); }
+    ObjectPtr m_oItem(const QString &address, const ErrorNumbers &errors);
+    bool m_Remove(const QString &address, const ErrorNumbers &errors);
+    void m_Sort(const QString &propertyName, bool descending, int sortType, long firstPosition,
+                long lastPosition);
+    void m_SortRowValues(long rowValueIndex, const QString &propertyName, bool descending,
+                         int sortType, long firstPosition, long lastPosition);
+    long m_lCopyAndMoveItems(long origin, long destination);
+    [[nodiscard]] const ObjectPtr &m_oReturnArrayElement(long position) const
+    {
+        return m_objects[static_cast<std::size_t>(position - 1)];
+    }
+    ObjectPtr m_oReturnArrayElementKey(const QString &address);
+    [[nodiscard]] long m_lReturnIndex(const QString &address, bool allowZero) const;
+    [[nodiscard]] long m_lFindIndexByKey(const QString &key) const;
+    [[nodiscard]] bool m_bIsKeyUnique(const QString &key) const { return !m_bDoesKeyExist(key); }
+    [[nodiscard]] bool m_bDoesKeyExist(const QString &key) const;
+    void m_ReconstKeys();
+
+    // Typed position access for the wrappers, no checks (1 <= position <= Count).
+    template <typename T>
+    [[nodiscard]] std::shared_ptr<T> at(long position) const
+    {
+        return std::static_pointer_cast<T>(m_oReturnArrayElement(position));
+    }
+
+    bool m_bIgnoreKeyChecks = false;
+    bool BatchMode = false;
+    long LastRemovedIndex = 0;
+    QString LastRemovedKey;
+
+    // Number and message of the key map's own duplicate-key failure.
+    static constexpr long DuplicateKeyNumber = 457;
+    static QString duplicateKeyMessage();
+
+private:
+    [[nodiscard]] QString source(const QString &member) const;
+    void report(long number, const QString &description, const QString &member) const;
+    // Resolves an address to a position or reports; 0 when nothing was found.
+    long resolve(const QString &address, const ErrorNumbers &errors, bool forRemoval,
+                 const QString &member);
+    void enterKey(const QString &key, long position, const QString &member);
+    void sortRange(long rowValueIndex, const QString &propertyName, bool descending, int sortType,
+                   long firstPosition, long lastPosition);
+    [[nodiscard]] static QString foldKey(const QString &key) { return key.toCaseFolded(); }
+
+    QString m_objectName;
+    TavoraChartCtl *m_owner = nullptr;
+    std::vector<ObjectPtr> m_objects;
+    QHash<QString, long> m_keyMap;
+};

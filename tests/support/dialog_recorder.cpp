@@ -1,0 +1,82 @@
+#include "support/dialog_recorder.h"
+
+namespace korvane::test {
+
+namespace {
+
+template <typename T>
+std::optional<T> takeFront(std::deque<T> &queue)
+{
+    if (queue.empty())
+        return std::nullopt;
+    T front = queue.front();
+    queue.pop_front();
+    return front;
+}
+
+class ResetRecorderListener final : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart(const ::testing::TestInfo &) override { dialogRecorder().reset(); }
+};
+
+} // namespace
+
+void DialogRecorder::reset()
+{
+    messages.clear();
+    answers.clear();
+    fileAnswers.clear();
+    colorAnswers.clear();
+    fontAnswers.clear();
+}
+
+QMessageBox::StandardButton DialogRecorder::messageBox(QWidget *, const QString &title,
+                                                       const QString &text,
+                                                       QMessageBox::StandardButtons buttons,
+                                                       QMessageBox::Icon icon,
+                                                       QMessageBox::StandardButton defaultButton)
+{
+    messages.push_back({title, text, buttons, icon});
+    if (auto answer = takeFront(answers))
+        return *answer;
+    return defaultButton != QMessageBox::NoButton ? defaultButton : QMessageBox::Ok;
+}
+
+QString DialogRecorder::openFileName(QWidget *, const QString &, const QString &, const QString &)
+{
+    return takeFront(fileAnswers).value_or(QString());
+}
+
+QString DialogRecorder::saveFileName(QWidget *, const QString &, const QString &, const QString &)
+{
+    return takeFront(fileAnswers).value_or(QString());
+}
+
+std::optional<QColor> DialogRecorder::chooseColor(QWidget *, const QColor &)
+{
+    return takeFront(colorAnswers);
+}
+
+std::optional<QFont> DialogRecorder::chooseFont(QWidget *, const QFont &)
+{
+    return takeFront(fontAnswers);
+}
+
+DialogRecorder &dialogRecorder()
+{
+    static DialogRecorder recorder;
+    return recorder;
+}
+
+void DialogRecorderEnvironment::SetUp()
+{
+    installDialogs(&dialogRecorder());
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetRecorderListener);
+}
+
+void DialogRecorderEnvironment::TearDown()
+{
+    installDialogs(nullptr);
+}
+
+} // namespace korvane::test
