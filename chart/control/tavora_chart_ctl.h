@@ -47,6 +47,9 @@ public:
     void mp_ReportError(long number, const QString &description, const QString &source);
     [[nodiscard]] int mp_iPaintSuppression() const { return m_paintSuppression; }
     void mp_SetPaintSuppression(int value) { m_paintSuppression = value; }
+    // Size of the drawing surface in pixels.
+    [[nodiscard]] long mp_lScaleWidth() const { return width(); }
+    [[nodiscard]] long mp_lScaleHeight() const { return height(); }
     void mp_SetFirstVisibleRowRaw(long value) { m_firstVisibleRow = value; }
     void mp_SetSelectedGanttItemIndexRaw(long value) { m_selectedGanttItemIndex = value; }
     void mp_SetSelectedMilestoneIndexRaw(long value) { m_selectedMilestoneIndex = value; }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "control/chart_types.h"
+
+#include <QColor>
+
+// Resolves an OLE_COLOR to the colour drawn: 0x00BBGGRR as it stands, a system colour
+// (0x80000000 + n) through the application palette. Unknown system colours resolve to black.
+[[nodiscard]] QColor ConvertColor(OLE_COLOR color);
+
+// The OLE_COLOR of an RGB colour (0x00BBGGRR).
+[[nodiscard]] OLE_COLOR toOleColor(const QColor &color);
