@@ -48,7 +48,8 @@ enum class SetterGroup {
     Internal  // persisted, but no public setter
 };
 
-// Who holds the value between exchanges.
+// The child element that shows a property: the block keeps every value and applies it to the
+// window or the time-line scroll bar whenever it is stored.
 enum class PropertyHolder { Control, Window, TimeLineScrollBar };
 
 // Defaults that are not constants: the moment of the exchange, and the host's ambient font.

@@ -259,3 +259,14 @@ TEST(ControlLifecycle, StateOutsideTheBlockNotifiesWithoutRepainting)
     EXPECT_EQ(changed[1][0].toString(), "UpperStripeInterval");
     EXPECT_FALSE(framePainted(ctl));
 }
+
+TEST(ControlServices, TextSizeFollowsTheFont)
+{
+    TavoraChartCtl ctl;
+    const QFont small(QStringLiteral("Serif"), 8);
+    const QFont large(QStringLiteral("Serif"), 24);
+    EXPECT_GT(ctl.mp_lTextWidth("WWWW", small), ctl.mp_lTextWidth("W", small));
+    EXPECT_GT(ctl.mp_lTextWidth("W", large), ctl.mp_lTextWidth("W", small));
+    EXPECT_GT(ctl.mp_lTextHeight("W", large), ctl.mp_lTextHeight("W", small));
+    EXPECT_EQ(ctl.mp_lTextWidth(QString(), small), 0);
+}
