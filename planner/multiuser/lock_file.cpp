@@ -51,7 +51,10 @@ clsLockFile::Status clsLockFile::open(const QString &path, Mode mode,
     close();
     m_path = path;
     const QByteArray nativePath = QFile::encodeName(path);
-    const int flags = O_RDWR | O_CLOEXEC | (mode == Mode::CreateIfMissing ? O_CREAT : 0);
+    // The file sits in a shared folder: a link planted in its place must not lead our records
+    // into some other file, so links are refused.
+    const int flags =
+        O_RDWR | O_CLOEXEC | O_NOFOLLOW | (mode == Mode::CreateIfMissing ? O_CREAT : 0);
     for (int reopen = 0; reopen < MaxReopens; ++reopen) {
         m_fd = ::open(nativePath.constData(), flags, 0666);
         if (m_fd < 0)

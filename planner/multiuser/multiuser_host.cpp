@@ -19,6 +19,7 @@ QString sessionUserName()
 
 MultiUserHost MultiUserHost::system()
 {
-    return {QSysInfo::machineHostName(), sessionUserName(), [] { return QDateTime::currentDateTime(); },
+    return {QSysInfo::machineHostName(), sessionUserName(),
+            [] { return QDateTime::currentDateTime(); },
             [](std::chrono::milliseconds span) { QThread::msleep(span.count()); }};
 }

@@ -30,9 +30,9 @@ TEST_F(MultiUserTest, ActiveUsersWindowListsTheConnections)
     EXPECT_TRUE(window.refreshTimer().isActive());
     const QTableWidget &table = *window.usersTable();
     ASSERT_EQ(table.rowCount(), 1);
-    EXPECT_EQ(rowTexts(table, 0), (QStringList{QStringLiteral("2024/03/05"), QStringLiteral("07:09"),
-                                                QStringLiteral("PC1"),
-                                                QStringLiteral("user of PC1")}));
+    const QStringList expected{QStringLiteral("2024/03/05"), QStringLiteral("07:09"),
+                               QStringLiteral("PC1"), QStringLiteral("user of PC1")};
+    EXPECT_EQ(rowTexts(table, 0), expected);
 }
 
 // The timer reads the list again only when the lock file changed since it was last read.

@@ -132,7 +132,8 @@ TEST_F(MultiUserTest, StressEightProcessesNeverHoldTheLockTwice)
     std::vector<std::unique_ptr<LockClientProcess>> clients;
     std::set<QString> ids;
     for (int i = 0; i < Clients; ++i) {
-        clients.push_back(std::make_unique<LockClientProcess>(named(QStringLiteral("PC%1").arg(i))));
+        const QString computer = QStringLiteral("PC%1").arg(i);
+        clients.push_back(std::make_unique<LockClientProcess>(named(computer)));
         ASSERT_EQ(clients.back()->ask(QStringLiteral("open ") + timetable), QStringLiteral("ok"));
         ids.insert(clients.back()->ask(QStringLiteral("id")));
     }

@@ -329,3 +329,26 @@ TEST_F(MultiUserTest, DamagedLockFilesAreRepairedWithoutLoss)
         QFile::remove(lockfile());
     }
 }
+
+// A link planted in place of the lock file is refused: the file it leads to stays untouched.
+TEST_F(MultiUserTest, LinkInPlaceOfTheLockFileIsRefused)
+{
+    const QString victim = dir.filePath(QStringLiteral("victim.txt"));
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("precious");
+    }
+    ASSERT_TRUE(QFile::link(victim, lockfile()));
+    auto planner = coordinator(QStringLiteral("PC1"));
+
+    planner->setFilename(timetable);
+
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("precious"));
+    EXPECT_TRUE(planner->Unavailable());
+    ASSERT_EQ(dialogRecorder().messages.size(), 1u);
+    EXPECT_TRUE(dialogRecorder().messages[0].text.contains(
+        QStringLiteral("(clsMultiUser:OpenLockFile)")));
+}
