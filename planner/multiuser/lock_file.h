@@ -31,7 +31,6 @@ public:
     Status open(const QString &path, Mode mode, std::chrono::milliseconds grace);
     void close();
 
-    [[nodiscard]] bool isOpen() const { return m_fd >= 0; }
     [[nodiscard]] QString errorString() const { return m_error; }
 
     // Complete records in the file; a partial record at the end does not count.
