@@ -1,9 +1,13 @@
 #pragma once
 
 #include "control/chart_types.h"
+#include "render/graphics.h"
+#include "render/window_image.h"
 
 #include <QString>
 #include <QWidget>
+
+#include <memory>
 
 // The chart control. Its members are grouped by concept over several source files; this header
 // is the library's public surface.
@@ -65,6 +69,26 @@ public:
     {
         return trapChartErrorsOf(source, std::forward<Body>(body));
     }
+
+    // ---- Drawing surface and window device (control/window_device.cpp) ----
+    // Every frame is painted into the window image, the window device; paintEvent copies it to
+    // the screen. The drawing surface is the first of the owned objects.
+public:
+    [[nodiscard]] clsGraphics &mp_oGraphics() { return *m_graphics; }
+    // The painter of the window device, opened on demand at the control's size; what is drawn
+    // reaches the screen with the next paint.
+    [[nodiscard]] QPainter &mp_oWindowDevice();
+    // The window image at the control's size with all drawing finished.
+    [[nodiscard]] QImage &mp_oWindowImage();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    clsWindowImage m_windowImage;
+    std::unique_ptr<clsGraphics> m_graphics = std::make_unique<clsGraphics>(*this);
+    bool m_inPaintEvent = false;
+    // ---- end of drawing surface ----
 
 signals:
     void TavoraError(long Number, const QString &Description, const QString &Source);

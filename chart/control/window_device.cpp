@@ -1,0 +1,29 @@
+#include "control/tavora_chart_ctl.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+// The window device: the control paints into an off-screen image as large as itself, and a
+// paint of the window copies that image to the screen.
+
+QPainter &TavoraChartCtl::mp_oWindowDevice()
+{
+    // Inside a paint the image is copied at its end anyway; asking for another would loop.
+    if (!m_inPaintEvent)
+        update();
+    return m_windowImage.painter(size());
+}
+
+QImage &TavoraChartCtl::mp_oWindowImage()
+{
+    return m_windowImage.image(size());
+}
+
+void TavoraChartCtl::paintEvent(QPaintEvent *event)
+{
+    m_inPaintEvent = true;
+    const QImage &image = mp_oWindowImage();
+    QPainter screen(this);
+    screen.drawImage(event->rect(), image, event->rect());
+    m_inPaintEvent = false;
+}
