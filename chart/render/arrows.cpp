@@ -1,4 +1,5 @@
 #include "render/graphics.h"
+#include "render/pixel_rect.h"
 
 #include "render/strokes.h"
 
@@ -70,9 +71,8 @@ void clsGraphics::DrawConnectingLines(long AX1, long AY1, long AX2, long AY2, lo
                                       long BX2, long BY2, int ConnectorStyle, int ArrowHeads,
                                       int ArrowSize, OLE_COLOR Color, int LineWidth, int DrawStyle)
 {
-    const QRect a{QPoint(int(AX1), int(AY1)), QPoint(int(AX2), int(AY2))};
-    const QRect b{QPoint(int(BX1), int(BY1)), QPoint(int(BX2), int(BY2))};
-    const std::vector<QPoint> route = connectorRoute(a.normalized(), b.normalized(), ConnectorStyle);
+    const std::vector<QPoint> route = connectorRoute(inclusiveRect(AX1, AY1, AX2, AY2),
+                                                     inclusiveRect(BX1, BY1, BX2, BY2), ConnectorStyle);
     const QPen pen = chartPen(mp_oColor(Color), DrawStyle, LineWidth);
     for (size_t i = 1; i < route.size(); ++i)
         mp_DrawSegment(route[i - 1].x(), route[i - 1].y(), route[i].x(), route[i].y(), pen);

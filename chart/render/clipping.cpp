@@ -1,4 +1,5 @@
 #include "render/graphics.h"
+#include "render/pixel_rect.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -7,16 +8,6 @@
 #include <algorithm>
 
 // Clipping, the visibility tests and the print mapping.
-
-namespace {
-
-// The rectangle from one corner to the other, both edges included.
-QRect inclusiveRect(long X1, long Y1, long X2, long Y2)
-{
-    return QRect(QPoint(int(X1), int(Y1)), QPoint(int(X2), int(Y2))).normalized();
-}
-
-} // namespace
 
 void clsGraphics::ClipRegion(long X1, long Y1, long X2, long Y2, bool Store)
 {

@@ -3,6 +3,7 @@
 #include "control/chart_types.h"
 #include "model/numeric_text.h"
 #include "render/graphics.h"
+#include "render/pixel_rect.h"
 #include "render/strokes.h"
 
 #include <QPainter>
@@ -37,8 +38,7 @@ void clsGraphics::GradientFill(long X1, long Y1, long X2, long Y2, OLE_COLOR Sta
     const long steps = horizontal ? X2 - X1 : Y2 - Y1;
     if (steps < 0)
         return;
-    const QRect visible = mp_oVisibleRect(
-        QRect(QPoint(int(X1), int(Y1)), QPoint(int(X2), int(Y2))).normalized());
+    const QRect visible = mp_oVisibleRect(inclusiveRect(X1, Y1, X2, Y2));
     if (visible.isEmpty())
         return;
     QPainter *device = mp_lHdc();

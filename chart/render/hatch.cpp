@@ -2,6 +2,7 @@
 
 #include "control/chart_types.h"
 #include "render/graphics.h"
+#include "render/pixel_rect.h"
 #include "render/strokes.h"
 
 #include <QPainter>
@@ -135,7 +136,7 @@ HatchGeometry hatchGeometry(long X1, long Y1, long X2, long Y2, int pattern, lon
                             const QRect &visible)
 {
     const Box box{std::min(X1, X2), std::min(Y1, Y2), std::max(X1, X2), std::max(Y1, Y2)};
-    const QRect v = visible & QRect(QPoint(int(box.x1), int(box.y1)), QPoint(int(box.x2), int(box.y2)));
+    const QRect v = visible & inclusiveRect(box.x1, box.y1, box.x2, box.y2);
     HatchGeometry out;
     if (v.isEmpty())
         return out;
@@ -160,7 +161,7 @@ HatchGeometry hatchGeometry(long X1, long Y1, long X2, long Y2, int pattern, lon
 void clsGraphics::DrawHatch(long X1, long Y1, long X2, long Y2, OLE_COLOR Color, int Pattern,
                             long HatchFactor)
 {
-    const QRect box = QRect(QPoint(int(X1), int(Y1)), QPoint(int(X2), int(Y2))).normalized();
+    const QRect box = inclusiveRect(X1, Y1, X2, Y2);
     const HatchGeometry hatch = hatchGeometry(X1, Y1, X2, Y2, Pattern, HatchFactor,
                                               mp_oVisibleRect(box));
     if (hatch.lines.empty() && hatch.runs.empty())

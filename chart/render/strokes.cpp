@@ -3,10 +3,10 @@
 #include "control/chart_types.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -30,18 +30,31 @@ QPen chartPen(const QColor &color, int drawStyle, int width)
 
 void drawSegment(QPainter &painter, const QPoint &from, const QPoint &to)
 {
-    // With flat caps the painter leaves out the end with the larger coordinate along the longer
-    // axis. A segment running the other way is moved one pixel back along itself so that its
-    // own end is the one left out: exact for the horizontal, vertical and 45° lines the chart
-    // draws.
+    // With flat caps the painter covers a segment from its end with the smaller coordinate along
+    // the longer axis and leaves out the other end.
     const QPoint d = to - from;
-    const int major = std::abs(d.x()) >= std::abs(d.y()) ? d.x() : d.y();
-    QPoint shift;
-    if (major < 0) {
-        const double length = -major;
-        shift = QPoint(-int(std::lround(d.x() / length)), -int(std::lround(d.y() / length)));
+    const bool alongX = std::abs(d.x()) >= std::abs(d.y());
+    const int major = alongX ? d.x() : d.y();
+    if (major >= 0) {
+        painter.drawLine(from, to);
+        return;
     }
-    painter.drawLine(from + shift, to + shift);
+    // Running the other way, a horizontal, vertical or 45° segment moves one pixel back along
+    // itself, so that its own end is the one left out.
+    const int minor = alongX ? d.y() : d.x();
+    if (minor == 0 || std::abs(minor) == std::abs(major)) {
+        const QPoint back(d.x() == 0 ? 0 : (d.x() < 0 ? 1 : -1), d.y() == 0 ? 0 : (d.y() < 0 ? 1 : -1));
+        painter.drawLine(from + back, to + back);
+        return;
+    }
+    // Any other slope: the painter's pixels of the segment, with `from` and without `to`.
+    painter.save();
+    const QRegion allowed = painter.hasClipping() ? painter.clipRegion()
+                                                  : QRegion(QRect(-(1 << 24), -(1 << 24), 1 << 25, 1 << 25));
+    painter.setClipRegion(allowed - QRegion(to.x(), to.y(), 1, 1));
+    painter.drawLine(to, from);
+    painter.drawLine(from, from + (alongX ? QPoint(1, 0) : QPoint(0, 1)));
+    painter.restore();
 }
 
 void drawClosedPolygon(QPainter &painter, const QPolygon &polygon, const QPen &pen,

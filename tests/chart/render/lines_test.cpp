@@ -33,7 +33,8 @@ TEST_F(Lines, BorderCoversTheWholeOutlineWithAllFourCorners)
     EXPECT_EQ(pixelsOf(Red), outline(0, 0, 9, 4));
 }
 
-// A segment covers its start and every pixel up to, not including, its end, in any direction.
+// A segment covers its start and every pixel up to, not including, its end, in any direction
+// (for other slopes the pixels between are the platform's).
 TEST_F(Lines, NormalLineLeavesOutItsEndPoint)
 {
     struct Case {
@@ -54,6 +55,13 @@ TEST_F(Lines, NormalLineLeavesOutItsEndPoint)
         for (QPoint p = c.from; p != c.to; p += step)
             expected.insert({p.x(), p.y()});
         EXPECT_EQ(pixelsOf(Red), expected) << c.from.x() << "," << c.from.y();
+    }
+    const Case steep[] = {{{10, 40}, {4, 30}}, {{30, 40}, {20, 35}}, {{40, 30}, {50, 44}}};
+    for (const Case &c : steep) {
+        clear(White);
+        g().DrawLine(c.from.x(), c.from.y(), c.to.x(), c.to.y(), LT_NORMAL, Red, LDS_SOLID, 1, true);
+        EXPECT_EQ(at(c.from.x(), c.from.y()), rgbOf(Red)) << c.from.x() << "," << c.from.y();
+        EXPECT_EQ(at(c.to.x(), c.to.y()), rgbOf(White)) << c.from.x() << "," << c.from.y();
     }
 }
 
