@@ -81,6 +81,8 @@ TextLayout textLayout(long flags)
     if (!(flags & DT_NOPREFIX))
         layout.qtFlags |= Qt::TextShowMnemonic;
     layout.clip = !(flags & DT_NOCLIP);
+    if (!layout.clip)
+        layout.qtFlags |= Qt::TextDontClip;
     layout.rightToLeft = flags & DT_RTLREADING;
     if (flags & DT_PATH_ELLIPSIS)
         layout.elide = Qt::ElideMiddle;
