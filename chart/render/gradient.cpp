@@ -4,7 +4,6 @@
 #include "model/numeric_text.h"
 #include "render/graphics.h"
 #include "render/pixel_rect.h"
-#include "render/strokes.h"
 
 #include <QPainter>
 
@@ -49,12 +48,13 @@ void clsGraphics::GradientFill(long X1, long Y1, long X2, long Y2, OLE_COLOR Sta
     const long origin = horizontal ? X1 : Y1;
     const long first = std::max(0L, (horizontal ? visible.left() : visible.top()) - origin);
     const long last = std::min(steps, (horizontal ? visible.right() : visible.bottom()) - origin);
+    // Each step is a line from one edge up to, not including, the other: a strip one pixel wide.
     for (long i = first; i <= last; ++i) {
-        device->setPen(chartPen(gradientColor(start, end, i, steps), LDS_SOLID, 1));
-        const long at = origin + i;
+        const QColor color = gradientColor(start, end, i, steps);
+        const int at = int(origin + i);
         if (horizontal)
-            device->drawLine(int(at), int(Y1), int(at), int(Y2));
+            device->fillRect(QRect(at, int(Y1), 1, int(Y2 - Y1)), color);
         else
-            device->drawLine(int(X1), int(at), int(X2), int(at));
+            device->fillRect(QRect(int(X1), at, int(X2 - X1), 1), color);
     }
 }

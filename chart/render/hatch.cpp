@@ -171,8 +171,8 @@ void clsGraphics::DrawHatch(long X1, long Y1, long X2, long Y2, OLE_COLOR Color,
         return;
     const QColor color = mp_oColor(Color);
     device->setPen(chartPen(color, LDS_SOLID, 1));
-    // Every hatch line runs towards larger x (or y), the way the painter leaves out the end.
-    device->drawLines(hatch.lines.data(), int(hatch.lines.size()));
+    for (const QLine &line : hatch.lines)
+        drawSegment(*device, line.p1(), line.p2());
     for (const QRect &run : hatch.runs)
         device->fillRect(run, color);
 }

@@ -74,7 +74,7 @@ void clsGraphics::mp_InvertFrame(const Frame &frame)
     if (!device || !device->paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
         return;
     device->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    device->setPen(QPen(Qt::white, 1));
-    device->drawPoints(dottedOutline(frame.left, frame.top, frame.right, frame.bottom));
+    for (const QPoint &dot : dottedOutline(frame.left, frame.top, frame.right, frame.bottom))
+        device->fillRect(QRect(dot, QSize(1, 1)), Qt::white);
     device->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -28,8 +29,38 @@ QPen chartPen(const QColor &color, int drawStyle, int width)
                 Qt::FlatCap, Qt::MiterJoin);
 }
 
+namespace {
+
+// The pixels from `from` up to, not including, `to` along one axis: [first, last].
+std::pair<int, int> coveredRange(int from, int to)
+{
+    return from < to ? std::pair(from, to - 1) : std::pair(to + 1, from);
+}
+
+} // namespace
+
 void drawSegment(QPainter &painter, const QPoint &from, const QPoint &to)
 {
+    const QPen pen = painter.pen();
+    if (from == to)
+        return;
+    // A solid horizontal or vertical segment is the rectangle of pixels it covers, as wide as
+    // the pen: exact on the window, and on a scaled device (a printer) every chart pixel keeps
+    // its scaled square.
+    if (pen.style() == Qt::SolidLine && (from.x() == to.x() || from.y() == to.y())) {
+        const int width = std::max(pen.width(), 1);
+        const int side = (width - 1) / 2;
+        QRect covered;
+        if (from.y() == to.y()) {
+            const auto [first, last] = coveredRange(from.x(), to.x());
+            covered = QRect(first, from.y() - side, last - first + 1, width);
+        } else {
+            const auto [first, last] = coveredRange(from.y(), to.y());
+            covered = QRect(from.x() - side, first, width, last - first + 1);
+        }
+        painter.fillRect(covered, pen.brush());
+        return;
+    }
     // With flat caps the painter covers a segment from its end with the smaller coordinate along
     // the longer axis and leaves out the other end.
     const QPoint d = to - from;
