@@ -8,8 +8,9 @@
 
 QPainter &TavoraChartCtl::mp_oWindowDevice()
 {
-    // Inside a paint the image is copied at its end anyway; asking for another would loop.
-    if (!m_inPaintEvent)
+    // The first drawing since the image was last read asks for the screen to follow. Inside a
+    // paint the image is copied at its end anyway; asking for another would loop.
+    if (!m_windowImage.isPainting() && !m_inPaintEvent)
         update();
     return m_windowImage.painter(size());
 }

@@ -14,6 +14,9 @@ public:
     // keeping what it showed in the part both sizes share.
     [[nodiscard]] QPainter &painter(const QSize &size);
 
+    // True while the painter is open: drawing has happened since the image was last read.
+    [[nodiscard]] bool isPainting() const { return m_painter.isActive(); }
+
     // The image with all drawing finished, at `size` like `painter`.
     [[nodiscard]] QImage &image(const QSize &size);
 
