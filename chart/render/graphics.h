@@ -63,19 +63,28 @@ public:
     [[nodiscard]] int ButtonStyle() const { return m_buttonStyle; }
     void setButtonStyle(int value) { m_buttonStyle = value; }
 
-    // Shapes (shapes.cpp)
-    void DrawArrow(long X, long Y, int ArrowDirection, int ArrowSize, OLE_COLOR Color);
-    void DrawPolygon(OLE_COLOR Color, const std::vector<GRE_POINTTYPE> &Points, long Len);
+    // The RGB value of a colour; a system colour becomes its current value.
     [[nodiscard]] OLE_COLOR ConvertColor(OLE_COLOR OleColour) const;
-    void DrawEdge(long X1, long Y1, long X2, long Y2, OLE_COLOR BackColor, int EdgeType,
-                  bool Filled);
+
+    // Lines, rectangles and polygons (lines.cpp). A line of Style LT_NORMAL, the closed outline
+    // of the rectangle (LT_BORDER) or the rectangle filled in Color and outlined (LT_FILLED);
+    // without CreatePens the current pen draws.
     void DrawLine(long X1, long Y1, long X2, long Y2, int Style, OLE_COLOR Color, int DrawStyle,
                   int Width, bool CreatePens);
+    // The first Len points, filled and outlined in Color.
+    void DrawPolygon(OLE_COLOR Color, const std::vector<GRE_POINTTYPE> &Points, long Len);
+    // A raised or sunken edge (GRE_EDGETYPE) in the look of ButtonStyle (edges.cpp).
+    void DrawEdge(long X1, long Y1, long X2, long Y2, OLE_COLOR BackColor, int EdgeType,
+                  bool Filled);
+
+    // Arrow heads and connectors (arrows.cpp)
+    void DrawArrow(long X, long Y, int ArrowDirection, int ArrowSize, OLE_COLOR Color);
     void DrawConnectingLines(long AX1, long AY1, long AX2, long AY2, long BX1, long BY1, long BX2,
                              long BY2, int ConnectorStyle, int ArrowHeads, int ArrowSize,
                              OLE_COLOR Color, int LineWidth, int DrawStyle);
 
-    // Marker figures (figures.cpp)
+    // Marker figures (figures.h), outlined in the current pen whatever BorderColor and
+    // BorderStyle say.
     void DrawFigure(long X, long Y, long dx, long dy, int FigureType, OLE_COLOR BorderColor,
                     OLE_COLOR FillColor, int BorderStyle);
 
@@ -86,19 +95,21 @@ public:
     void DrawReversibleFrameEx();
     void ResetFocusRectangle();
 
-    // Fills (hatch.cpp, gradient.cpp)
+    // Hatch patterns and gradients (hatch.h, gradient.h)
     void DrawHatch(long X1, long Y1, long X2, long Y2, OLE_COLOR Color, int Pattern,
                    long HatchFactor);
     void GradientFill(long X1, long Y1, long X2, long Y2, OLE_COLOR StartColor,
                       OLE_COLOR EndColor, int GradientType);
 
-    // Text (text_placement.cpp)
+    // Text (text_placement.h): laid out by GRE_DRAWTEXTCONSTANTS flags, or one line aligned in
+    // its box and, without Clip, left out when it does not fit.
     void DrawTextEx(long X1, long Y1, long X2, long Y2, const QString &Text, long Flags,
                     OLE_COLOR Color, const QFont &Font, bool Clip);
     void TextOutEx(long Left, long Top, long Right, long Bottom, const QString &Text, int HPos,
                    int VPos, OLE_COLOR Color, const QFont &Font, bool Clip);
 
-    // Clipping, visibility tests and print mapping (clipping.cpp)
+    // Clipping, visibility tests and print mapping (clipping.cpp). The visibility tests pass
+    // everything on the window; while printing they compare with the print area.
     void ClipRegion(long X1, long Y1, long X2, long Y2, bool Store);
     void RestorePreviousClipRegion();
     void ClearClipRegion();
