@@ -67,6 +67,7 @@ void TavoraChartCtl::Clear()
 {
     mp_ClearCollections();
     mp_SetUseViewsRaw(false);
+    m_views->Clear();
     Redraw();
 }
 

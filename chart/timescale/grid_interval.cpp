@@ -8,7 +8,6 @@
 namespace {
 
 constexpr long InvalidGridIntervalNumber = 50170;
-constexpr long TypeMismatchNumber = 13;
 
 bool isGridUnit(const QString &interval)
 {
@@ -31,7 +30,7 @@ std::optional<GridSpacing> parseGridInterval(const QString &text)
     while (digits < lower.size() && lower[digits] >= QLatin1Char('0') && lower[digits] <= QLatin1Char('9'))
         ++digits;
     if (digits == 0)
-        throw ChartError(TypeMismatchNumber, QStringLiteral("Type mismatch"));
+        throw ChartError(ChartErrorNumber::TypeMismatch, QStringLiteral("Type mismatch"));
     const long factor = roundToLong(lower.left(digits).toDouble());
     // The interval follows as many characters as the factor has decimal digits ("015n" -> "5n").
     const QString interval = lower.mid(QString::number(factor).size());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "control/tavora_chart_ctl.h"
 #include "model/collection_base.h"
 #include "timescale/object_support.h"
 
@@ -67,11 +66,7 @@ protected:
         return object;
     }
 
-    void redrawIfAutomatic()
-    {
-        if (auto *owner = m_collection.owner())
-            owner->mp_RedrawIfAutomatic();
-    }
+    void redrawIfAutomatic() { redrawOwnerIfAutomatic(m_collection.owner()); }
 
     clsCollectionBase m_collection;
 

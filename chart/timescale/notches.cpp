@@ -1,6 +1,5 @@
 #include "timescale/notches.h"
 
-#include "control/tavora_chart_ctl.h"
 #include "timescale/object_support.h"
 
 namespace {

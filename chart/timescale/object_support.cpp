@@ -12,6 +12,12 @@ void reportObjectError(TavoraChartCtl *owner, long number, const QString &descri
     owner->mp_ReportError(number, description, source);
 }
 
+void redrawOwnerIfAutomatic(TavoraChartCtl *owner)
+{
+    if (owner)
+        owner->mp_RedrawIfAutomatic();
+}
+
 bool acceptObjectKey(clsCollectionBase *collection, const QString &currentKey,
                      const QString &newKey, long number, const QString &objectName)
 {

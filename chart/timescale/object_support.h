@@ -13,6 +13,9 @@ class clsCollectionBase;
 void reportObjectError(TavoraChartCtl *owner, long number, const QString &description,
                        const QString &source);
 
+// Repaints the owning control when its AutomaticRedraw is on; nothing without an owner.
+void redrawOwnerIfAutomatic(TavoraChartCtl *owner);
+
 // Runs a public member of a view or notch class; a failure inside is reported under
 // "KorvaneGanttControl." + `member` and the member returns its empty result.
 template <typename Body>
