@@ -124,10 +124,12 @@ std::vector<Token> tokenize(const QString &format)
 // The first separator after the first field of one of the locale's patterns.
 QString separatorOf(const QString &pattern, const QString &fallback)
 {
-    const qsizetype first = pattern.indexOf(QRegularExpression(QStringLiteral("[A-Za-z]")));
-    for (qsizetype i = first < 0 ? 0 : first; i < pattern.size(); ++i) {
-        if (!pattern[i].isLetter() && !pattern[i].isSpace() && pattern[i] != QLatin1Char('\''))
-            return QString(pattern[i]);
+    bool afterField = false;
+    for (const QChar c : pattern) {
+        if (c.isLetter())
+            afterField = true;
+        else if (afterField && !c.isSpace() && c != QLatin1Char('\''))
+            return QString(c);
     }
     return fallback;
 }
