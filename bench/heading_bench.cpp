@@ -1,3 +1,4 @@
+#include "control/stripe_entries.h"
 #include "timescale/heading_notches.h"
 #include "timescale/heading_stripes.h"
 #include "timescale/zoom_table.h"
@@ -30,7 +31,8 @@ void headingAtZoom(benchmark::State &state)
         items = 0;
         for (const long position : {SP_UPPER, SP_LOWER}) {
             const long type = builtInStripeType(zoom, position);
-            const auto periods = computeStripePeriods(axis, type, defaultStripeFormat(type, zoom),
+            const QString format = propertyEntry(*stripeFormatEntry(type, zoom)).defaultValue.toString();
+            const auto periods = computeStripePeriods(axis, type, format,
                                                       range.end, TimeLineRight, width, locale);
             items += periods.size();
             benchmark::DoNotOptimize(periods.data());

@@ -1,5 +1,6 @@
 #include "control/tavora_chart_ctl.h"
 
+#include "control/stripe_entries.h"
 #include "model/numeric_text.h"
 #include "timescale/grid_interval.h"
 #include "timescale/heading_stripes.h"
@@ -9,13 +10,14 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <optional>
 
 // The time scale of the control: date arithmetic for the host, zoom, the time-line range and
 // scroll bar, the grid interval, views, and the stripe and notch settings of the heading.
 
 namespace {
 
-constexpr long InvalidGridScrollIntervalNumber = 50171;
+constexpr long InvalidScrollBarIntervalNumber = 50171;
 constexpr long InvalidMoveIntervalNumber = 50176;
 constexpr int TimeLineScrollBar = 3;
 
@@ -124,7 +126,7 @@ void TavoraChartCtl::setHorizontalScrollBarInterval(const QString &value)
 {
     mp_Trap(QStringLiteral("Let HorizontalScrollBarInterval"), [&] {
         if (!isLowerCaseInterval(value))
-            throw ChartError(InvalidGridScrollIntervalNumber,
+            throw ChartError(InvalidScrollBarIntervalNumber,
                              QStringLiteral("Invalid HorizontalScrollBarInterval property value"));
         mp_SetHorizontalScrollBarIntervalRaw(value);
         mp_NotifyChanged(propertyEntry(PropertyId::HorizontalScrollBarInterval).name);
@@ -181,7 +183,7 @@ QString TavoraChartCtl::GetStripeFormat(long ZoomFactor, long StripeType)
     return mp_Trap(QStringLiteral("GetStripeFormat"), [&] {
         if (!checkStripeFormatAccess(ZoomFactor, StripeType))
             return QString();
-        return mp_sProperty(*propertyIdOf(stripeFormatPropertyName(StripeType, ZoomFactor)));
+        return mp_sProperty(*stripeFormatEntry(StripeType, ZoomFactor));
     });
 }
 
@@ -190,7 +192,7 @@ void TavoraChartCtl::SetStripeFormat(long ZoomFactor, long StripeType, const QSt
     mp_Trap(QStringLiteral("SetStripeFormat"), [&] {
         if (!checkStripeFormatAccess(ZoomFactor, StripeType))
             return;
-        mp_SetPropertyRaw(*propertyIdOf(stripeFormatPropertyName(StripeType, ZoomFactor)), Format);
+        mp_SetPropertyRaw(*stripeFormatEntry(StripeType, ZoomFactor), Format);
         mp_RedrawIfAutomatic();
     });
 }
@@ -199,8 +201,7 @@ OLE_COLOR TavoraChartCtl::GetStripeAppearance(long StripeType, long StripeCatego
 {
     return mp_Trap(QStringLiteral("GetStripeAppearance"), [&] {
         checkStripeAppearanceAccess(false, StripeType, StripeCategory, StripeIndex);
-        return mp_clrProperty(
-            *propertyIdOf(stripeAppearancePropertyName(StripeType, StripeCategory, StripeIndex)));
+        return mp_clrProperty(*stripeColorEntry(StripeType, StripeCategory, StripeIndex));
     });
 }
 
@@ -209,9 +210,7 @@ void TavoraChartCtl::SetStripeAppearance(long StripeType, long StripeCategory, l
 {
     mp_Trap(QStringLiteral("SetStripeAppearance"), [&] {
         checkStripeAppearanceAccess(true, StripeType, StripeCategory, StripeIndex);
-        mp_SetPropertyRaw(
-            *propertyIdOf(stripeAppearancePropertyName(StripeType, StripeCategory, StripeIndex)),
-            lColor);
+        mp_SetPropertyRaw(*stripeColorEntry(StripeType, StripeCategory, StripeIndex), lColor);
         mp_RedrawIfAutomatic();
     });
 }
@@ -262,12 +261,12 @@ long TavoraChartCtl::mp_lBandStripeType(long position) const
 QString TavoraChartCtl::mp_sBandStripeFormat(long stripeType) const
 {
     const long zoom = stripeFormatZoom(stripeType, mp_lZoom(), mp_bViewsActive());
-    const auto id = propertyIdOf(stripeFormatPropertyName(stripeType, zoom));
+    const auto id = stripeFormatEntry(stripeType, zoom);
     return id ? mp_sProperty(*id) : QString();
 }
 
 QColor TavoraChartCtl::mp_clrStripeColor(long stripeType, long stripeCategory, long stripeIndex) const
 {
-    const auto id = propertyIdOf(stripeAppearancePropertyName(stripeType, stripeCategory, stripeIndex));
+    const auto id = stripeColorEntry(stripeType, stripeCategory, stripeIndex);
     return id ? mp_ResolvedColor(*id) : QColor(Qt::black);
 }

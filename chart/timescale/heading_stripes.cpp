@@ -10,22 +10,6 @@
 
 namespace {
 
-constexpr OLE_COLOR Black = 0x000000;
-constexpr OLE_COLOR White = 0xFFFFFF;
-// CLR_MONTH1LBLUE, CLR_MONTH2LBLUE, CLR_MONTH3GREY, CLR_MONTH4DGREY: cycled by month, quarter,
-// year and week stripes.
-constexpr std::array<OLE_COLOR, 4> cycleColors{0xDCCDCD, 0xCEBCBB, 0xADAAAA, 0x8D7F7E};
-
-constexpr std::array<const char *, 7> weekDayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                   "Thursday", "Friday", "Saturday"};
-constexpr std::array<const char *, 12> monthNames{"January", "February", "March",     "April",
-                                                  "May",     "June",     "July",      "August",
-                                                  "September", "October", "November", "December"};
-// CLR_SUNBACKBLUE ... CLR_SATBACKBLUE, and the caption colours on them.
-constexpr std::array<OLE_COLOR, 7> weekDayBackColors{0xFA9193, 0xBF7372, 0x8C5050, 0x986D68,
-                                                     0xA44035, 0xE76D5F, 0xBF837C};
-constexpr std::array<OLE_COLOR, 7> weekDayForeColors{Black, Black, White, White, White, Black, Black};
-
 struct ZoomError {
     long number;
     const char *description;
@@ -34,14 +18,10 @@ struct ZoomError {
 // Everything that differs between the five stripe types.
 struct StripeTypeInfo {
     long type;
-    const char *formatName;   // persisted formats are formatName + zoom level
     long firstZoom;           // zoom levels that have a format of this type
     long lastZoom;
     ZoomError zoomError;      // GetStripeFormat / SetStripeFormat outside those levels
     long entries;             // size of the colour table
-    const char *entryName;    // colour names: entryName + index (+ indexBase), or the names below
-    const char *const *entryNames;
-    long indexBase;
     const char *indexName;    // as the index messages name the type
     long getIndexError;
     long setIndexError;
@@ -53,25 +33,25 @@ struct StripeTypeInfo {
 const std::array<StripeTypeInfo, 5> &stripeTypes()
 {
     static const std::array<StripeTypeInfo, 5> table{{
-        {ST_WEEKDAY, "DayFormat", 0, 9,
+        {ST_WEEKDAY, 0, 9,
          {50389, "Invalid ZoomFactor: weekday stripes are only available in zoom modes 0 through 9"},
-         7, nullptr, weekDayNames.data(), 0, "WeekDay", 50174, 50179, &clsMath::GetWeekDay,
+         7, "WeekDay", 50174, 50179, &clsMath::GetWeekDay,
          &clsMath::GetNextDay, false},
-        {ST_MONTH, "MonthFormat", 0, 14,
+        {ST_MONTH, 0, 14,
          {50390, "Invalid ZoomFactor: month stripes are only available in zoom modes 0 through 14"},
-         12, nullptr, monthNames.data(), 0, "Month", 50175, 50180, &clsMath::GetMonth,
+         12, "Month", 50175, 50180, &clsMath::GetMonth,
          &clsMath::GetNextMonth, false},
-        {ST_QUARTER, "QuarterFormat", 10, 15,
+        {ST_QUARTER, 10, 15,
          {50391, "Invalid ZoomFactor: quarter stripes are only available in zoom modes 10 through 15"},
-         4, "Quarter", nullptr, 1, "Quarter", 50253, 50251, &clsMath::GetQuarter,
+         4, "Quarter", 50253, 50251, &clsMath::GetQuarter,
          &clsMath::GetNextQuarter, false},
-        {ST_YEAR, "YearFormat", 15, 15,
+        {ST_YEAR, 15, 15,
          {50392, "Invalid ZoomFactor: year stripes are only available in zoom mode 15"},
-         10, "Year", nullptr, 0, "Year", 50254, 50252, &clsMath::GetYear, &clsMath::GetNextYear,
+         10, "Year", 50254, 50252, &clsMath::GetYear, &clsMath::GetNextYear,
          true},
-        {ST_WEEK, "WeekFormat", 0, 0,
+        {ST_WEEK, 0, 0,
          {50392, "Invalid ZoomFactor: week stripes are only available in zoom mode 0"},
-         10, "Week", nullptr, 0, "Week", 50254, 50252, &clsMath::GetWeek, &clsMath::GetNextWeek,
+         10, "Week", 50254, 50252, &clsMath::GetWeek, &clsMath::GetNextWeek,
          true},
     }};
     return table;
@@ -85,25 +65,6 @@ const StripeTypeInfo *stripeTypeInfo(long stripeType)
     }
     return nullptr;
 }
-
-// Default formats by type, each for the zoom levels up to `lastZoom`.
-struct FormatDefault {
-    long type;
-    long lastZoom;
-    const char *format;
-};
-
-constexpr std::array<FormatDefault, 9> formatDefaults{{
-    {ST_WEEKDAY, 6, "dddd d\\ \\Www"},
-    {ST_WEEKDAY, 9, "ddd d"},
-    {ST_MONTH, 9, "mmmm yyyy"},
-    {ST_MONTH, 12, "mmmm"},
-    {ST_MONTH, 14, "mmm"},
-    {ST_QUARTER, 14, "q\"Q\" yyyy"},
-    {ST_QUARTER, 15, "q"},
-    {ST_YEAR, 15, "yyyy"},
-    {ST_WEEK, 0, "ww"},
-}};
 
 // Upper and lower band of the zoom table, by the last zoom level of each group.
 struct BandTypes {
@@ -148,21 +109,6 @@ long stripeFormatZoom(long stripeType, long zoom, bool useViews)
     return info ? info->firstZoom : zoom;
 }
 
-QString defaultStripeFormat(long stripeType, long zoom)
-{
-    for (const FormatDefault &d : formatDefaults) {
-        if (d.type == stripeType && zoom <= d.lastZoom)
-            return QString::fromLatin1(d.format);
-    }
-    return {};
-}
-
-QString stripeFormatPropertyName(long stripeType, long zoom)
-{
-    const StripeTypeInfo *info = stripeTypeInfo(stripeType);
-    return info ? QString::fromLatin1(info->formatName) + QString::number(zoom) : QString();
-}
-
 bool checkStripeFormatAccess(long zoom, long stripeType)
 {
     const StripeTypeInfo *info = stripeTypeInfo(stripeType);
@@ -177,26 +123,6 @@ long stripeAppearanceCount(long stripeType)
 {
     const StripeTypeInfo *info = stripeTypeInfo(stripeType);
     return info ? info->entries : 0;
-}
-
-OLE_COLOR defaultStripeAppearance(long stripeType, long category, long index)
-{
-    if (stripeType == ST_WEEKDAY) {
-        const auto i = static_cast<std::size_t>(index);
-        return category == SC_BACKGROUNDCOLOR ? weekDayBackColors.at(i) : weekDayForeColors.at(i);
-    }
-    return category == SC_BACKGROUNDCOLOR ? cycleColors[static_cast<std::size_t>(index % 4)] : Black;
-}
-
-QString stripeAppearancePropertyName(long stripeType, long category, long index)
-{
-    const StripeTypeInfo *info = stripeTypeInfo(stripeType);
-    if (!info || index < 0 || index >= info->entries)
-        return {};
-    const QString entry = info->entryNames
-                              ? QString::fromLatin1(info->entryNames[index])
-                              : QString::fromLatin1(info->entryName) + QString::number(index + info->indexBase);
-    return entry + (category == SC_BACKGROUNDCOLOR ? QStringLiteral("BackColor") : QStringLiteral("ForeColor"));
 }
 
 void checkStripeAppearanceAccess(bool forSet, long stripeType, long category, long index)

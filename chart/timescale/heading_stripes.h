@@ -11,7 +11,7 @@
 #include <vector>
 
 // The coloured calendar bands of the time-line heading: which periods fall in a range, their
-// colours and captions, and the tables behind the stripe formats and colours.
+// colour entries and captions, and the rules for addressing the stripe formats and colours.
 
 enum E_STRIPEPOSITION { SP_UPPER = 0, SP_LOWER = 1 };
 enum E_STRIPECATEGORY { SC_BACKGROUNDCOLOR = 1, SC_FORECOLOR = 2 };
@@ -36,19 +36,12 @@ struct HeadingBands {
 // level that has a format of that type.
 [[nodiscard]] long stripeFormatZoom(long stripeType, long zoom, bool useViews);
 
-// Stripe formats, one per type and zoom level where the type can occur.
-[[nodiscard]] QString defaultStripeFormat(long stripeType, long zoom);
-// The persisted name of a format: "DayFormat0" ... "WeekFormat0".
-[[nodiscard]] QString stripeFormatPropertyName(long stripeType, long zoom);
 // Checks the arguments of GetStripeFormat and SetStripeFormat. A type outside 1..5 gives false
 // (nothing happens); a zoom level without a format of the type throws its ChartError.
 [[nodiscard]] bool checkStripeFormatAccess(long zoom, long stripeType);
 
 // Stripe colours: a table of pairs per type (weekday 7, month 12, quarter 4, year 10, week 10).
 [[nodiscard]] long stripeAppearanceCount(long stripeType);
-[[nodiscard]] OLE_COLOR defaultStripeAppearance(long stripeType, long category, long index);
-// The persisted name of a colour: "SundayBackColor", "Quarter1ForeColor", "Year0BackColor" ...
-[[nodiscard]] QString stripeAppearancePropertyName(long stripeType, long category, long index);
 // Checks the arguments of GetStripeAppearance (forSet false) or SetStripeAppearance: throws the
 // ChartError of the first bad argument, in the order type, category, index.
 void checkStripeAppearanceAccess(bool forSet, long stripeType, long category, long index);

@@ -205,6 +205,8 @@ TEST_F(ControlTimeScaleTest, ViewsReplaceTheZoomTable)
 TEST_F(ControlTimeScaleTest, StripeFormats)
 {
     EXPECT_EQ(ctl.GetStripeFormat(15, ST_QUARTER), "q");
+    EXPECT_EQ(ctl.GetStripeFormat(15, ST_YEAR), "yyyy");
+    EXPECT_EQ(ctl.GetStripeFormat(0, ST_WEEK), "ww");
     EXPECT_EQ(ctl.GetStripeFormat(12, ST_MONTH), "mmmm");
     EXPECT_EQ(ctl.GetStripeFormat(6, ST_WEEKDAY), "dddd d\\ \\Www");
     EXPECT_EQ(ctl.GetStripeFormat(3, ST_CUSTOM), "");
@@ -232,6 +234,9 @@ TEST_F(ControlTimeScaleTest, StripeFormats)
     ctl.SetStripeFormat(9, ST_WEEKDAY, "dd");
     EXPECT_EQ(ctl.GetStripeFormat(9, ST_WEEKDAY), "dd");
     EXPECT_EQ(ctl.mp_sProperty(*propertyIdOf("DayFormat9")), "dd");
+    ctl.SetStripeFormat(15, ST_YEAR, "yy");
+    EXPECT_EQ(ctl.mp_sProperty(*propertyIdOf("YearFormat0")), "yy");
+    EXPECT_EQ(errors.count(), 5 * 2);
 }
 
 // Stripe colours: checked in the order type, category, index; a rejected call changes nothing.

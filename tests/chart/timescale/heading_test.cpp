@@ -1,3 +1,4 @@
+#include "control/stripe_entries.h"
 #include "timescale/date_time.h"
 #include "timescale/heading_notches.h"
 #include "timescale/heading_stripes.h"
@@ -49,10 +50,16 @@ Frame frameAt(long zoom, DateTime start)
     return {clsTimeAxis(math, scaleOfZoom(zoom), range.start, TimeLineLeft), range.end};
 }
 
+// The default caption format of a stripe type, as the property block holds it.
+QString defaultFormat(long stripeType, long zoom)
+{
+    return propertyEntry(*stripeFormatEntry(stripeType, zoom)).defaultValue.toString();
+}
+
 std::vector<StripePeriod> band(const Frame &frame, long zoom, long position)
 {
     const long type = builtInStripeType(zoom, position);
-    return computeStripePeriods(frame.axis, type, defaultStripeFormat(type, zoom), frame.end,
+    return computeStripePeriods(frame.axis, type, defaultFormat(type, zoom), frame.end,
                                 TimeLineRight, sevenPerCharacter, english);
 }
 
@@ -213,7 +220,7 @@ TEST(HeadingTest, ViewStripesAndNotches)
 
     const long upperType = view->UpperStripeType();
     const auto weeks = computeStripePeriods(axis, upperType,
-                                            defaultStripeFormat(upperType, stripeFormatZoom(upperType, 9, true)),
+                                            defaultFormat(upperType, stripeFormatZoom(upperType, 9, true)),
                                             range.end, TimeLineRight, sevenPerCharacter, english);
     ASSERT_FALSE(weeks.empty());
     EXPECT_EQ(weeks[0].caption, "11");
