@@ -2,9 +2,15 @@
 
 #include "control/dialogs.h"
 
-TavoraChartCtl::TavoraChartCtl(QWidget *parent) : QWidget(parent) {}
+TavoraChartCtl::TavoraChartCtl(QWidget *parent) : QWidget(parent)
+{
+    mp_CreateOwnedObjects();
+}
 
-TavoraChartCtl::~TavoraChartCtl() = default;
+TavoraChartCtl::~TavoraChartCtl()
+{
+    mp_ReleaseOwnedObjects();
+}
 
 QString TavoraChartCtl::Version()
 {

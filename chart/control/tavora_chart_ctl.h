@@ -2,8 +2,23 @@
 
 #include "control/chart_types.h"
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
+
+#include <memory>
+
+class clsRows;
+class clsGanttItems;
+class clsRowHeadings;
+class clsStyles;
+class clsLayers;
+class clsMilestones;
+class clsPercentages;
+class clsPercentageGroups;
+class clsTimeBlocks;
+class clsCoretimes;
+class clsTasks;
 
 // The chart control. Its members are grouped by concept over several source files; this header
 // is the library's public surface.
@@ -59,6 +74,58 @@ public:
     // Redraws when AutomaticRedraw is on; what every setter and collection change calls.
     void mp_RedrawIfAutomatic();
 
+    // Owned collections. Created with the control, released in the order of its termination;
+    // the host may read and replace them (a replacement with no object is ignored).
+    [[nodiscard]] const std::shared_ptr<clsRows> &Rows() const { return m_rows; }
+    void setRows(std::shared_ptr<clsRows> value);
+    [[nodiscard]] const std::shared_ptr<clsGanttItems> &GanttItems() const { return m_ganttItems; }
+    void setGanttItems(std::shared_ptr<clsGanttItems> value);
+    [[nodiscard]] const std::shared_ptr<clsRowHeadings> &RowHeadings() const { return m_rowHeadings; }
+    void setRowHeadings(std::shared_ptr<clsRowHeadings> value);
+    [[nodiscard]] const std::shared_ptr<clsStyles> &Styles() const { return m_styles; }
+    void setStyles(std::shared_ptr<clsStyles> value);
+    [[nodiscard]] const std::shared_ptr<clsLayers> &Layers() const { return m_layers; }
+    void setLayers(std::shared_ptr<clsLayers> value);
+    [[nodiscard]] const std::shared_ptr<clsMilestones> &Milestones() const { return m_milestones; }
+    void setMilestones(std::shared_ptr<clsMilestones> value);
+    [[nodiscard]] const std::shared_ptr<clsPercentages> &Percentages() const { return m_percentages; }
+    void setPercentages(std::shared_ptr<clsPercentages> value);
+    [[nodiscard]] const std::shared_ptr<clsPercentageGroups> &PercentageGroups() const { return m_percentageGroups; }
+    void setPercentageGroups(std::shared_ptr<clsPercentageGroups> value);
+    [[nodiscard]] const std::shared_ptr<clsTimeBlocks> &TimeBlocks() const { return m_timeBlocks; }
+    void setTimeBlocks(std::shared_ptr<clsTimeBlocks> value);
+    [[nodiscard]] const std::shared_ptr<clsCoretimes> &Coretimes() const { return m_coretimes; }
+    void setCoretimes(std::shared_ptr<clsCoretimes> value);
+    [[nodiscard]] const std::shared_ptr<clsTasks> &Tasks() const { return m_tasks; }
+    void setTasks(std::shared_ptr<clsTasks> value);
+    // Services to the object model.
+    [[nodiscard]] QColor mp_ConvertColor(OLE_COLOR color) const;
+    // Puts the fixed column's horizontal scroll bar back at 0.
+    void mp_ResetFixedColumnScroll();
+
+    // Interim: replaced by the property block
+    [[nodiscard]] long RowHeight() const { return m_interimRowHeight; }
+    void setRowHeight(long value) { m_interimRowHeight = value; }
+    [[nodiscard]] long RowHeadingWidth() const { return m_interimRowHeadingWidth; }
+    void setRowHeadingWidth(long value) { m_interimRowHeadingWidth = value; }
+    [[nodiscard]] long FixedColumnWidth() const { return m_interimFixedColumnWidth; }
+    void setFixedColumnWidth(long value) { m_interimFixedColumnWidth = value; }
+    [[nodiscard]] QString DefaultItemStyle() const { return m_interimDefaultItemStyle; }
+    void setDefaultItemStyle(const QString &value) { m_interimDefaultItemStyle = value; }
+    [[nodiscard]] QString CurrentLayer() const { return m_interimCurrentLayer; }
+    void setCurrentLayer(const QString &value) { m_interimCurrentLayer = value; }
+    [[nodiscard]] bool WebEnabled() const { return m_interimWebEnabled; }
+    void setWebEnabled(bool value) { m_interimWebEnabled = value; }
+private:
+    long m_interimRowHeight = 40;
+    long m_interimRowHeadingWidth = 125;
+    long m_interimFixedColumnWidth = 125;
+    QString m_interimDefaultItemStyle;
+    QString m_interimCurrentLayer = QStringLiteral("0");
+    bool m_interimWebEnabled = false;
+public:
+    // End of interim block
+
     // Runs `body`, reporting any failure under this control's member `source`.
     template <typename Body>
     auto mp_Trap(const QString &source, Body &&body)
@@ -85,6 +152,23 @@ private:
     long m_selectedRowHeadingIndex = 0;
     long m_selectedRowIndex = 0;
     long m_selectedRowValueIndex = 0;
+
+    // Owned collections and the order of their creation and release.
+    void mp_CreateOwnedObjects();
+    void mp_ReleaseOwnedObjects();
+    template <typename Collection>
+    void mp_ReplaceCollection(std::shared_ptr<Collection> &slot, std::shared_ptr<Collection> value);
+    std::shared_ptr<clsRows> m_rows;
+    std::shared_ptr<clsGanttItems> m_ganttItems;
+    std::shared_ptr<clsRowHeadings> m_rowHeadings;
+    std::shared_ptr<clsStyles> m_styles;
+    std::shared_ptr<clsLayers> m_layers;
+    std::shared_ptr<clsMilestones> m_milestones;
+    std::shared_ptr<clsPercentages> m_percentages;
+    std::shared_ptr<clsPercentageGroups> m_percentageGroups;
+    std::shared_ptr<clsTimeBlocks> m_timeBlocks;
+    std::shared_ptr<clsCoretimes> m_coretimes;
+    std::shared_ptr<clsTasks> m_tasks;
 };
 
 #include "control/chart_error.h"
