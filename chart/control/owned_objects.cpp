@@ -13,6 +13,8 @@
 #include "model/time_blocks.h"
 #include "render/colors.h"
 
+#include <QScrollBar>
+
 // The control's owned collections: created in a fixed order, each given the control, and let go
 // of in the order of the control's termination. Detaching a released collection keeps objects
 // the host still holds from reaching a control that is gone.
@@ -141,6 +143,18 @@ QColor TavoraChartCtl::mp_ConvertColor(OLE_COLOR color) const
 
 void TavoraChartCtl::mp_ResetFixedColumnScroll()
 {
-    // The fixed column's scroll bar arrives with the control's geometry; until then the fixed
-    // column has no horizontal offset to reset.
+    m_vsbHorizontal1->setValue(0);
+}
+
+// The collections' part of Clear, in its order: clearing the rows also clears the Gantt items,
+// percentages and milestones. Tasks and core times keep their contents.
+void TavoraChartCtl::mp_ClearCollections()
+{
+    m_rows->Clear();
+    m_styles->Clear();
+    m_layers->Clear();
+    m_rowHeadings->Clear();
+    m_timeBlocks->Clear();
+    m_percentageGroups->Clear();
+    ClearSelections();
 }

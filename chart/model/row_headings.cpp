@@ -137,9 +137,9 @@ void clsRowHeadings::mp_RefitFixedColumn()
     TavoraChartCtl *control = mp_oControl();
     const long total = mp_lTotalWidth();
     if (total < control->mp_lScaleWidth() - TimeLineReserve && control->FixedColumnWidth() < total)
-        control->setFixedColumnWidth(total);
+        control->mp_SetFixedColumnWidthRaw(total);
     if (control->FixedColumnWidth() > total) {
-        control->setFixedColumnWidth(total);
+        control->mp_SetFixedColumnWidthRaw(total);
         control->mp_ResetFixedColumnScroll();
     }
 }

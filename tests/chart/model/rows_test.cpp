@@ -243,7 +243,7 @@ TEST_F(ModelTest, FixedColumnIsRefittedToTheHeadings)
     ctl.resize(400, 300);
     ctl.RowHeadings()->Add("A", 100);
     ctl.RowHeadings()->Add("B", 50);
-    ctl.setFixedColumnWidth(120);
+    ctl.mp_SetFixedColumnWidthRaw(120);
     ctl.RowHeadings()->Add("C", 40);
     EXPECT_EQ(ctl.FixedColumnWidth(), 190);
 
