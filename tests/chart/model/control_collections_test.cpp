@@ -2,6 +2,8 @@
 #include "model/coretimes.h"
 #include "model/tasks.h"
 
+#include <QScrollBar>
+
 #include <functional>
 
 // A selection index outside 1..count selects the last object (0 when there is none).
@@ -112,4 +114,46 @@ TEST_F(ModelTest, LoadedObjectsAreAppendedUncheckedAndClean)
     item->setKey("K2");
     EXPECT_EQ(ctl.GanttItems()->Item("K2"), item);
     EXPECT_TRUE(item->Dirty());
+}
+
+// Clear empties every collection of the chart; tasks and core times keep their contents.
+TEST_F(ModelTest, ControlClearEmptiesTheCollections)
+{
+    ctl.RowHeadings()->Add("H");
+    addRows({"R1"});
+    ctl.GanttItems()->Add("i", "R1", 1, 2);
+    ctl.Milestones()->Add("m", "R1", 1);
+    ctl.Styles()->Add("S");
+    ctl.Layers()->Add("L");
+    ctl.TimeBlocks()->Add(1, 2);
+    ctl.PercentageGroups()->Add("G");
+    ctl.Percentages()->Add("i", "G", 5);
+    ctl.Tasks()->AddNew();
+    ctl.Coretimes()->setStartTime(6, 0, 0.25);
+
+    ctl.Clear();
+    for (long count : {ctl.Rows()->Count(), ctl.GanttItems()->Count(), ctl.Milestones()->Count(),
+                       ctl.Styles()->Count(), ctl.Layers()->Count(), ctl.RowHeadings()->Count(),
+                       ctl.TimeBlocks()->Count(), ctl.PercentageGroups()->Count(),
+                       ctl.Percentages()->Count()})
+        EXPECT_EQ(count, 0);
+    EXPECT_EQ(ctl.Tasks()->Count(), 1);
+    EXPECT_EQ(ctl.Coretimes()->StartTime(6, 0), 0.25);
+    EXPECT_TRUE(reports().isEmpty());
+}
+
+TEST_F(ModelTest, NarrowingTheFixedColumnPutsItsScrollBarBackAtZero)
+{
+    ctl.resize(400, 300);
+    ctl.RowHeadings()->Add("A", 200);
+    ctl.RowHeadings()->Add("B", 200);
+    ctl.mp_SetFixedColumnWidthRaw(150);
+    ctl.vsbHorizontal1()->setRange(0, 250);
+    ctl.vsbHorizontal1()->setValue(120);
+    ctl.RowHeadings()->Remove("2"); // 200 still leaves room for the time line: it grows
+    EXPECT_EQ(ctl.FixedColumnWidth(), 200);
+    EXPECT_EQ(ctl.vsbHorizontal1()->value(), 120);
+    ctl.RowHeadings()->Remove("1");
+    EXPECT_EQ(ctl.FixedColumnWidth(), 0);
+    EXPECT_EQ(ctl.vsbHorizontal1()->value(), 0);
 }
