@@ -143,7 +143,8 @@ public:
     [[nodiscard]] std::shared_ptr<T> mp_oAt(long position) const { return m_engine.at<T>(position); }
 
     // For the file readers: an attached object filled by `fill` without the setters' checks,
-    // not marked changed, appended under its own key.
+    // not marked changed, appended under its own key. (A row read this way gets its values
+    // from the reader, one AddRowValue per heading.)
     std::shared_ptr<T> mp_oAddLoaded(const std::function<void(T &)> &fill)
     {
         AddingScope adding(*this);
@@ -167,14 +168,23 @@ public:
     void mp_RemoveWhere(const std::function<bool(const T &)> &match)
     {
         const bool wasBatch = m_engine.BatchMode;
+        const auto restore = [&] {
+            m_engine.BatchMode = wasBatch;
+            if (!wasBatch)
+                m_engine.m_ReconstKeys();
+        };
         m_engine.BatchMode = true;
-        for (long p = m_engine.m_lCount(); p >= 1; --p) {
-            if (match(*mp_oAt(p)))
-                Remove(QString::number(p));
+        try {
+            for (long p = m_engine.m_lCount(); p >= 1; --p) {
+                if (match(*mp_oAt(p)))
+                    Remove(QString::number(p));
+            }
+        } catch (...) {
+            // A raised report leaves the walk; the key map must not stay stale behind it.
+            restore();
+            throw;
         }
-        m_engine.BatchMode = wasBatch;
-        if (!wasBatch)
-            m_engine.m_ReconstKeys();
+        restore();
     }
 
 protected:

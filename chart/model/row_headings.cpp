@@ -6,6 +6,7 @@
 #include "model/rows.h"
 
 namespace {
+// Headings are looked up by position (Item(long), 50226); the lookup numbers here are unused.
 const clsKeyedCollectionBase::Spec RowHeadingsSpec{
     "clsRowHeadings", "RowHeading", {50000, 50000, 50000, 50000}, {50377, 50378, 50379, 50380},
     true};
