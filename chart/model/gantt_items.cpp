@@ -10,7 +10,7 @@
 #include <QUuid>
 
 namespace {
-const clsKeyedCollectionBase::Spec GanttItemsSpec{
+const clsKeyedCollectionBase::Traits GanttItemsTraits{
     "clsGanttItems", "GanttItem", {50215, 50216, 50217, 50218}, {50219, 50220, 50221, 50222}, true};
 
 // Registry form: braces and upper-case hexadecimal digits grouped 8-4-4-4-12.
@@ -64,7 +64,7 @@ QVariant clsGanttItem::mp_vGetProperty(const QString &name) const
     return properties.read(*this, name);
 }
 
-clsGanttItems::clsGanttItems() : clsKeyedCollection<clsGanttItem>(GanttItemsSpec) {}
+clsGanttItems::clsGanttItems() : clsKeyedCollection<clsGanttItem>(GanttItemsTraits) {}
 
 void clsGanttItems::Add(const QString &Caption, const QString &RowKey, DateTime StartDate,
                         DateTime EndDate, const QString &Key, const QString &StyleIndex,

@@ -7,8 +7,8 @@ namespace {
 const clsCollectionBase::ErrorNumbers LookupBeforeRemoval{50000, 50000, 50000, 50000};
 } // namespace
 
-clsKeyedCollectionBase::clsKeyedCollectionBase(const Spec &spec)
-    : m_spec(spec), m_engine(QString::fromLatin1(spec.objectName)),
+clsKeyedCollectionBase::clsKeyedCollectionBase(const Traits &traits)
+    : m_traits(traits), m_engine(QString::fromLatin1(traits.objectName)),
       m_link(std::make_shared<clsCollectionLink>()),
       m_sourceAdd(mp_sSource("Add")), m_sourceClear(mp_sSource("Clear")),
       m_sourceCount(mp_sSource("Get Count")), m_sourceItem(mp_sSource("Get Item")),
@@ -32,7 +32,7 @@ void clsKeyedCollectionBase::mp_SetOwner(TavoraChartCtl *owner)
 
 QString clsKeyedCollectionBase::mp_sSource(const char *member) const
 {
-    return QStringLiteral("KorvaneGanttControl.") + QLatin1String(m_spec.className)
+    return QStringLiteral("KorvaneGanttControl.") + QLatin1String(m_traits.className)
            + QLatin1Char('.') + QLatin1String(member);
 }
 
@@ -57,7 +57,7 @@ long clsKeyedCollectionBase::Count()
 
 clsKeyedCollectionBase::ObjectPtr clsKeyedCollectionBase::mp_oItem(const QString &address)
 {
-    return mp_Trap(m_sourceItem, [&] { return m_engine.m_oItem(address, m_spec.itemErrors); });
+    return mp_Trap(m_sourceItem, [&] { return m_engine.m_oItem(address, m_traits.itemErrors); });
 }
 
 void clsKeyedCollectionBase::mp_Remove(const QString &address,
@@ -69,12 +69,12 @@ void clsKeyedCollectionBase::mp_Remove(const QString &address,
         const ObjectPtr candidate = position >= 1 && position <= m_engine.m_lCount()
                                         ? m_engine.m_oReturnArrayElement(position)
                                         : nullptr;
-        if (m_spec.persisted) {
+        if (m_traits.persisted) {
             if (const ObjectPtr found = m_engine.m_oItem(address, LookupBeforeRemoval))
                 mp_RecordRemoved(found);
         }
         // A failed removal ends the member: the cascades below act on the removed object only.
-        if (!m_engine.m_Remove(address, m_spec.removeErrors) || !candidate)
+        if (!m_engine.m_Remove(address, m_traits.removeErrors) || !candidate)
             return;
         cascade(candidate);
         mp_Redraw();

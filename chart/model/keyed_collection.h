@@ -19,7 +19,7 @@ class clsKeyedCollectionBase
 public:
     using ObjectPtr = clsCollectionBase::ObjectPtr;
 
-    struct Spec {
+    struct Traits {
         const char *className;  // "clsRows"
         const char *objectName; // "Row"
         clsCollectionBase::ErrorNumbers itemErrors;
@@ -27,7 +27,7 @@ public:
         bool persisted; // whether removed objects wait in RemovedObjects for the next save
     };
 
-    explicit clsKeyedCollectionBase(const Spec &spec);
+    explicit clsKeyedCollectionBase(const Traits &traits);
     virtual ~clsKeyedCollectionBase();
     clsKeyedCollectionBase(const clsKeyedCollectionBase &) = delete;
     clsKeyedCollectionBase &operator=(const clsKeyedCollectionBase &) = delete;
@@ -108,7 +108,7 @@ protected:
     void mp_Redraw() const;
     virtual void mp_RecordRemoved(const ObjectPtr &object) = 0;
 
-    Spec m_spec;
+    Traits m_traits;
     clsCollectionBase m_engine;
     CollectionLinkPtr m_link;
 

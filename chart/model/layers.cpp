@@ -6,7 +6,7 @@
 #include "model/property_table.h"
 
 namespace {
-const clsKeyedCollectionBase::Spec LayersSpec{
+const clsKeyedCollectionBase::Traits LayersTraits{
     "clsLayers", "Layer", {50341, 50342, 50343, 50344}, {50361, 50362, 50363, 50364}, true};
 const clsCollectionBase::ErrorNumbers ResolveErrors{50357, 50358, 50359, 50360};
 const QString BaseLayer = QStringLiteral("0");
@@ -42,7 +42,7 @@ QVariant clsLayer::mp_vGetProperty(const QString &name) const
     return properties.read(*this, name);
 }
 
-clsLayers::clsLayers() : clsKeyedCollection<clsLayer>(LayersSpec), m_baseLayer(mp_oCreate()) {}
+clsLayers::clsLayers() : clsKeyedCollection<clsLayer>(LayersTraits), m_baseLayer(mp_oCreate()) {}
 
 void clsLayers::Add(const QString &Key, bool Visible)
 {

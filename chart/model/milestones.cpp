@@ -5,7 +5,7 @@
 #include "model/property_table.h"
 
 namespace {
-const clsKeyedCollectionBase::Spec MilestonesSpec{
+const clsKeyedCollectionBase::Traits MilestonesTraits{
     "clsMilestones", "Milestone", {50345, 50346, 50347, 50348}, {50365, 50366, 50367, 50368},
     false};
 }
@@ -46,7 +46,7 @@ QVariant clsMilestone::mp_vGetProperty(const QString &name) const
     return properties.read(*this, name);
 }
 
-clsMilestones::clsMilestones() : clsKeyedCollection<clsMilestone>(MilestonesSpec) {}
+clsMilestones::clsMilestones() : clsKeyedCollection<clsMilestone>(MilestonesTraits) {}
 
 void clsMilestones::mp_SetOwner(TavoraChartCtl *owner)
 {

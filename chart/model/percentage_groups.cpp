@@ -5,7 +5,7 @@
 #include "model/property_table.h"
 
 namespace {
-const clsKeyedCollectionBase::Spec PercentageGroupsSpec{
+const clsKeyedCollectionBase::Traits PercentageGroupsTraits{
     "clsPercentageGroups", "PercentageGroup", {50349, 50350, 50351, 50352},
     {50369, 50370, 50371, 50372}, false};
 }
@@ -29,7 +29,7 @@ QVariant clsPercentageGroup::mp_vGetProperty(const QString &name) const
 }
 
 clsPercentageGroups::clsPercentageGroups()
-    : clsKeyedCollection<clsPercentageGroup>(PercentageGroupsSpec)
+    : clsKeyedCollection<clsPercentageGroup>(PercentageGroupsTraits)
 {
 }
 

@@ -3,7 +3,7 @@
 #include "model/property_table.h"
 
 namespace {
-const clsKeyedCollectionBase::Spec PercentagesSpec{
+const clsKeyedCollectionBase::Traits PercentagesTraits{
     "clsPercentages", "Percentage", {50353, 50354, 50355, 50356}, {50373, 50374, 50375, 50376},
     false};
 }
@@ -32,7 +32,7 @@ QVariant clsPercentage::mp_vGetProperty(const QString &name) const
     return properties.read(*this, name);
 }
 
-clsPercentages::clsPercentages() : clsKeyedCollection<clsPercentage>(PercentagesSpec) {}
+clsPercentages::clsPercentages() : clsKeyedCollection<clsPercentage>(PercentagesTraits) {}
 
 void clsPercentages::Add(const QString &GanttItemKey, const QString &PercentageGroupIndex,
                          float Percent, const QString &Key)

@@ -3,7 +3,7 @@
 #include "model/property_table.h"
 
 namespace {
-const clsKeyedCollectionBase::Spec PredecessorsSpec{
+const clsKeyedCollectionBase::Traits PredecessorsTraits{
     "clsPredecessors", "Predecessor", {50349, 50350, 50351, 50352}, {50369, 50370, 50371, 50372},
     false};
 }
@@ -26,7 +26,7 @@ QVariant clsPredecessor::mp_vGetProperty(const QString &name) const
     return properties.read(*this, name);
 }
 
-clsPredecessors::clsPredecessors() : clsKeyedCollection<clsPredecessor>(PredecessorsSpec) {}
+clsPredecessors::clsPredecessors() : clsKeyedCollection<clsPredecessor>(PredecessorsTraits) {}
 
 void clsPredecessors::Add(const QString &PredecessorKey, E_OBJECTTYPE PredecessorType,
                           const QString &Key, const QString &StyleIndex)

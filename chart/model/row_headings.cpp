@@ -7,7 +7,7 @@
 
 namespace {
 // Headings are looked up by position (Item(long), 50226); the lookup numbers here are unused.
-const clsKeyedCollectionBase::Spec RowHeadingsSpec{
+const clsKeyedCollectionBase::Traits RowHeadingsTraits{
     "clsRowHeadings", "RowHeading", {50000, 50000, 50000, 50000}, {50377, 50378, 50379, 50380},
     true};
 constexpr long DefaultHeadingWidth = 125;
@@ -48,7 +48,7 @@ QVariant clsRowHeading::mp_vGetProperty(const QString &name) const
     return properties.read(*this, name);
 }
 
-clsRowHeadings::clsRowHeadings() : clsKeyedCollection<clsRowHeading>(RowHeadingsSpec) {}
+clsRowHeadings::clsRowHeadings() : clsKeyedCollection<clsRowHeading>(RowHeadingsTraits) {}
 
 void clsRowHeadings::Add(const QString &Caption, long Width, const QString &StyleIndex,
                          const QString &Picture)

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 namespace {
-const clsKeyedCollectionBase::Spec RowsSpec{
+const clsKeyedCollectionBase::Traits RowsTraits{
     "clsRows", "Row", {50228, 50229, 50230, 50231}, {50234, 50235, 50236, 50237}, true};
 constexpr long DefaultRowHeight = 40;
 } // namespace
@@ -103,7 +103,7 @@ QVariant clsRow::mp_vGetProperty(const QString &name) const
     return properties.read(*this, name);
 }
 
-clsRows::clsRows() : clsKeyedCollection<clsRow>(RowsSpec) {}
+clsRows::clsRows() : clsKeyedCollection<clsRow>(RowsTraits) {}
 
 void clsRows::Add(const QString &Key, const QString &Caption, bool MergeRowValues,
                   bool GanttItemContainer, const QString &StyleIndex, const QString &Picture)

@@ -14,7 +14,7 @@
 
 namespace {
 
-const clsKeyedCollectionBase::Spec StylesSpec{
+const clsKeyedCollectionBase::Traits StylesTraits{
     "clsStyles", "Style", {50185, 50186, 50187, 50188}, {50189, 50190, 50191, 50192}, true};
 // Resolution of a StyleIndex by the library's own code.
 const clsCollectionBase::ErrorNumbers ResolveErrors{50193, 50194, 50195, 50188};
@@ -174,7 +174,7 @@ QVariant clsStyle::mp_vGetProperty(const QString &name) const
 }
 
 clsStyles::clsStyles()
-    : clsKeyedCollection<clsStyle>(StylesSpec), m_defaultStyle(mp_oCreate())
+    : clsKeyedCollection<clsStyle>(StylesTraits), m_defaultStyle(mp_oCreate())
 {
 }
 

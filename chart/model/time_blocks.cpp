@@ -3,7 +3,7 @@
 #include "model/property_table.h"
 
 namespace {
-const clsKeyedCollectionBase::Spec TimeBlocksSpec{
+const clsKeyedCollectionBase::Traits TimeBlocksTraits{
     "clsTimeBlocks", "TimeBlock", {50215, 50216, 50217, 50218}, {50219, 50220, 50221, 50222}, true};
 }
 
@@ -31,7 +31,7 @@ QVariant clsTimeBlock::mp_vGetProperty(const QString &name) const
     return properties.read(*this, name);
 }
 
-clsTimeBlocks::clsTimeBlocks() : clsKeyedCollection<clsTimeBlock>(TimeBlocksSpec) {}
+clsTimeBlocks::clsTimeBlocks() : clsKeyedCollection<clsTimeBlock>(TimeBlocksTraits) {}
 
 void clsTimeBlocks::Add(DateTime StartDate, DateTime EndDate, const QString &Key,
                         const QString &StyleIndex)
