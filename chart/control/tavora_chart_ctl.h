@@ -3,6 +3,7 @@
 #include "control/chart_types.h"
 #include "control/property_table.h"
 #include "render/graphics.h"
+#include "render/picture_files.h"
 #include "render/window_image.h"
 #include "timescale/date_math.h"
 #include "timescale/time_axis.h"
@@ -429,6 +430,16 @@ private:
     std::unique_ptr<clsGraphics> m_graphics = std::make_unique<clsGraphics>(*this);
     bool m_inPaintEvent = false;
     // ---- end of drawing surface ----
+
+    // ---- Frame and item painting, printing and bitmap export (render/frame_*, render/item_*,
+    //      control/painting_members.cpp) ----
+public:
+    // Picture files named by styled boxes, loaded once; paths that failed are remembered.
+    [[nodiscard]] clsPictureFiles &mp_oPictureFiles() { return m_pictureFiles; }
+
+private:
+    clsPictureFiles m_pictureFiles;
+    // ---- end of painting ----
 
 signals:
     void TavoraError(long Number, const QString &Description, const QString &Source);
