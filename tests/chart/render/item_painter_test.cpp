@@ -249,3 +249,17 @@ TEST_F(ItemPainter, PictureFileIsPlacedInTheBox)
     EXPECT_EQ(at(29, 20), rgbOf(White));
     EXPECT_TRUE(dialogRecorder().messages.empty());
 }
+
+// The layout's quiet lookup: positions, keys without regard to case, "0" the default style.
+TEST_F(ItemPainter, FindStyleLooksUpWithoutReporting)
+{
+    clsStyles &styles = *ctl.Styles();
+    const struct {
+        const char *key;
+        const clsStyle *expected;
+    } cases[] = {{"0", styles.mp_oDefaultStyle().get()}, {"1", style.get()}, {"S", style.get()},
+                 {"s", style.get()}, {"2", nullptr}, {"1.5", nullptr}, {"X", nullptr}};
+    for (const auto &c : cases)
+        EXPECT_EQ(findStyle(styles, QString::fromLatin1(c.key)).get(), c.expected) << c.key;
+    EXPECT_TRUE(errors.empty());
+}
