@@ -1,5 +1,5 @@
 #include "control/chart_types.h"
-#include "render/scroll_bar_layout.h"
+#include "render/scroll_bars.h"
 
 #include <gtest/gtest.h>
 

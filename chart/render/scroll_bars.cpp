@@ -1,4 +1,4 @@
-#include "render/scroll_bar_layout.h"
+#include "render/scroll_bars.h"
 
 #include "control/chart_types.h"
 
