@@ -5,7 +5,7 @@
 // shape them, so the frame, the hit tests and the printout all read the same numbers.
 
 // The heading bands as the control shows them; a hidden band takes no room.
-struct HeadingBands {
+struct HeadingBandHeights {
     long upperStripeHeight = 14;
     bool showUpperStripe = true;
     long lowerStripeHeight = 14;
@@ -20,7 +20,7 @@ struct GeometryInputs {
     long borderStyle = 2;        // E_BORDERSTYLE
     long buttonStyle = 0;        // GRE_BUTTONSTYLE
     long timeLineAppearance = 2; // E_BORDERSTYLE
-    HeadingBands bands;
+    HeadingBandHeights bands;
     long fixedColumnWidth = 125;
     bool hasRowHeadings = false;
     bool designMode = false;
@@ -48,5 +48,5 @@ struct ControlAreas {
 // Width of the control border for a BorderStyle and ButtonStyle.
 [[nodiscard]] long borderWidth(long borderStyle, long buttonStyle);
 // Sum of the heights of the shown heading bands.
-[[nodiscard]] long headingBandsHeight(const HeadingBands &bands);
+[[nodiscard]] long shownBandsHeight(const HeadingBandHeights &bands);
 [[nodiscard]] ControlAreas computeControlAreas(const GeometryInputs &in);

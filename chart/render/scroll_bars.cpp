@@ -1,6 +1,13 @@
 #include "render/scroll_bars.h"
 
-#include "control/chart_types.h"
+#include "control/tavora_chart_ctl.h"
+#include "model/rows.h"
+#include "render/geometry.h"
+
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,4 +64,133 @@ BarRect timeLineBarRect(long height, long border, long timeLineAreaLeft, long ri
 {
     return {timeLineAreaLeft, height - barHeight - border, rightMargin - timeLineAreaLeft + 1,
             barHeight};
+}
+
+// The control's three scroll bars: laid out before every frame, and their change handling.
+
+void TavoraChartCtl::mp_ConnectScrollBars()
+{
+    connect(m_vsbVertical, &QScrollBar::valueChanged, this, [this] { vsbVertical_Change(); });
+    connect(m_vsbHorizontal1, &QScrollBar::valueChanged, this, [this] { vsbHorizontal1_Change(); });
+    connect(m_vsbHorizontal2, &QScrollBar::valueChanged, this, [this] { vsbHorizontal2_Change(); });
+}
+
+void TavoraChartCtl::mp_LayoutScrollBars()
+{
+    const clsRows &rows = *Rows();
+    const long rowCount = rows.mp_oEngine().m_lCount();
+    const ControlAreas areas = mp_oAreas();
+    ScrollBarDecisionInputs in;
+    in.barsAllowed = ScrollBarsVisible() && !mp_bPrinting();
+    in.width = mp_lSurfaceWidth();
+    in.height = mp_lSurfaceHeight();
+    in.border = areas.border;
+    in.clientTop = areas.clientTop;
+    in.timeLineAreaLeft = areas.timeLineAreaLeft;
+    in.timeLineBarEnabled = HorizontalScrollBarEnabled();
+    in.rowCount = rowCount;
+    in.totalRowsHeight = rows.mp_lTotalHeight();
+    in.horizontalBarHeight = mp_lScrollBarExtent();
+    const ScrollBarDecision decision = decideScrollBars(in);
+    if (decision.showFromFirstRow)
+        m_firstVisibleRow = 1;
+
+    const long behaviour = ScrollBarBehaviour();
+    const ScrollBarAppearance vertical = resolveScrollBar(decision.vertical, behaviour);
+    const ScrollBarAppearance timeLine = resolveScrollBar(decision.timeLine, behaviour);
+    const ScrollBarAppearance fixedColumn = resolveScrollBar(decision.fixedColumn, behaviour);
+    // Placing a bar must not run its change handling: the frame that follows shows the result.
+    const QSignalBlocker blockVertical(m_vsbVertical);
+    const QSignalBlocker blockTimeLine(m_vsbHorizontal2);
+    m_vsbVertical->setVisible(vertical.shown);
+    m_vsbHorizontal2->setVisible(timeLine.shown);
+    m_vsbHorizontal1->setVisible(fixedColumn.shown);
+
+    // The areas again, now that the bars that narrow them are known.
+    const ControlAreas placed = mp_oAreas();
+    const long extent = mp_lScrollBarExtent();
+    const long timeLineBarHeight = timeLine.shown ? extent : 0;
+    if (vertical.shown) {
+        const BarRect r = verticalBarRect(in.width, in.height, placed.border, extent,
+                                          timeLineBarHeight);
+        m_vsbVertical->setGeometry(int(r.x), int(r.y), int(r.width), int(r.height));
+        m_vsbVertical->setEnabled(vertical.enabled);
+        m_vsbVertical->setRange(1, int(std::max(rowCount, 1L)));
+        m_vsbVertical->setSingleStep(1);
+        m_vsbVertical->setPageStep(int(std::max(
+            1L, rows.mp_lRowsWithinHeight(m_firstVisibleRow,
+                                          placed.clientBottom - placed.clientTop + 1))));
+        m_vsbVertical->setValue(int(m_firstVisibleRow));
+    }
+    if (timeLine.shown) {
+        const BarRect r = timeLineBarRect(in.height, placed.border, placed.timeLineAreaLeft,
+                                          placed.rightMargin, extent);
+        m_vsbHorizontal2->setGeometry(int(r.x), int(r.y), int(r.width), int(r.height));
+        m_vsbHorizontal2->setEnabled(timeLine.enabled);
+    }
+}
+
+void TavoraChartCtl::setFirstVisibleRow(long value)
+{
+    const long count = Rows()->mp_oEngine().m_lCount();
+    if (count <= 0)
+        return;
+    mp_PutVerticalScrollBar(std::clamp(value, 1L, count), count);
+}
+
+void TavoraChartCtl::ResetRows()
+{
+    const long count = Rows()->mp_oEngine().m_lCount();
+    if (count > 0)
+        mp_PutVerticalScrollBar(1, count);
+}
+
+// Moves the vertical bar and runs its change handling once, also when the value stays.
+void TavoraChartCtl::mp_PutVerticalScrollBar(long position, long rowCount)
+{
+    {
+        const QSignalBlocker block(m_vsbVertical);
+        m_vsbVertical->setRange(1, int(rowCount));
+        m_vsbVertical->setValue(int(position));
+    }
+    vsbVertical_Change();
+}
+
+// Each change repaints the part that scrolled; the paint entry paints the frame and brings it
+// to the screen.
+void TavoraChartCtl::vsbVertical_Change()
+{
+    mp_Trap(QStringLiteral("vsbVertical_Change"), [this] {
+        m_firstVisibleRow = m_vsbVertical->value();
+        mp_ScrollRepaint(RedrawScopeRows);
+    });
+}
+
+void TavoraChartCtl::vsbHorizontal1_Change()
+{
+    mp_Trap(QStringLiteral("vsbHorizontal1_Change"),
+            [this] { mp_ScrollRepaint(RedrawScopeFixedColumn); });
+}
+
+void TavoraChartCtl::vsbHorizontal2_Change()
+{
+    mp_Trap(QStringLiteral("vsbHorizontal2_Change"),
+            [this] { mp_ScrollRepaint(RedrawScopeTimeLine); });
+}
+
+// The redraw scope numbers are also the scroll-bar numbers of the Scroll event.
+void TavoraChartCtl::mp_ScrollRepaint(int scope)
+{
+    m_redrawScope = scope;
+    mp_Paint();
+    emit Scroll(scope);
+}
+
+void TavoraChartCtl::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    mp_Trap(QStringLiteral("UserControl_Resize"), [this] {
+        m_redrawScope = RedrawScopeWhole;
+        mp_Paint();
+    });
 }
