@@ -4,6 +4,7 @@
 #include "control/property_table.h"
 #include "render/geometry.h"
 #include "render/graphics.h"
+#include "render/scroll_bars.h"
 #include "render/window_image.h"
 #include "timescale/date_math.h"
 #include "timescale/time_axis.h"
@@ -421,6 +422,8 @@ private:
     [[nodiscard]] bool mp_bPrinting() const;
     [[nodiscard]] long mp_lScrollBarExtent() const;
     void mp_ConnectScrollBars();
+    [[nodiscard]] ScrollBarDecision mp_oDecideScrollBars() const;
+    void mp_SetVerticalScrollBarRange(const ControlAreas &areas);
     void mp_PutVerticalScrollBar(long position, long rowCount);
     void mp_ScrollRepaint(int scope);
     void vsbVertical_Change();

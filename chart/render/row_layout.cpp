@@ -14,6 +14,26 @@ namespace {
 // Parked rows keep their height this far outside the visible area.
 constexpr long ParkingDistance = 200;
 
+// Whether the row still stands among the rows laid out now (it may have moved or gone).
+bool laidOutAt(const clsRows &rows, const clsRow &row, long first, long last)
+{
+    const long p = row.Index();
+    return p >= first && p <= last && rows.mp_oAt(p).get() == &row;
+}
+
+// A row spans the fixed column from the left margin.
+void placeRow(clsRow &row, const ControlAreas &areas, long top, long bottom, bool visible)
+{
+    row.mp_oGeometry() = {areas.border, top, areas.fixedColumnRight, bottom,
+                          areas.border, areas.fixedColumnRight, visible};
+}
+
+void parkRow(clsRow &row, bool beforeView, const ControlAreas &areas)
+{
+    const ParkedRow parked = parkedRow(beforeView, row.Height(), areas.clientBottom);
+    placeRow(row, areas, parked.top, parked.bottom, false);
+}
+
 } // namespace
 
 RowLayout layoutRows(long rowCount, long firstVisibleRow, long clientTop, long surfaceHeight,
@@ -62,25 +82,6 @@ std::vector<HeadingPlacement> layoutRowHeadings(const std::vector<long> &widths,
     return placements;
 }
 
-namespace {
-
-// Whether the row still stands among the rows laid out now (it may have moved or gone).
-bool laidOutAt(const clsRows &rows, const clsRow &row, long first, long last)
-{
-    const long p = row.Index();
-    return p >= first && p <= last && rows.mp_oAt(p).get() == &row;
-}
-
-void parkRow(clsRow &row, bool beforeView, const ControlAreas &areas)
-{
-    const ParkedRow parked = parkedRow(beforeView, row.Height(), areas.clientBottom);
-    row.mp_oGeometry() = {areas.border,  parked.top,   areas.fixedColumnRight,
-                          parked.bottom, areas.border, areas.fixedColumnRight,
-                          false};
-}
-
-} // namespace
-
 // The layout of a frame. Rows the previous frame showed and this one does not are parked; the
 // others already lie outside the view, so the cost follows what is on screen.
 
@@ -120,9 +121,7 @@ void TavoraChartCtl::mp_LayoutRows()
     laidOut.reserve(layout.visibleRows.size());
     for (const RowPlacement &placement : layout.visibleRows) {
         const auto row = rows.mp_oAt(placement.index);
-        row->mp_oGeometry() = {areas.border,       placement.top,          areas.fixedColumnRight,
-                               placement.bottom,   areas.border,           areas.fixedColumnRight,
-                               true};
+        placeRow(*row, areas, placement.top, placement.bottom, true);
         laidOut.push_back(row);
     }
     for (const auto &previous : m_laidOutRows) {

@@ -14,6 +14,22 @@ namespace {
 // The time-line bar needs at least this much room beside the fixed column.
 constexpr long MinTimeLineBarRoom = 18;
 
+// The rows' height, summed only until it passes `room`: beyond that the rows need the bar
+// whatever the rest adds, so the cost follows the surface, not the list.
+long rowsHeightUpTo(const clsRows &rows, long room)
+{
+    long height = 0;
+    for (long p = 1; p <= rows.mp_oEngine().m_lCount() && height <= room; ++p)
+        height += rows.mp_oAt(p)->Height();
+    return height;
+}
+
+void placeBar(QScrollBar &bar, const BarRect &r, bool enabled)
+{
+    bar.setGeometry(int(r.x), int(r.y), int(r.width), int(r.height));
+    bar.setEnabled(enabled);
+}
+
 } // namespace
 
 ScrollBarDecision decideScrollBars(const ScrollBarDecisionInputs &in)
@@ -75,10 +91,8 @@ void TavoraChartCtl::mp_ConnectScrollBars()
     connect(m_vsbHorizontal2, &QScrollBar::valueChanged, this, [this] { vsbHorizontal2_Change(); });
 }
 
-void TavoraChartCtl::mp_LayoutScrollBars()
+ScrollBarDecision TavoraChartCtl::mp_oDecideScrollBars() const
 {
-    const clsRows &rows = *Rows();
-    const long rowCount = rows.mp_oEngine().m_lCount();
     const ControlAreas areas = mp_oAreas();
     ScrollBarDecisionInputs in;
     in.barsAllowed = ScrollBarsVisible() && !mp_bPrinting();
@@ -88,17 +102,23 @@ void TavoraChartCtl::mp_LayoutScrollBars()
     in.clientTop = areas.clientTop;
     in.timeLineAreaLeft = areas.timeLineAreaLeft;
     in.timeLineBarEnabled = HorizontalScrollBarEnabled();
-    in.rowCount = rowCount;
-    in.totalRowsHeight = rows.mp_lTotalHeight();
+    in.rowCount = Rows()->mp_oEngine().m_lCount();
     in.horizontalBarHeight = mp_lScrollBarExtent();
-    const ScrollBarDecision decision = decideScrollBars(in);
+    const long room = in.height - in.clientTop - in.horizontalBarHeight - in.border;
+    in.totalRowsHeight = rowsHeightUpTo(*Rows(), room);
+    return decideScrollBars(in);
+}
+
+void TavoraChartCtl::mp_LayoutScrollBars()
+{
+    const ScrollBarDecision decision = mp_oDecideScrollBars();
     if (decision.showFromFirstRow)
         m_firstVisibleRow = 1;
-
     const long behaviour = ScrollBarBehaviour();
     const ScrollBarAppearance vertical = resolveScrollBar(decision.vertical, behaviour);
     const ScrollBarAppearance timeLine = resolveScrollBar(decision.timeLine, behaviour);
     const ScrollBarAppearance fixedColumn = resolveScrollBar(decision.fixedColumn, behaviour);
+
     // Placing a bar must not run its change handling: the frame that follows shows the result.
     const QSignalBlocker blockVertical(m_vsbVertical);
     const QSignalBlocker blockTimeLine(m_vsbHorizontal2);
@@ -107,27 +127,34 @@ void TavoraChartCtl::mp_LayoutScrollBars()
     m_vsbHorizontal1->setVisible(fixedColumn.shown);
 
     // The areas again, now that the bars that narrow them are known.
-    const ControlAreas placed = mp_oAreas();
+    const ControlAreas areas = mp_oAreas();
     const long extent = mp_lScrollBarExtent();
-    const long timeLineBarHeight = timeLine.shown ? extent : 0;
     if (vertical.shown) {
-        const BarRect r = verticalBarRect(in.width, in.height, placed.border, extent,
-                                          timeLineBarHeight);
-        m_vsbVertical->setGeometry(int(r.x), int(r.y), int(r.width), int(r.height));
-        m_vsbVertical->setEnabled(vertical.enabled);
-        m_vsbVertical->setRange(1, int(std::max(rowCount, 1L)));
-        m_vsbVertical->setSingleStep(1);
-        m_vsbVertical->setPageStep(int(std::max(
-            1L, rows.mp_lRowsWithinHeight(m_firstVisibleRow,
-                                          placed.clientBottom - placed.clientTop + 1))));
-        m_vsbVertical->setValue(int(m_firstVisibleRow));
+        const long timeLineBarHeight = timeLine.shown ? extent : 0;
+        placeBar(*m_vsbVertical,
+                 verticalBarRect(mp_lSurfaceWidth(), mp_lSurfaceHeight(), areas.border, extent,
+                                 timeLineBarHeight),
+                 vertical.enabled);
+        mp_SetVerticalScrollBarRange(areas);
     }
     if (timeLine.shown) {
-        const BarRect r = timeLineBarRect(in.height, placed.border, placed.timeLineAreaLeft,
-                                          placed.rightMargin, extent);
-        m_vsbHorizontal2->setGeometry(int(r.x), int(r.y), int(r.width), int(r.height));
-        m_vsbHorizontal2->setEnabled(timeLine.enabled);
+        placeBar(*m_vsbHorizontal2,
+                 timeLineBarRect(mp_lSurfaceHeight(), areas.border, areas.timeLineAreaLeft,
+                                 areas.rightMargin, extent),
+                 timeLine.enabled);
     }
+}
+
+// One step per row, one page per client area of rows from the first visible one.
+void TavoraChartCtl::mp_SetVerticalScrollBarRange(const ControlAreas &areas)
+{
+    const clsRows &rows = *Rows();
+    const long clientHeight = areas.clientBottom - areas.clientTop + 1;
+    m_vsbVertical->setRange(1, int(std::max(rows.mp_oEngine().m_lCount(), 1L)));
+    m_vsbVertical->setSingleStep(1);
+    m_vsbVertical->setPageStep(
+        int(std::max(1L, rows.mp_lRowsWithinHeight(m_firstVisibleRow, clientHeight))));
+    m_vsbVertical->setValue(int(m_firstVisibleRow));
 }
 
 void TavoraChartCtl::setFirstVisibleRow(long value)
