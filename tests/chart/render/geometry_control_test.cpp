@@ -249,3 +249,34 @@ TEST_F(GeometryControl, RowAndHeadingLookups)
     EXPECT_EQ(ctl.mp_lReturnRowHeadingIndexByPosition(80), 2);
     EXPECT_EQ(ctl.mp_lReturnRowHeadingIndexByPosition(300), -1);
 }
+
+// Moving the enabled time-line bar places the next frame's start and reports one scroll; the
+// HorizontalScrollBarValue setter reports its own scroll only once too.
+TEST_F(GeometryControl, TimeLineScrollBarChangeMovesTheTimeLine)
+{
+    ctl.setHorizontalScrollBarStart(TenOClock);
+    ctl.setHorizontalScrollBarInterval(QStringLiteral("h"));
+    ctl.setHorizontalScrollBarMax(100);
+    ctl.setHorizontalScrollBarEnabled(true);
+    QSignalSpy scrolled(&ctl, &TavoraChartCtl::Scroll);
+
+    ctl.vsbHorizontal2()->setValue(5);
+    EXPECT_DOUBLE_EQ(ctl.TimeLineStart(), TenOClock + 5.0 / 24.0);
+    ASSERT_EQ(scrolled.count(), 1);
+    EXPECT_EQ(scrolled.at(0).at(0).toInt(), 3);
+
+    ctl.setHorizontalScrollBarValue(2);
+    EXPECT_DOUBLE_EQ(ctl.TimeLineStart(), TenOClock + 2.0 / 24.0);
+    EXPECT_EQ(scrolled.count(), 2);
+}
+
+// A change of size repaints: the rows are laid out for the new height.
+TEST_F(GeometryControl, ResizingLaysTheRowsOutAgain)
+{
+    addRows(100);
+    ctl.show();
+    ctl.Redraw();
+    EXPECT_EQ(ctl.LastVisibleRow(), 9);
+    ctl.resize(600, 200);
+    EXPECT_EQ(ctl.LastVisibleRow(), 4); // tops 57, 98, 139, 180; row 4 reaches past 200
+}
