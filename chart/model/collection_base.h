@@ -60,6 +60,13 @@ public:
         return std::static_pointer_cast<T>(m_oReturnArrayElement(position));
     }
 
+    // Change stamp: a number unique across all collections that changes whenever objects are
+    // added, removed, cleared or reordered, or when an owner declares a change of membership
+    // (a Gantt item moved to another row). Indexes built over a collection compare it to know
+    // they are stale.
+    [[nodiscard]] quint64 m_lChangeStamp() const { return m_changeStamp; }
+    void m_TouchChangeStamp() { m_changeStamp = nextChangeStamp(); }
+
     bool m_bIgnoreKeyChecks = false;
     bool BatchMode = false;
     long LastRemovedIndex = 0;
@@ -79,9 +86,11 @@ private:
     void sortRange(long rowValueIndex, const QString &propertyName, bool descending, int sortType,
                    long firstPosition, long lastPosition);
     [[nodiscard]] static QString foldKey(const QString &key) { return key.toCaseFolded(); }
+    [[nodiscard]] static quint64 nextChangeStamp();
 
     QString m_objectName;
     TavoraChartCtl *m_owner = nullptr;
     std::vector<ObjectPtr> m_objects;
     QHash<QString, long> m_keyMap;
+    quint64 m_changeStamp = nextChangeStamp();
 };
