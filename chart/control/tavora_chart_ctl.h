@@ -397,8 +397,6 @@ signals:
     // The host is told that a property changed (a host that keeps design-time properties saves
     // them again).
     void PropertyChanged(const QString &name);
-    // After scrolling: 1 the rows, 2 the fixed column, 3 the time line.
-    void Scroll(int ScrollBar);
 
     // ---- Events raised to the host ---------------------------------------------------------
     // The event interface, in its published order. Every event is raised synchronously: hosts
@@ -466,7 +464,7 @@ signals:
     void EmptyAreaMouseMove(float x, float Y);
     // A failure reported while ErrorReports is RE_RAISEEVENT.
     void TavoraError(long Number, const QString &Description, const QString &Source);
-    // ScrollBar: E_SCROLLBAR.
+    // After scrolling: ScrollBar 1 the rows, 2 the fixed column, 3 the time line (E_SCROLLBAR).
     void Scroll(int ScrollBar);
     void TimeLineChanged();
     void CursorPositionChanged(const QString &Text, E_TPOBJECTTYPE ObjectType, long Index,
