@@ -3,6 +3,7 @@
 #include "control/chart_types.h"
 #include "control/property_table.h"
 #include "interact/event_types.h"
+#include "interact/row_item_index.h"
 #include "render/graphics.h"
 #include "render/window_image.h"
 #include "timescale/date_math.h"
@@ -35,6 +36,7 @@ class clsPercentageGroups;
 class clsTimeBlocks;
 class clsCoretimes;
 class clsTasks;
+class clsToolTipLabel;
 
 // The chart control. Its members are grouped by concept over several source files; this header
 // is the library's public surface.
@@ -432,6 +434,55 @@ private:
     std::unique_ptr<clsGraphics> m_graphics = std::make_unique<clsGraphics>(*this);
     bool m_inPaintEvent = false;
     // ---- end of drawing surface ----
+
+    // ---- Conflicts and tool tips (chart/interact/) -----------------------------------------
+public:
+    // Whether StartDate..EndDate on the row RowKey collides with a Gantt item of that row on
+    // layer number Layer (0 the base layer). DetectConflicts plays no part here.
+    [[nodiscard]] bool InConflict(DateTime StartDate, DateTime EndDate, const QString &RowKey,
+                                  long Layer = 0);
+    // The same, ignoring the item at ExcludeIndex (to test a new place for an existing item).
+    [[nodiscard]] bool InConflictEx(DateTime StartDate, DateTime EndDate, const QString &RowKey,
+                                    long ExcludeIndex, long Layer = 0);
+    // The one conflict test. Layer is a layer key or number as text; ObjectType OT_GANTTITEM
+    // tests the range, any other value a milestone at StartDate (ExcludeIndex then unused).
+    // Reports 50000 for a layer that does not resolve and answers false. Reads only the items
+    // of the row.
+    [[nodiscard]] bool mp_bDetectConflict(DateTime StartDate, DateTime EndDate,
+                                          const QString &RowKey, long ExcludeIndex,
+                                          const QString &Layer, long ObjectType);
+
+    // The tool-tip label, created hidden on first use.
+    [[nodiscard]] clsToolTipLabel &mp_oToolTip();
+    // The routines of the pointer operations: each raises its tool-tip event while tool tips
+    // are shown (the host may rewrite the caption or refuse the label), reports the position
+    // through CursorPositionChanged in every case, then shows or hides the label.
+    // The date at X, while hovering the client area or pressing on an item's edge.
+    void mp_TPCanAddOrStretching(float X, float Y);
+    // The range of item Index while hovering it.
+    void mp_TPHoveringOverGanttItem(float X, float Y, long Index);
+    // The new range at each step of a move.
+    void mp_TPMovingGanttItem(float X, float Y, DateTime StartDate, DateTime EndDate);
+    // The range dragged so far while adding, in the order given; the label stays in place.
+    void mp_TPAddingGanttItem(DateTime StartDate, DateTime EndDate);
+    // The date at X at each step of a stretch; the label stays in place.
+    void mp_TPStretchingGanttItem(float X);
+    void mp_TPHide();
+    // Tells the host that the pointer is over nothing that has a position to report.
+    void mp_TPClearCursorPosition();
+    // Tool-tip captions: a date, and a range as "start - end", in the format of the zoom level.
+    [[nodiscard]] QString mp_sTPDate(DateTime date) const;
+    [[nodiscard]] QString mp_sTPRange(DateTime StartDate, DateTime EndDate) const;
+
+private:
+    using ToolTipHook = std::function<void(QString &, bool &)>;
+    using ToolTipPlacement = std::function<QPoint(const QSize &)>;
+    void mp_TPPresent(QString &caption, const ToolTipHook &hook, long index, bool selected,
+                      const ToolTipPlacement &place);
+
+    clsRowItemIndex m_rowItemIndex;
+    clsToolTipLabel *m_toolTip = nullptr;
+    // ---- end of conflicts and tool tips ----
 
 signals:
     // The host is told that a property changed (a host that keeps design-time properties saves

@@ -25,6 +25,17 @@ void clsGanttItem::setKey(const QString &value)
     mp_SetKey(value, {50211, "Numeric or duplicate GanttItem object key"});
 }
 
+void clsGanttItem::setRowKey(const QString &value)
+{
+    const QString previous = m_sRowKey;
+    mp_SetRowKey(m_sRowKey, value, 50212);
+    // Another row changes the collection's membership by row: per-row indexes rebuild.
+    if (m_sRowKey != previous) {
+        if (clsKeyedCollectionBase *collection = mp_oCollection())
+            collection->mp_oEngine().m_TouchChangeStamp();
+    }
+}
+
 void clsGanttItem::setAllowedMovement(E_MOVEMENTTYPE value)
 {
     if (value != m_AllowedMovement)

@@ -28,7 +28,7 @@ public:
     void setEndDate(DateTime value) { mp_Set(m_dtEndDate, value); }
     [[nodiscard]] const QString &RowKey() const { return m_sRowKey; }
     // The row must exist (letter case ignored); reports 50212 otherwise.
-    void setRowKey(const QString &value) { mp_SetRowKey(m_sRowKey, value, 50212); }
+    void setRowKey(const QString &value);
     [[nodiscard]] const QString &LayerIndex() const { return m_sLayerIndex; }
     void setLayerIndex(const QString &value) { mp_Set(m_sLayerIndex, value); }
     [[nodiscard]] const QString &StyleIndex() const { return m_sStyleIndex; }
@@ -50,6 +50,9 @@ public:
     void setAllowStretchRight(bool value) { mp_Set(m_bAllowStretchRight, value); }
     // Predecessor links are held by milestones; a Gantt item answers with no object.
     [[nodiscard]] std::shared_ptr<clsPredecessors> Predecessors() const { return nullptr; }
+    // The control's conflict test with the item's own dates, row and layer, the item itself
+    // excluded (chart/interact/conflict_detection.cpp).
+    [[nodiscard]] bool InConflict() const;
 
     // Library-internal: the key as given, without the setter's checks.
     void mp_SetKeyRaw(const QString &value) { m_sKey = value; }
