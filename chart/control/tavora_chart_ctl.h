@@ -3,7 +3,6 @@
 #include "control/chart_types.h"
 #include "control/property_table.h"
 #include "interact/event_types.h"
-#include "interact/row_item_index.h"
 #include "render/graphics.h"
 #include "render/window_image.h"
 #include "timescale/date_math.h"
@@ -480,7 +479,6 @@ private:
     void mp_TPPresent(QString &caption, const ToolTipHook &hook, long index, bool selected,
                       const ToolTipPlacement &place);
 
-    clsRowItemIndex m_rowItemIndex;
     clsToolTipLabel *m_toolTip = nullptr;
     // ---- end of conflicts and tool tips ----
 

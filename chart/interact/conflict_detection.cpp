@@ -38,7 +38,7 @@ bool TavoraChartCtl::mp_bDetectConflict(DateTime StartDate, DateTime EndDate,
 
     const bool milestone = ObjectType != OT_GANTTITEM;
     const clsCollectionBase &items = GanttItems()->mp_oEngine();
-    for (const long position : m_rowItemIndex.positionsOnRow(*GanttItems(), RowKey)) {
+    for (const long position : GanttItems()->mp_ItemsOnRow(RowKey)) {
         if (!milestone && position == ExcludeIndex)
             continue;
         const auto &item = static_cast<const clsGanttItem &>(*items.m_oReturnArrayElement(position));

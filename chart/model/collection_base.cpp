@@ -84,7 +84,7 @@ quint64 clsCollectionBase::nextChangeStamp()
 
 void clsCollectionBase::m_Add(ObjectPtr object, const QString &key)
 {
-    m_TouchChangeStamp();
+    touchChangeStamp();
     m_objects.push_back(std::move(object));
     const long position = m_lCount();
     m_objects.back()->setIndex(position);
@@ -94,7 +94,7 @@ void clsCollectionBase::m_Add(ObjectPtr object, const QString &key)
 
 void clsCollectionBase::m_Clear()
 {
-    m_TouchChangeStamp();
+    touchChangeStamp();
     m_objects.clear();
     m_keyMap.clear();
 }
@@ -155,7 +155,7 @@ bool clsCollectionBase::m_Remove(const QString &address, const ErrorNumbers &err
     LastRemovedIndex = position;
     LastRemovedKey = readsAsNumber(address) ? m_oReturnArrayElement(position)->Key() : address;
 
-    m_TouchChangeStamp();
+    touchChangeStamp();
     m_bIgnoreKeyChecks = true;
     m_objects.erase(m_objects.begin() + (position - 1));
     m_bIgnoreKeyChecks = false;
@@ -220,7 +220,7 @@ long clsCollectionBase::m_lCopyAndMoveItems(long origin, long destination)
 {
     try {
         ObjectPtr held = m_oReturnArrayElement(origin);
-        m_TouchChangeStamp();
+        touchChangeStamp();
         m_bIgnoreKeyChecks = true;
         auto first = m_objects.begin();
         if (origin < destination)
@@ -280,7 +280,7 @@ void clsCollectionBase::sortRange(long rowValueIndex, const QString &propertyNam
         const int c = compareSortValues(a.value, b.value, sortType);
         return descending ? c > 0 : c < 0;
     });
-    m_TouchChangeStamp();
+    touchChangeStamp();
     for (std::size_t i = 0; i < entries.size(); ++i)
         m_objects[static_cast<std::size_t>(firstPosition - 1) + i] = std::move(entries[i].object);
 

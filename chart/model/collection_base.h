@@ -61,11 +61,9 @@ public:
     }
 
     // Change stamp: a number unique across all collections that changes whenever objects are
-    // added, removed, cleared or reordered, or when an owner declares a change of membership
-    // (a Gantt item moved to another row). Indexes built over a collection compare it to know
+    // added, removed, cleared or reordered. Indexes built over a collection compare it to know
     // they are stale.
     [[nodiscard]] quint64 m_lChangeStamp() const { return m_changeStamp; }
-    void m_TouchChangeStamp() { m_changeStamp = nextChangeStamp(); }
 
     bool m_bIgnoreKeyChecks = false;
     bool BatchMode = false;
@@ -87,6 +85,7 @@ private:
                    long firstPosition, long lastPosition);
     [[nodiscard]] static QString foldKey(const QString &key) { return key.toCaseFolded(); }
     [[nodiscard]] static quint64 nextChangeStamp();
+    void touchChangeStamp() { m_changeStamp = nextChangeStamp(); }
 
     QString m_objectName;
     TavoraChartCtl *m_owner = nullptr;

@@ -4,6 +4,7 @@
 #include "model/keyed_collection.h"
 #include "model/model_types.h"
 #include "model/object_geometry.h"
+#include "model/row_item_index.h"
 
 class clsPredecessors;
 
@@ -99,4 +100,14 @@ public:
     // highest down and switch it off (which rebuilds the map) before using keys again.
     void BatchModeOn();
     void BatchModeOff();
+
+    // ---- Items by row, for the conflict test (chart/model/row_item_index.h) ----
+    // Positions of the items whose RowKey is exactly `rowKey`, ascending.
+    [[nodiscard]] const std::vector<long> &mp_ItemsOnRow(const QString &rowKey);
+    // Told by an item of this collection when its RowKey changed.
+    void mp_RowKeyChanged(const clsGanttItem &item, const QString &previousRowKey);
+
+private:
+    clsRowItemIndex m_itemsByRow;
+    // ---- end of items by row ----
 };

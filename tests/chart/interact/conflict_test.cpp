@@ -198,8 +198,21 @@ TEST_F(ConflictTest, FollowsEveryChangeOfTheItems)
     EXPECT_FALSE(ctl.InConflictEx(at(8), at(9), "R3", 1));
     EXPECT_TRUE(ctl.InConflictEx(at(8), at(9), "R3", 4));
 
+    const auto removed = item(1);
     ctl.GanttItems()->Remove(QStringLiteral("1"));
     EXPECT_FALSE(conflictOnR3());
+    removed->setRowKey(QStringLiteral("R1"));
+    removed->setRowKey(QStringLiteral("R3"));
+    EXPECT_FALSE(conflictOnR3());
+
+    // Batch removals leave the items' own positions stale; a new row key must still land.
+    ctl.GanttItems()->BatchModeOn();
+    ctl.GanttItems()->Remove(QStringLiteral("1"));
+    EXPECT_FALSE(conflictOnR3());
+    item(1)->setRowKey(QStringLiteral("R3"));
+    EXPECT_TRUE(conflictOnR3());
+    ctl.GanttItems()->BatchModeOff();
+    EXPECT_TRUE(conflictOnR3());
 
     ctl.GanttItems()->Clear();
     EXPECT_FALSE(ctl.InConflict(at(8), at(9), "R1"));
