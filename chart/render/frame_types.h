@@ -12,9 +12,3 @@ enum E_TIMELINEMARKERLENGTH : int {
 
 // Which date the time-line marker shows: now, or TimeLineMarkerDate.
 enum E_TIMELINEMARKERTYPE : int { TLMT_SYSTEMTIME = 0, TLMT_USER = 1 };
-
-// The parts of the control one frame repaints: the whole control, or after scrolling the rows,
-// the fixed column or the time line.
-enum E_REDRAWSCOPE : int {
-    RS_WHOLE = 0, RS_ROWS = 1, RS_FIXEDCOLUMN = 2, RS_TIMELINE = 3
-};
