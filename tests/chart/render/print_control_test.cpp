@@ -76,3 +76,25 @@ TEST_F(PrintControl, SaveToBMPReportsAPathItCannotWrite)
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].source, QStringLiteral("KorvaneGanttControl.SaveToBMP"));
 }
+
+// While printing, objects outside the printed band are skipped together with their events.
+TEST_F(PrintControl, ObjectsOutsideThePrintAreaAreNotAnnounced)
+{
+    addRows(10);
+    addItem(QStringLiteral("R1"), 60, 60);
+    addItem(QStringLiteral("R9"), 60, 60);
+    std::vector<long> announced;
+    QObject::connect(&ctl, &TavoraChartCtl::GanttItemDraw,
+                     [&](bool &, long index, QPainter *) { announced.push_back(index); });
+    // No window frame after printing: the events seen are the printed frame's.
+    ctl.setAutomaticRedraw(false);
+    ctl.InitializePrinter(start, start + 600.0 / 1440);
+    const long ninthRowTop = 57 + 8 * 41;
+    QImage page(738, 100, QImage::Format_RGB32);
+    {
+        QPainter device(&page);
+        ctl.PrintControl(&device, 0, ninthRowTop, 738, 60, 0, 0, 100);
+    }
+    EXPECT_EQ(std::count(announced.begin(), announced.end(), 1), 0);
+    EXPECT_GE(std::count(announced.begin(), announced.end(), 2), 1);
+}
