@@ -35,9 +35,19 @@ DateTime TavoraChartCtl::mp_dtNow() const
     return m_now();
 }
 
+void TavoraChartCtl::mp_SetDesignMode(bool value)
+{
+    m_designMode = value;
+    mp_RedrawIfAutomatic();
+}
+
 void TavoraChartCtl::mp_DrawFrame()
 {
-    clsFramePainter(*this).mp_Draw();
+    clsFramePainter painter(*this);
+    if (m_designMode)
+        painter.mp_DrawDesignMode();
+    else
+        painter.mp_Draw();
 }
 
 // After every frame: the host hears when the visible range moved, and that a frame was painted.

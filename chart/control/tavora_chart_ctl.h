@@ -546,6 +546,10 @@ public:
     }
     // The date and time the marker shows as "now".
     [[nodiscard]] DateTime mp_dtNow() const;
+    // Set by a host that shows the control in a form designer: frames then show a sample
+    // fixed column instead of the chart.
+    [[nodiscard]] bool mp_bDesignMode() const { return m_designMode; }
+    void mp_SetDesignMode(bool value);
 
     // Printing: InitializePrinter sizes a virtual chart for a date range, PrintControl paints
     // any rectangle of it onto a host's device at a scale (percent).
@@ -564,6 +568,7 @@ private:
     void mp_FinishFrame();
 
     clsPictureFiles m_pictureFiles;
+    bool m_designMode = false;
     std::vector<std::weak_ptr<clsGanttItem>> m_laidOutItems;
     DateTime m_printControlStart = 0;
     DateTime m_printControlEnd = 0;

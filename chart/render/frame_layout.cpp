@@ -58,15 +58,13 @@ void clsFramePainter::mp_LayoutTimeBlocks()
                             : m_control.mt_RowsBottom();
     for (long p = 1; p <= blocks.mp_oEngine().m_lCount(); ++p) {
         const auto block = blocks.mp_oAt(p);
-        ObjectGeometry &g = block->mp_oGeometry();
-        g.left = std::max(mp_lX(block->StartDate()), -ItemOverhang);
-        g.right = std::min(mp_lX(block->EndDate()), m_areas.rightMargin + ItemOverhang);
+        ObjectGeometry g = horizontalExtent(mp_lX(block->StartDate()), mp_lX(block->EndDate()),
+                                            m_areas.timeLineAreaLeft, m_areas.rightMargin);
         g.top = m_areas.clientTop;
         g.bottom = bottom;
-        g.leftTrim = std::max(g.left, m_areas.timeLineAreaLeft);
-        g.rightTrim = std::min(g.right, m_areas.rightMargin);
         g.visible = block->EndDate() >= start && block->StartDate() <= end
                     && block->EndDate() >= block->StartDate();
+        block->mp_oGeometry() = g;
     }
 }
 

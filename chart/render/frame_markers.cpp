@@ -116,7 +116,7 @@ void clsFramePainter::mp_DrawCoreTimeLines(DateTime day, bool stops)
 
 void clsFramePainter::mp_DrawTheDivider()
 {
-    if (m_control.RowHeadings()->mp_oEngine().m_lCount() == 0)
+    if (m_control.RowHeadings()->mp_oEngine().m_lCount() == 0 && !m_control.mp_bDesignMode())
         return;
     const long right = m_areas.fixedColumnRight;
     const long height = m_graphics.Height();

@@ -30,6 +30,9 @@ public:
     explicit clsFramePainter(TavoraChartCtl &control);
 
     void mp_Draw();
+    // The picture a form designer shows: the heading, a sample row heading and row value, the
+    // divider and the border.
+    void mp_DrawDesignMode();
 
 private:
     struct FrameStep {
@@ -77,6 +80,9 @@ private:
     void mp_DrawCoreTimeLines(DateTime day, bool stops);
     void mp_DrawTheDivider();
     void mp_DrawControlBorder();
+
+    // Design mode (frame_design.cpp)
+    void mp_DrawDesignSample(long top, long bottom, const QString &text);
 
     // Clips to the visible rectangle of a box, lets the host draw it through its event, and
     // draws it in style unless the host did. Outside the print area neither happens.

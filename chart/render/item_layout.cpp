@@ -25,14 +25,20 @@ VerticalBand verticalBand(long rowTop, long rowBottom, const ItemPlacement &plac
 
 } // namespace
 
-ObjectGeometry layoutGanttItem(const ItemLayoutInputs &in)
+ObjectGeometry horizontalExtent(long startX, long endX, long timeLineAreaLeft, long rightMargin)
 {
     ObjectGeometry g;
+    g.left = std::max(startX, -ItemOverhang);
+    g.right = std::min(endX, rightMargin + ItemOverhang);
+    g.leftTrim = std::max(g.left, timeLineAreaLeft);
+    g.rightTrim = std::min(g.right, rightMargin);
+    return g;
+}
+
+ObjectGeometry layoutGanttItem(const ItemLayoutInputs &in)
+{
+    ObjectGeometry g = horizontalExtent(in.startX, in.endX, in.timeLineAreaLeft, in.rightMargin);
     const bool overlaps = in.endDate >= in.timeLineStart && in.startDate <= in.timeLineEnd;
-    g.left = std::max(in.startX, -ItemOverhang);
-    g.right = std::min(in.endX, in.rightMargin + ItemOverhang);
-    g.leftTrim = std::max(g.left, in.timeLineAreaLeft);
-    g.rightTrim = std::min(g.right, in.rightMargin);
     if (!overlaps || !in.rowTop)
         return g;
     const VerticalBand band = verticalBand(*in.rowTop, in.rowBottom, in.placement);

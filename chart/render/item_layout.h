@@ -35,6 +35,11 @@ struct ItemLayoutInputs {
     long rightMargin = 0;      // RM
 };
 
+// The horizontal part of a dated box (Gantt item or time block): its edges cut ItemOverhang beyond
+// the time line, its visible part kept to the time-line area. Vertical fields stay empty.
+[[nodiscard]] ObjectGeometry horizontalExtent(long startX, long endX, long timeLineAreaLeft,
+                                              long rightMargin);
+
 // The geometry of an item on a visible layer. An item off screen keeps Visible false; its
 // rectangle is then of no use to anybody.
 [[nodiscard]] ObjectGeometry layoutGanttItem(const ItemLayoutInputs &in);

@@ -4,6 +4,7 @@
 #include "model/time_blocks.h"
 
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 using namespace korvane::test;
@@ -236,4 +237,22 @@ TEST_F(FrameClient, AFailingStepIsReportedAndTheFrameGoesOn)
     EXPECT_EQ(errors[0].number, 50239);
     EXPECT_EQ(errors[0].source, QStringLiteral("KorvaneGanttControl.mp_DrawItem"));
     EXPECT_EQ(at(0, 0), 0x808080u);
+}
+
+// In design mode a sample fixed column (FR = B + 124) with a heading and one row value stands
+// in for the chart; the rows are not drawn.
+TEST_F(FrameClient, DesignModeShowsTheSampleColumn)
+{
+    ctl.RowHeadings()->Clear();
+    addItem(QStringLiteral("R1"), 60, 60, QStringLiteral("Bar"));
+    ctl.setGridLinesColor(Green);
+    ctl.mp_SetDesignMode(true);
+    EXPECT_EQ(ctl.mt_BeforeFixedColumnPosition(), 126);
+    EXPECT_TRUE(pixelsOf(Blue).empty());
+    // The sample value box is a raised edge from CT to CT + 40 with the grid line beside it.
+    EXPECT_EQ(at(50, CT), rgbOf(White));
+    EXPECT_EQ(at(50, CT + 40), 0x404040u);
+    EXPECT_EQ(at(300, CT + 40), rgbOf(Green));
+    EXPECT_EQ(at(132, 150), 0x424142u);
+    EXPECT_TRUE(ctl.vsbVertical()->isHidden());
 }
