@@ -2,6 +2,8 @@
 
 #include "control/chart_types.h"
 #include "control/property_table.h"
+#include "render/graphics.h"
+#include "render/window_image.h"
 
 #include <QColor>
 #include <QFont>
@@ -12,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QScrollBar;
 class iPropertyStore;
@@ -292,9 +295,6 @@ public:
     void mp_SetSelectedRowValueIndexRaw(long value) { m_selectedRowValueIndex = value; }
     // Redraws when AutomaticRedraw is on; what every setter and collection change calls.
     void mp_RedrawIfAutomatic();
-    // The window device: the off-screen image every frame is painted into; paint events copy
-    // it to the screen. Sized to the control.
-    [[nodiscard]] QImage &mp_oWindowDevice();
     // Size in pixels of a text in a font, for stripe and notch captions.
     [[nodiscard]] long mp_lTextWidth(const QString &text, const QFont &font) const;
     [[nodiscard]] long mp_lTextHeight(const QString &text, const QFont &font) const;
@@ -310,14 +310,31 @@ public:
         return trapChartErrorsOf(source, std::forward<Body>(body));
     }
 
+    // ---- Drawing surface and window device (control/window_device.cpp) ----
+    // Every frame is painted into the window image, the window device; paintEvent copies it to
+    // the screen. The drawing surface is the first of the owned objects.
+public:
+    [[nodiscard]] clsGraphics &mp_oGraphics() { return *m_graphics; }
+    // The painter of the window device, opened on demand at the control's size; what is drawn
+    // reaches the screen with the next paint.
+    [[nodiscard]] QPainter &mp_oWindowDevice();
+    // The window image at the control's size with all drawing finished.
+    [[nodiscard]] QImage &mp_oWindowImage();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    clsWindowImage m_windowImage;
+    std::unique_ptr<clsGraphics> m_graphics = std::make_unique<clsGraphics>(*this);
+    bool m_inPaintEvent = false;
+    // ---- end of drawing surface ----
+
 signals:
     void TavoraError(long Number, const QString &Description, const QString &Source);
     // The host is told that a property changed (a host that keeps design-time properties saves
     // them again).
     void PropertyChanged(const QString &name);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     template <typename Body>
@@ -334,7 +351,6 @@ private:
     std::array<QVariant, PropertyCount> m_properties;
     std::array<QColor, PropertyCount> m_resolvedColors;
     std::function<DateTime()> m_now;
-    QImage m_windowDevice;
     QScrollBar *m_vsbVertical = nullptr;
     QScrollBar *m_vsbHorizontal1 = nullptr;
     QScrollBar *m_vsbHorizontal2 = nullptr;
