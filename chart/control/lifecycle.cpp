@@ -2,24 +2,13 @@
 
 #include "control/property_store.h"
 
-#include <QDate>
-#include <QDateTime>
+#include "timescale/date_time.h"
+
 #include <QScrollBar>
 
 namespace {
-
-constexpr double MillisecondsPerDay = 86400000.0;
-constexpr double HoursPerDay = 24.0;
 // How far before now a control that read its stored properties starts its time line.
-constexpr double ReadStartHoursBack = 3.0;
-
-DateTime currentDateTime()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    return double(QDate(1899, 12, 30).daysTo(now.date()))
-           + now.time().msecsSinceStartOfDay() / MillisecondsPerDay;
-}
-
+constexpr long ReadStartHoursBack = 3;
 } // namespace
 
 // The child elements come first so that the defaults can be applied to them; painting waits for
@@ -53,7 +42,7 @@ void TavoraChartCtl::ReadProperties(const iPropertyStore &store)
 {
     // The control counts as initialised even when a bad value was raised to the host: every
     // other property has been read.
-    m_timeLineStart = m_now() - ReadStartHoursBack / HoursPerDay;
+    m_timeLineStart = m_math.dtDateAdd(QStringLiteral("h"), -ReadStartHoursBack, m_now());
     m_initialised = true;
     mp_ReadPropertyBlock(store);
 }
@@ -67,6 +56,7 @@ void TavoraChartCtl::Clear()
 {
     mp_ClearCollections();
     mp_SetUseViewsRaw(false);
+    m_views->Clear();
     Redraw();
 }
 

@@ -4,6 +4,9 @@
 #include "control/property_table.h"
 #include "render/graphics.h"
 #include "render/window_image.h"
+#include "timescale/date_math.h"
+#include "timescale/time_axis.h"
+#include "timescale/views.h"
 
 #include <QColor>
 #include <QFont>
@@ -263,6 +266,63 @@ public:
     void mp_SetTimeLineStartRaw(DateTime value) { m_timeLineStart = value; }
     // ---- end of property block ------------------------------------------------------------
 
+    // ---- Time scale ------------------------------------------------------------------------
+    // Date arithmetic for the host; a bad interval or date raises ChartError 5 to the caller.
+    [[nodiscard]] DateTime DateAdd(const QString &Interval, long Number, DateTime dtDate) const;
+    [[nodiscard]] long DateDiff(const QString &Interval, DateTime dtDate1, DateTime dtDate2) const;
+    [[nodiscard]] DateTime RoundDate(const QString &Interval, long Number, DateTime dtDate) const;
+    [[nodiscard]] long GetWeekDay(DateTime dtDate) const;
+    [[nodiscard]] long GetWeek(DateTime dtDate) const;
+    [[nodiscard]] long Round(long NumberToRound, long RoundTo) const;
+
+    // Zoom level 0..15; setting it takes the zoom-derived values from the zoom table.
+    [[nodiscard]] long ZoomFactor() const { return mp_lZoom(); }
+    void setZoomFactor(long value);
+    // The range of the last frame.
+    [[nodiscard]] DateTime TimeLineEnd() const { return m_timeLineEnd; }
+    void PositionTimeLine(DateTime TimeLineStartDate);
+    void MoveTimeLine(const QString &Interval, double Number);
+    // Factor and unit of the vertical grid as one text ("15n").
+    [[nodiscard]] QString GridInterval() const;
+    void setGridInterval(const QString &value);
+    [[nodiscard]] QString sGridInterval() const { return mp_sGridInterval(); }
+    [[nodiscard]] long lGridFactor() const { return mp_lGridFactor(); }
+    void setHorizontalScrollBarInterval(const QString &value);
+    [[nodiscard]] int HorizontalScrollBarValue() const;
+    void setHorizontalScrollBarValue(int value);
+
+    // Views replace the zoom table while UseViews is set and a current view is selected.
+    [[nodiscard]] std::shared_ptr<clsViews> Views() const { return m_views; }
+    void setViews(std::shared_ptr<clsViews> value);
+    void setUseViews(bool value);
+    [[nodiscard]] QString CurrentView() const { return m_currentViewText; }
+    void setCurrentView(const QString &value);
+
+    // Stripes and notches of the heading.
+    [[nodiscard]] QString GetStripeFormat(long ZoomFactor, long StripeType);
+    void SetStripeFormat(long ZoomFactor, long StripeType, const QString &Format);
+    [[nodiscard]] OLE_COLOR GetStripeAppearance(long StripeType, long StripeCategory, long StripeIndex);
+    void SetStripeAppearance(long StripeType, long StripeCategory, long StripeIndex, OLE_COLOR lColor);
+    [[nodiscard]] long GetNotchHeight(long NotchType) const;
+    void SetNotchHeight(long NotchType, long NotchHeight);
+
+    // For the frame painter: the date arithmetic, the scale in force, the range of a frame, and
+    // what each heading band shows.
+    [[nodiscard]] const clsMath &mp_oMath() const { return m_math; }
+    [[nodiscard]] std::shared_ptr<clsView> mp_oCurrentView() const { return m_currentView; }
+    // True while the current view, not the zoom table, gives the scale.
+    [[nodiscard]] bool mp_bViewsActive() const { return UseViews() && m_currentView; }
+    [[nodiscard]] TimeScale mp_oActiveTimeScale() const;
+    // Date and pixel mapping of the current TimeLineStart with the time line starting at `left`.
+    [[nodiscard]] clsTimeAxis mp_oTimeAxis(long timeLineLeft) const;
+    // First step of every frame: places and rounds TimeLineStart and computes TimeLineEnd for
+    // the time line from pixel `timeLineLeft` to `timeLineRight`.
+    void mp_CalculateTimeLineRange(long timeLineLeft, long timeLineRight);
+    [[nodiscard]] long mp_lBandStripeType(long position) const;
+    [[nodiscard]] QString mp_sBandStripeFormat(long stripeType) const;
+    [[nodiscard]] QColor mp_clrStripeColor(long stripeType, long stripeCategory, long stripeIndex) const;
+    // ---- end of time scale ----------------------------------------------------------------
+
     // Selection indexes; the public setters store the count of the collection for a value
     // outside 1..count, so the last object becomes the selected one.
     [[nodiscard]] long SelectedGanttItemIndex() const { return m_selectedGanttItemIndex; }
@@ -335,6 +395,8 @@ signals:
     // The host is told that a property changed (a host that keeps design-time properties saves
     // them again).
     void PropertyChanged(const QString &name);
+    // After scrolling: 1 the rows, 2 the fixed column, 3 the time line.
+    void Scroll(int ScrollBar);
 
 private:
     template <typename Body>
@@ -368,6 +430,13 @@ private:
     long m_selectedRowHeadingIndex = 0;
     long m_selectedRowIndex = 0;
     long m_selectedRowValueIndex = 0;
+
+    // Time scale
+    clsMath m_math;
+    std::shared_ptr<clsViews> m_views = std::make_shared<clsViews>(this);
+    std::shared_ptr<clsView> m_currentView;
+    QString m_currentViewText;
+    DateTime m_timeLineEnd = 0;
 };
 
 #include "control/chart_error.h"
