@@ -21,10 +21,14 @@ TavoraChartCtl::TavoraChartCtl(QWidget *parent)
 {
     for (QScrollBar *bar : {m_vsbVertical, m_vsbHorizontal1, m_vsbHorizontal2})
         bar->hide();
+    mp_CreateOwnedObjects();
     mp_DefaultPropertyBlock();
 }
 
-TavoraChartCtl::~TavoraChartCtl() = default;
+TavoraChartCtl::~TavoraChartCtl()
+{
+    mp_ReleaseOwnedObjects();
+}
 
 void TavoraChartCtl::mp_SetNowSource(std::function<DateTime()> now)
 {
@@ -58,11 +62,4 @@ void TavoraChartCtl::Clear()
     mp_SetUseViewsRaw(false);
     m_views->Clear();
     Redraw();
-}
-
-// The collections are owned by the object model; until they are attached there is nothing to
-// empty but the selection that would point into them.
-void TavoraChartCtl::mp_ClearCollections()
-{
-    ClearSelections();
 }

@@ -21,6 +21,17 @@
 
 class QScrollBar;
 class iPropertyStore;
+class clsRows;
+class clsGanttItems;
+class clsRowHeadings;
+class clsStyles;
+class clsLayers;
+class clsMilestones;
+class clsPercentages;
+class clsPercentageGroups;
+class clsTimeBlocks;
+class clsCoretimes;
+class clsTasks;
 
 // The chart control. Its members are grouped by concept over several source files; this header
 // is the library's public surface.
@@ -363,6 +374,35 @@ public:
     [[nodiscard]] QScrollBar *vsbHorizontal1() const { return m_vsbHorizontal1; }
     [[nodiscard]] QScrollBar *vsbHorizontal2() const { return m_vsbHorizontal2; }
 
+    // Owned collections. Created with the control, released in the order of its termination;
+    // the host may read and replace them (a replacement with no object is ignored).
+    [[nodiscard]] const std::shared_ptr<clsRows> &Rows() const { return m_rows; }
+    void setRows(std::shared_ptr<clsRows> value);
+    [[nodiscard]] const std::shared_ptr<clsGanttItems> &GanttItems() const { return m_ganttItems; }
+    void setGanttItems(std::shared_ptr<clsGanttItems> value);
+    [[nodiscard]] const std::shared_ptr<clsRowHeadings> &RowHeadings() const { return m_rowHeadings; }
+    void setRowHeadings(std::shared_ptr<clsRowHeadings> value);
+    [[nodiscard]] const std::shared_ptr<clsStyles> &Styles() const { return m_styles; }
+    void setStyles(std::shared_ptr<clsStyles> value);
+    [[nodiscard]] const std::shared_ptr<clsLayers> &Layers() const { return m_layers; }
+    void setLayers(std::shared_ptr<clsLayers> value);
+    [[nodiscard]] const std::shared_ptr<clsMilestones> &Milestones() const { return m_milestones; }
+    void setMilestones(std::shared_ptr<clsMilestones> value);
+    [[nodiscard]] const std::shared_ptr<clsPercentages> &Percentages() const { return m_percentages; }
+    void setPercentages(std::shared_ptr<clsPercentages> value);
+    [[nodiscard]] const std::shared_ptr<clsPercentageGroups> &PercentageGroups() const { return m_percentageGroups; }
+    void setPercentageGroups(std::shared_ptr<clsPercentageGroups> value);
+    [[nodiscard]] const std::shared_ptr<clsTimeBlocks> &TimeBlocks() const { return m_timeBlocks; }
+    void setTimeBlocks(std::shared_ptr<clsTimeBlocks> value);
+    [[nodiscard]] const std::shared_ptr<clsCoretimes> &Coretimes() const { return m_coretimes; }
+    void setCoretimes(std::shared_ptr<clsCoretimes> value);
+    [[nodiscard]] const std::shared_ptr<clsTasks> &Tasks() const { return m_tasks; }
+    void setTasks(std::shared_ptr<clsTasks> value);
+    // Services to the object model.
+    [[nodiscard]] QColor mp_ConvertColor(OLE_COLOR color) const;
+    // Puts the fixed column's horizontal scroll bar back at 0.
+    void mp_ResetFixedColumnScroll();
+
     // Runs `body`, reporting any failure under this control's member `source`.
     template <typename Body>
     auto mp_Trap(const QString &source, Body &&body)
@@ -433,10 +473,27 @@ private:
 
     // Time scale
     clsMath m_math;
-    std::shared_ptr<clsViews> m_views = std::make_shared<clsViews>(this);
+    std::shared_ptr<clsViews> m_views;
     std::shared_ptr<clsView> m_currentView;
     QString m_currentViewText;
     DateTime m_timeLineEnd = 0;
+
+    // Owned collections and the order of their creation and release.
+    void mp_CreateOwnedObjects();
+    void mp_ReleaseOwnedObjects();
+    template <typename Collection>
+    void mp_ReplaceCollection(std::shared_ptr<Collection> &slot, std::shared_ptr<Collection> value);
+    std::shared_ptr<clsRows> m_rows;
+    std::shared_ptr<clsGanttItems> m_ganttItems;
+    std::shared_ptr<clsRowHeadings> m_rowHeadings;
+    std::shared_ptr<clsStyles> m_styles;
+    std::shared_ptr<clsLayers> m_layers;
+    std::shared_ptr<clsMilestones> m_milestones;
+    std::shared_ptr<clsPercentages> m_percentages;
+    std::shared_ptr<clsPercentageGroups> m_percentageGroups;
+    std::shared_ptr<clsTimeBlocks> m_timeBlocks;
+    std::shared_ptr<clsCoretimes> m_coretimes;
+    std::shared_ptr<clsTasks> m_tasks;
 };
 
 #include "control/chart_error.h"

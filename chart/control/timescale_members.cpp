@@ -148,12 +148,6 @@ void TavoraChartCtl::setHorizontalScrollBarValue(int value)
     emit Scroll(TimeLineScrollBar);
 }
 
-void TavoraChartCtl::setViews(std::shared_ptr<clsViews> value)
-{
-    m_views = value ? std::move(value) : std::make_shared<clsViews>(this);
-    m_views->mp_oCollection().setOwner(this);
-}
-
 void TavoraChartCtl::setUseViews(bool value)
 {
     mp_SetUseViewsRaw(value && m_views->Count() > 0);

@@ -174,7 +174,7 @@ std::vector<NotchMark> computeViewNotches(const clsTimeAxis &axis, const clsNotc
                                           long controlWidth, const QLocale &locale)
 {
     std::vector<NotchMark> marks;
-    const clsCollectionBase &definitions = notches.mp_oCollection();
+    const clsCollectionBase &definitions = notches.mp_oEngine();
     forEachNotchPosition(axis, controlWidth, [&](DateTime p, long x) {
         const auto counter = viewCounter(axis.math(), axis.scale().notchInterval, p);
         if (!counter)

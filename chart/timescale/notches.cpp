@@ -1,53 +1,41 @@
 #include "timescale/notches.h"
 
-#include "timescale/object_support.h"
+#include "model/property_table.h"
 
 namespace {
-
-constexpr long NotchErrorNumber = 50000;
-const clsCollectionBase::ErrorNumbers notchErrors{NotchErrorNumber, NotchErrorNumber,
-                                                  NotchErrorNumber, NotchErrorNumber};
-
+// Notches are not stored in the timetable file; every failure has the number 50000.
+const clsKeyedCollectionBase::Traits NotchesTraits{
+    "clsNotches", "Notch", {50000, 50000, 50000, 50000}, {50000, 50000, 50000, 50000}, false};
 } // namespace
 
 void clsNotch::setInterval(int value)
 {
-    m_interval = value;
-    m_dirty = true;
+    mp_Set(m_interval, value);
 }
 
 void clsNotch::setModulus(bool value)
 {
-    m_modulus = value;
-    m_dirty = true;
+    mp_Set(m_modulus, value);
 }
 
 void clsNotch::setNotchType(long value)
 {
-    m_notchType = value;
-    m_dirty = true;
+    mp_Set(m_notchType, value);
 }
 
 void clsNotch::setKey(const QString &value)
 {
-    if (!acceptObjectKey(m_collection, m_key, value, NotchErrorNumber, QStringLiteral("Notch")))
-        return;
-    m_key = value;
-    m_dirty = true;
-    if (m_collection && !m_collection->m_bIgnoreKeyChecks)
-        m_collection->m_ReconstKeys();
+    mp_SetKey(value, {50000, "Numeric or duplicate Notch object key"});
 }
 
 void clsNotch::setDisplayCaption(bool value)
 {
-    m_displayCaption = value;
-    m_dirty = true;
+    mp_Set(m_displayCaption, value);
 }
 
 void clsNotch::setCaptionFormat(const QString &value)
 {
-    m_captionFormat = value;
-    m_dirty = true;
+    mp_Set(m_captionFormat, value);
 }
 
 bool clsNotch::mp_bMatches(long counter) const
@@ -59,43 +47,47 @@ bool clsNotch::mp_bMatches(long counter) const
 
 QVariant clsNotch::mp_vGetProperty(const QString &name) const
 {
-    const auto is = [&name](const char *property) {
-        return name.compare(QLatin1String(property), Qt::CaseInsensitive) == 0;
+    static const PropertyTable<clsNotch> properties{
+        {"Index", &clsNotch::Index},
+        {"Interval", &clsNotch::Interval},
+        {"Modulus", &clsNotch::Modulus},
+        {"NotchType", &clsNotch::NotchType},
+        {"Key", &clsNotch::Key},
+        {"DisplayCaption", &clsNotch::DisplayCaption},
+        {"CaptionFormat", &clsNotch::CaptionFormat},
     };
-    if (is("Index"))
-        return QVariant::fromValue<qlonglong>(Index());
-    if (is("Interval"))
-        return m_interval;
-    if (is("Modulus"))
-        return m_modulus;
-    if (is("NotchType"))
-        return QVariant::fromValue<qlonglong>(m_notchType);
-    if (is("Key"))
-        return m_key;
-    if (is("DisplayCaption"))
-        return m_displayCaption;
-    if (is("CaptionFormat"))
-        return m_captionFormat;
-    return {};
+    return properties.read(*this, name);
 }
 
-clsNotches::clsNotches(TavoraChartCtl *owner)
-    : clsKeyedCollection(QStringLiteral("Notch"), owner, notchErrors)
+clsNotches::clsNotches() : clsKeyedCollection<clsNotch>(NotchesTraits) {}
+
+void clsNotches::Clear()
 {
+    mp_Clear([] {});
+}
+
+void clsNotches::Remove(const QString &Index)
+{
+    mp_Remove(Index, [](const ObjectPtr &) {});
 }
 
 std::shared_ptr<clsNotch> clsNotches::Add(int Interval, long NotchType, bool DisplayCaption,
                                           const QString &CaptionFormat, bool Modulus,
                                           const QString &Key)
 {
-    return trap(QStringLiteral("Add"), [&] {
-        auto notch = std::make_shared<clsNotch>(&m_collection);
+    std::shared_ptr<clsNotch> added;
+    mp_Adding([&] {
+        auto notch = mp_oCreate();
         notch->setInterval(Interval);
         notch->setNotchType(NotchType);
         notch->setDisplayCaption(DisplayCaption);
         notch->setCaptionFormat(CaptionFormat);
         notch->setModulus(Modulus);
         notch->setKey(Key);
-        return mp_Append(notch);
+        // A refused key leaves the notch without one rather than a map entry it does not hold.
+        m_engine.m_Add(notch, notch->Key());
+        added = notch;
     });
+    mp_Redraw();
+    return added;
 }

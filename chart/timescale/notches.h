@@ -1,8 +1,6 @@
 #pragma once
 
-#include "model/chart_object.h"
-#include "model/collection_base.h"
-#include "timescale/keyed_collection.h"
+#include "model/keyed_collection.h"
 
 #include <QString>
 
@@ -16,10 +14,10 @@ enum E_NOTCHTYPES { TLT_BIG = 0, TLT_MEDIUM = 1, TLT_SMALL = 2 };
 // One notch definition of a view: where the unit counter of a notch position equals `Interval`
 // (or, with `Modulus`, is a multiple of it) a notch of `NotchType` is drawn, captioned with
 // `CaptionFormat` when `DisplayCaption` is set.
-class clsNotch : public clsChartObject
+class clsNotch : public clsStoredObject
 {
 public:
-    explicit clsNotch(clsCollectionBase *collection = nullptr) : m_collection(collection) {}
+    explicit clsNotch(CollectionLinkPtr link) : clsStoredObject(std::move(link)) {}
 
     [[nodiscard]] int Interval() const { return m_interval; }
     void setInterval(int value);
@@ -27,36 +25,35 @@ public:
     void setModulus(bool value);
     [[nodiscard]] long NotchType() const { return m_notchType; }
     void setNotchType(long value);
-    [[nodiscard]] QString Key() const override { return m_key; }
     void setKey(const QString &value);
     [[nodiscard]] bool DisplayCaption() const { return m_displayCaption; }
     void setDisplayCaption(bool value);
     [[nodiscard]] QString CaptionFormat() const { return m_captionFormat; }
     void setCaptionFormat(const QString &value);
-    [[nodiscard]] bool Dirty() const { return m_dirty; }
-    void setDirty(bool value) { m_dirty = value; }
-
     // Whether the definition applies where the unit counter has the value `counter`.
     [[nodiscard]] bool mp_bMatches(long counter) const;
 
     [[nodiscard]] QVariant mp_vGetProperty(const QString &name) const override;
 
+protected:
+    [[nodiscard]] const char *mp_sClassName() const override { return "clsNotch"; }
+
 private:
-    clsCollectionBase *m_collection;
     int m_interval = 0;
     bool m_modulus = false;
     long m_notchType = TLT_BIG;
-    QString m_key;
     bool m_displayCaption = false;
     QString m_captionFormat;
-    bool m_dirty = false;
 };
 
 // The notch definitions of one view, in index order.
 class clsNotches : public clsKeyedCollection<clsNotch>
 {
 public:
-    explicit clsNotches(TavoraChartCtl *owner = nullptr);
+    clsNotches();
+
+    void Clear();
+    void Remove(const QString &Index) override;
 
     std::shared_ptr<clsNotch> Add(int Interval, long NotchType, bool DisplayCaption = false,
                                   const QString &CaptionFormat = {}, bool Modulus = false,

@@ -1,13 +1,15 @@
 #include "timescale/views.h"
 
+#include "model/property_table.h"
+
 #include <array>
 #include <utility>
 
 namespace {
 
-constexpr long ViewErrorNumber = 50000;
-const clsCollectionBase::ErrorNumbers viewErrors{ViewErrorNumber, ViewErrorNumber,
-                                                 ViewErrorNumber, ViewErrorNumber};
+// Views are not stored in the timetable file; every failure has the number 50000.
+const clsKeyedCollectionBase::Traits ViewsTraits{
+    "clsViews", "View", {50000, 50000, 50000, 50000}, {50000, 50000, 50000, 50000}, false};
 
 // The next coarser unit of each zoom interval a view may use.
 constexpr std::array<std::pair<const char *, const char *>, 7> higherIntervals{{
@@ -16,21 +18,20 @@ constexpr std::array<std::pair<const char *, const char *>, 7> higherIntervals{{
 
 } // namespace
 
-clsView::clsView(clsCollectionBase *collection, TavoraChartCtl *owner)
-    : m_collection(collection), m_notches(std::make_shared<clsNotches>(owner))
+clsView::clsView(CollectionLinkPtr link)
+    : clsStoredObject(std::move(link)), m_notches(std::make_shared<clsNotches>())
 {
+    m_notches->mp_SetOwner(mp_oControl());
 }
 
 void clsView::setUpperStripeType(long value)
 {
-    m_upperStripeType = value;
-    m_dirty = true;
+    mp_Set(m_upperStripeType, value);
 }
 
 void clsView::setLowerStripeType(long value)
 {
-    m_lowerStripeType = value;
-    m_dirty = true;
+    mp_Set(m_lowerStripeType, value);
 }
 
 void clsView::setZoomInterval(const QString &value)
@@ -40,41 +41,33 @@ void clsView::setZoomInterval(const QString &value)
         if (m_zoomInterval == QLatin1String(interval))
             m_higherInterval = QString::fromLatin1(higher);
     }
-    m_dirty = true;
+    mp_MarkDirty();
 }
 
 void clsView::setZoomFactor(int value)
 {
-    m_zoomFactor = value;
-    m_dirty = true;
+    mp_Set(m_zoomFactor, value);
 }
 
 void clsView::setKey(const QString &value)
 {
-    if (!acceptObjectKey(m_collection, m_key, value, ViewErrorNumber, QStringLiteral("View")))
-        return;
-    m_key = value;
-    m_dirty = true;
-    if (m_collection && !m_collection->m_bIgnoreKeyChecks)
-        m_collection->m_ReconstKeys();
+    mp_SetKey(value, {50000, "Numeric or duplicate View object key"});
 }
 
 void clsView::setNotchInterval(const QString &value)
 {
-    m_notchInterval = value;
-    m_dirty = true;
+    mp_Set(m_notchInterval, value);
 }
 
 void clsView::setNotchFactor(int value)
 {
-    m_notchFactor = value;
-    m_dirty = true;
+    mp_Set(m_notchFactor, value);
 }
 
 void clsView::setNotches(std::shared_ptr<clsNotches> value)
 {
     m_notches = std::move(value);
-    m_dirty = true;
+    mp_MarkDirty();
 }
 
 TimeScale clsView::mp_oTimeScale() const
@@ -84,31 +77,36 @@ TimeScale clsView::mp_oTimeScale() const
 
 QVariant clsView::mp_vGetProperty(const QString &name) const
 {
-    const auto is = [&name](const char *property) {
-        return name.compare(QLatin1String(property), Qt::CaseInsensitive) == 0;
+    static const PropertyTable<clsView> properties{
+        {"Index", &clsView::Index},
+        {"UpperStripeType", &clsView::UpperStripeType},
+        {"LowerStripeType", &clsView::LowerStripeType},
+        {"ZoomInterval", &clsView::ZoomInterval},
+        {"ZoomFactor", &clsView::ZoomFactor},
+        {"Key", &clsView::Key},
+        {"NotchInterval", &clsView::NotchInterval},
+        {"NotchFactor", &clsView::NotchFactor},
     };
-    if (is("Index"))
-        return QVariant::fromValue<qlonglong>(Index());
-    if (is("UpperStripeType"))
-        return QVariant::fromValue<qlonglong>(m_upperStripeType);
-    if (is("LowerStripeType"))
-        return QVariant::fromValue<qlonglong>(m_lowerStripeType);
-    if (is("ZoomInterval"))
-        return m_zoomInterval;
-    if (is("ZoomFactor"))
-        return m_zoomFactor;
-    if (is("Key"))
-        return m_key;
-    if (is("NotchInterval"))
-        return m_notchInterval;
-    if (is("NotchFactor"))
-        return m_notchFactor;
-    return {};
+    return properties.read(*this, name);
 }
 
-clsViews::clsViews(TavoraChartCtl *owner)
-    : clsKeyedCollection(QStringLiteral("View"), owner, viewErrors)
+clsViews::clsViews() : clsKeyedCollection<clsView>(ViewsTraits) {}
+
+void clsViews::Clear()
 {
+    mp_Clear([] {});
+}
+
+void clsViews::Remove(const QString &Index)
+{
+    mp_Remove(Index, [](const ObjectPtr &) {});
+}
+
+void clsViews::mp_SetOwner(TavoraChartCtl *owner)
+{
+    clsKeyedCollection<clsView>::mp_SetOwner(owner);
+    for (long p = 1; p <= m_engine.m_lCount(); ++p)
+        mp_oAt(p)->mp_SetOwner(owner);
 }
 
 std::shared_ptr<clsView> clsViews::Add(const QString &ZoomInterval, int ZoomFactor,
@@ -116,8 +114,9 @@ std::shared_ptr<clsView> clsViews::Add(const QString &ZoomInterval, int ZoomFact
                                        long UpperStripeType, long LowerStripeType,
                                        const QString &Key)
 {
-    return trap(QStringLiteral("Add"), [&] {
-        auto view = std::make_shared<clsView>(&m_collection, m_collection.owner());
+    std::shared_ptr<clsView> added;
+    mp_Adding([&] {
+        auto view = mp_oCreate();
         view->setZoomInterval(ZoomInterval);
         view->setZoomFactor(ZoomFactor);
         view->setNotchInterval(NotchInterval);
@@ -125,6 +124,10 @@ std::shared_ptr<clsView> clsViews::Add(const QString &ZoomInterval, int ZoomFact
         view->setUpperStripeType(UpperStripeType);
         view->setLowerStripeType(LowerStripeType);
         view->setKey(Key);
-        return mp_Append(view);
+        // A refused key leaves the view without one rather than a map entry it does not hold.
+        m_engine.m_Add(view, view->Key());
+        added = view;
     });
+    mp_Redraw();
+    return added;
 }

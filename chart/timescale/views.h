@@ -1,7 +1,6 @@
 #pragma once
 
-#include "model/chart_object.h"
-#include "timescale/keyed_collection.h"
+#include "model/keyed_collection.h"
 #include "timescale/notches.h"
 #include "timescale/time_axis.h"
 
@@ -17,10 +16,10 @@ enum E_STRIPETYPE {
 };
 
 // A user-defined time scale that replaces the zoom table while the control's UseViews is set.
-class clsView : public clsChartObject
+class clsView : public clsStoredObject
 {
 public:
-    explicit clsView(clsCollectionBase *collection = nullptr, TavoraChartCtl *owner = nullptr);
+    explicit clsView(CollectionLinkPtr link);
 
     [[nodiscard]] long UpperStripeType() const { return m_upperStripeType; }
     void setUpperStripeType(long value);
@@ -31,7 +30,6 @@ public:
     void setZoomInterval(const QString &value);
     [[nodiscard]] int ZoomFactor() const { return m_zoomFactor; }
     void setZoomFactor(int value);
-    [[nodiscard]] QString Key() const override { return m_key; }
     void setKey(const QString &value);
     [[nodiscard]] QString NotchInterval() const { return m_notchInterval; }
     void setNotchInterval(const QString &value);
@@ -39,8 +37,6 @@ public:
     void setNotchFactor(int value);
     [[nodiscard]] std::shared_ptr<clsNotches> Notches() const { return m_notches; }
     void setNotches(std::shared_ptr<clsNotches> value);
-    [[nodiscard]] bool Dirty() const { return m_dirty; }
-    void setDirty(bool value) { m_dirty = value; }
 
     // The next coarser unit above the zoom interval: the step of scrolling during drags.
     [[nodiscard]] QString mp_sHigherInterval() const { return m_higherInterval; }
@@ -48,18 +44,20 @@ public:
     [[nodiscard]] TimeScale mp_oTimeScale() const;
 
     [[nodiscard]] QVariant mp_vGetProperty(const QString &name) const override;
+    // Library-internal: attaches the view's notches to a control.
+    void mp_SetOwner(TavoraChartCtl *owner) { m_notches->mp_SetOwner(owner); }
+
+protected:
+    [[nodiscard]] const char *mp_sClassName() const override { return "clsView"; }
 
 private:
-    clsCollectionBase *m_collection;
     long m_upperStripeType = ST_MONTH;
     long m_lowerStripeType = ST_WEEKDAY;
     QString m_zoomInterval;
     int m_zoomFactor = 1;
-    QString m_key;
     QString m_notchInterval;
     int m_notchFactor = 1;
     std::shared_ptr<clsNotches> m_notches;
-    bool m_dirty = false;
     QString m_higherInterval;
 };
 
@@ -68,7 +66,11 @@ private:
 class clsViews : public clsKeyedCollection<clsView>
 {
 public:
-    explicit clsViews(TavoraChartCtl *owner = nullptr);
+    clsViews();
+
+    void Clear();
+    void Remove(const QString &Index) override;
+    void mp_SetOwner(TavoraChartCtl *owner) override;
 
     std::shared_ptr<clsView> Add(const QString &ZoomInterval, int ZoomFactor,
                                  const QString &NotchInterval, int NotchFactor,

@@ -12,7 +12,11 @@ namespace {
 class ViewsTest : public ::testing::Test
 {
 protected:
-    ViewsTest() : spy(&ctl, &TavoraChartCtl::TavoraError) { ctl.setErrorReports(RE_RAISEEVENT); }
+    ViewsTest() : spy(&ctl, &TavoraChartCtl::TavoraError)
+    {
+        ctl.setErrorReports(RE_RAISEEVENT);
+        views.mp_SetOwner(&ctl);
+    }
 
     [[nodiscard]] QString lastError() const
     {
@@ -25,7 +29,7 @@ protected:
 
     TavoraChartCtl ctl;
     QSignalSpy spy;
-    clsViews views{&ctl};
+    clsViews views;
 };
 
 } // namespace
@@ -81,7 +85,7 @@ TEST_F(ViewsTest, KeysAndAddresses)
     views.Add("d", 1, "d", 1, ST_MONTH, ST_WEEKDAY, "7");
     EXPECT_EQ(views.Count(), 3);
     EXPECT_EQ(views.Item("3")->Key(), "");
-    EXPECT_FALSE(views.mp_oCollection().m_bDoesKeyExist("7"));
+    EXPECT_FALSE(views.mp_oEngine().m_bDoesKeyExist("7"));
 
     views.Remove("1");
     EXPECT_EQ(views.Item("month")->Index(), 1);
