@@ -335,9 +335,7 @@ std::optional<DateTime> clsXML::dateFromText(const QString &text)
 
 QString clsXML::textFromDate(DateTime value)
 {
-    const StoredValue::CalendarTime t = StoredValue::calendarTime(value);
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
-                             t.minute, t.second);
+    return StoredValue::readableText(value);
 }
 
 double clsXML::leadingNumber(const QString &text)

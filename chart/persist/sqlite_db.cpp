@@ -241,6 +241,11 @@ qint64 SqliteDb::lastInsertId() const
     return sqlite3_last_insert_rowid(m_db);
 }
 
+int SqliteDb::changes() const
+{
+    return sqlite3_changes(m_db);
+}
+
 QStringList SqliteDb::tableNames()
 {
     QStringList names;

@@ -104,6 +104,8 @@ public:
     // Prepares and runs a statement that takes no values (CREATE TABLE, BEGIN, COMMIT).
     void execute(const QString &sql);
     [[nodiscard]] qint64 lastInsertId() const;
+    // The rows the last INSERT, UPDATE or DELETE changed.
+    [[nodiscard]] int changes() const;
     [[nodiscard]] QStringList tableNames();
     [[nodiscard]] bool hasTable(const QString &name);
 

@@ -32,16 +32,12 @@ namespace StoredValue {
 // Font sizes are kept to four decimal places.
 [[nodiscard]] double fontSizeValue(double pointSize);
 
-// Days since 30 December 1899 of a calendar date of the proleptic Gregorian calendar; the month
-// and the day may lie outside their range and carry over.
-[[nodiscard]] long long serialDay(long long year, long long month, long long day);
-
-struct CalendarTime {
-    int year, month, day, hour, minute, second;
-};
-// The calendar date and time of a value, rounded to the nearest second.
-[[nodiscard]] CalendarTime calendarTime(DateTime value);
+// The date of a year, month and day plus a time of day; fields out of range carry over as a
+// calendar does (month 13 is January of the next year, hour 24 the next day).
 [[nodiscard]] DateTime fromCalendar(long long year, long long month, long long day, long long hour,
                                     long long minute, long long second);
+
+// "YYYY-MM-DD hh:mm:ss", the form dates take in legacy documents and in reports.
+[[nodiscard]] QString readableText(DateTime value);
 
 } // namespace StoredValue

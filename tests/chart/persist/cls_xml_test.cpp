@@ -1,6 +1,7 @@
 #include "persist/cls_xml.h"
 #include "persist/persist_errors.h"
 #include "persist/stored_values.h"
+#include "helpers/qt_printers.h"
 #include "helpers/test_files.h"
 
 #include <QTemporaryDir>

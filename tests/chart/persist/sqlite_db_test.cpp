@@ -1,6 +1,7 @@
 #include "persist/persist_errors.h"
 #include "persist/sqlite_db.h"
 #include "persist/timetable_schema.h"
+#include "helpers/qt_printers.h"
 #include "helpers/test_files.h"
 
 #include <QFile>
