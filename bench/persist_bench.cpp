@@ -79,7 +79,7 @@ void readFile(benchmark::State &state)
     TavoraChartCtl control;
     control.InitProperties();
     for (auto _ : state) {
-        control.ReadXML(file);
+        benchmark::DoNotOptimize(control.ReadXML(file));
         benchmark::DoNotOptimize(control.GanttItems()->Count());
     }
     perItem(state);
