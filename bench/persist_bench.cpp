@@ -73,15 +73,31 @@ void writeComplete(benchmark::State &state)
     perItem(state);
 }
 
+// Opening a file: read into a new chart.
 void readFile(benchmark::State &state)
+{
+    const QString file = sample(sizeOf(state)).file;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto control = std::make_unique<TavoraChartCtl>();
+        control->InitProperties();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(control->ReadXML(file));
+        state.PauseTiming();
+        control.reset();
+        state.ResumeTiming();
+    }
+    perItem(state);
+}
+
+// Reading another file into a chart that holds one: the old content is let go of first.
+void readFileAgain(benchmark::State &state)
 {
     const QString file = sample(sizeOf(state)).file;
     TavoraChartCtl control;
     control.InitProperties();
-    for (auto _ : state) {
+    for (auto _ : state)
         benchmark::DoNotOptimize(control.ReadXML(file));
-        benchmark::DoNotOptimize(control.GanttItems()->Count());
-    }
     perItem(state);
 }
 
@@ -133,6 +149,7 @@ void sizes(benchmark::internal::Benchmark *b)
 
 BENCHMARK(writeComplete)->Apply(sizes);
 BENCHMARK(readFile)->Apply(sizes);
+BENCHMARK(readFileAgain)->Apply(sizes);
 BENCHMARK(readRawRows)->Apply(sizes);
 BENCHMARK(shellSelectAll)->Apply(sizes);
 BENCHMARK(saveOneChangedItem)->Apply(sizes);

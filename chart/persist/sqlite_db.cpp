@@ -206,6 +206,9 @@ SqliteDb::SqliteDb(const QString &path, Mode mode)
         flags = SQLITE_OPEN_READWRITE;
     else if (mode == Mode::Create)
         flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    // A connection belongs to the one thread that opened it, so the engine need not lock it on
+    // every call.
+    flags |= SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString description = QStringLiteral("%1 (%2)").arg(

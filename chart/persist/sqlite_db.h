@@ -86,8 +86,9 @@ private:
     QHash<QString, int> m_columns;
 };
 
-// One connection to a database file. The journal stays the engine's default rollback journal:
-// timetables may sit in a shared network folder, where write-ahead logging does not work.
+// One connection to a database file, used by the thread that opened it. The journal stays the
+// engine's default rollback journal: timetables may sit in a shared network folder, where
+// write-ahead logging does not work.
 class SqliteDb
 {
 public:

@@ -25,6 +25,16 @@ QString fitWidth(const QString &text, int width)
 
 long long field(const QString &text, int from, int length)
 {
+    // Stored fields are plain digits; anything else goes through the general number reading.
+    long long digits = 0;
+    bool plain = true;
+    for (int i = from; i < from + length && plain; ++i) {
+        const char16_t c = text[i].unicode();
+        plain = c >= u'0' && c <= u'9';
+        digits = digits * 10 + (c - u'0');
+    }
+    if (plain)
+        return digits;
     const auto number = readAsNumber(text.mid(from, length));
     if (!number)
         throw ChartError(PersistErrorNumber::TypeMismatch,

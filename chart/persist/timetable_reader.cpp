@@ -48,12 +48,32 @@ struct StagedTask {
     long duration;
 };
 
-// The whole file, read before the chart is touched.
+// The whole file, read before the chart is touched. Gantt items, the bulk of a file, are built
+// as objects right away; they join the chart once everything has been read.
 struct StagedTimetable {
     std::optional<clsPropertyBag> block;
     std::vector<StagedWeekday> coreTimes;
-    std::vector<StagedRow> styles, rowHeadings, rows, layers, ganttItems, timeBlocks;
+    std::vector<StagedRow> styles, rowHeadings, rows, layers, timeBlocks;
+    std::vector<std::shared_ptr<clsGanttItem>> ganttItems;
     std::vector<StagedTask> tasks;
+};
+
+// While items are built from the file their row keys name rows the chart does not hold yet, so
+// the items' checks are off; whatever the host does meanwhile is cleared with the old content.
+class ChecksSuspended
+{
+public:
+    explicit ChecksSuspended(clsCollectionBase &engine) : m_engine(engine), m_previous(engine.m_bIgnoreKeyChecks)
+    {
+        m_engine.m_bIgnoreKeyChecks = true;
+    }
+    ~ChecksSuspended() { m_engine.m_bIgnoreKeyChecks = m_previous; }
+    ChecksSuspended(const ChecksSuspended &) = delete;
+    ChecksSuspended &operator=(const ChecksSuspended &) = delete;
+
+private:
+    clsCollectionBase &m_engine;
+    bool m_previous;
 };
 
 // Shows "Reading Data" while the items are read and then built; both halves move one bar.
@@ -142,16 +162,24 @@ std::vector<StagedWeekday> stageCoreTimes(SqliteDb &db)
     return weekdays;
 }
 
+// The positions of the table's columns in its result rows; a missing column fails the read.
 template <typename T>
-std::vector<StagedRow> stageTable(SqliteDb &db, ObjectTable table, const std::vector<StoredColumn<T>> &columns,
-                                  ReadingProgress *progress = nullptr)
+std::vector<int> columnPositions(const SqliteDb &db, const SqliteStatement &select, const QString &table,
+                                 const std::vector<StoredColumn<T>> &columns)
+{
+    std::vector<int> positions;
+    for (const auto &column : columns)
+        positions.push_back(requireColumn(select, table, column.name, db.path()));
+    return positions;
+}
+
+template <typename T>
+std::vector<StagedRow> stageTable(SqliteDb &db, ObjectTable table, const std::vector<StoredColumn<T>> &columns)
 {
     const auto &statements = TimetableSchema::statements(table);
     SqliteStatement select = db.prepare(statements.selectAll);
     const int id = requireColumn(select, statements.name, QStringLiteral("ID"), db.path());
-    std::vector<int> positions;
-    for (const auto &column : columns)
-        positions.push_back(requireColumn(select, statements.name, column.name, db.path()));
+    const std::vector<int> positions = columnPositions(db, select, statements.name, columns);
 
     std::vector<StagedRow> rows;
     while (select.step()) {
@@ -160,10 +188,32 @@ std::vector<StagedRow> stageTable(SqliteDb &db, ObjectTable table, const std::ve
         for (std::size_t c = 0; c < columns.size(); ++c)
             row.values.push_back(columns[c].fetch(select, positions[c]));
         rows.push_back(std::move(row));
-        if (progress)
-            progress->staged(static_cast<long>(rows.size()));
     }
     return rows;
+}
+
+std::vector<std::shared_ptr<clsGanttItem>> stageGanttItems(SqliteDb &db, clsGanttItems &items, long count,
+                                                           ReadingProgress &progress)
+{
+    const auto &statements = TimetableSchema::statements(ObjectTable::GanttItems);
+    const auto &columns = ganttItemColumns();
+    SqliteStatement select = db.prepare(statements.selectAll);
+    const int id = requireColumn(select, statements.name, QStringLiteral("ID"), db.path());
+    const std::vector<int> positions = columnPositions(db, select, statements.name, columns);
+
+    ChecksSuspended suspended(items.mp_oEngine());
+    std::vector<std::shared_ptr<clsGanttItem>> built;
+    built.reserve(static_cast<std::size_t>(count));
+    while (select.step()) {
+        auto item = std::make_shared<clsGanttItem>(items.mp_oLink());
+        item->setID(static_cast<long>(select.integer(id)));
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            columns[c].apply(*item, columns[c].fetch(select, positions[c]));
+        item->setDirty(false);
+        built.push_back(std::move(item));
+        progress.staged(static_cast<long>(built.size()));
+    }
+    return built;
 }
 
 std::vector<StagedTask> stageTasks(SqliteDb &db)
@@ -186,7 +236,8 @@ long countItems(SqliteDb &db)
     return count.step() ? static_cast<long>(count.integer(0)) : 0;
 }
 
-StagedTimetable stage(SqliteDb &db, TimetableAccess access, ReadingProgress &progress)
+StagedTimetable stage(SqliteDb &db, TimetableAccess access, clsGanttItems &items, long count,
+                      ReadingProgress &progress)
 {
     StagedTimetable file;
     file.block = stageBlock(db);
@@ -195,7 +246,7 @@ StagedTimetable stage(SqliteDb &db, TimetableAccess access, ReadingProgress &pro
     file.rowHeadings = stageTable(db, ObjectTable::RowHeadings, rowHeadingColumns());
     file.rows = stageTable(db, ObjectTable::Resources, rowColumns());
     file.layers = stageTable(db, ObjectTable::Layers, layerColumns());
-    file.ganttItems = stageTable(db, ObjectTable::GanttItems, ganttItemColumns(), &progress);
+    file.ganttItems = stageGanttItems(db, items, count, progress);
     file.timeBlocks = stageTable(db, ObjectTable::TimeBlocks, timeBlockColumns());
     // Older files have no task list; the chart adds the table, once the rest has been read.
     if (db.hasTable(QStringLiteral("Tasks")))
@@ -207,17 +258,35 @@ StagedTimetable stage(SqliteDb &db, TimetableAccess access, ReadingProgress &pro
 
 template <typename T>
 void appendStaged(clsKeyedCollection<T> &collection, const std::vector<StagedRow> &rows,
-                  const std::vector<StoredColumn<T>> &columns, ReadingProgress *progress = nullptr)
+                  const std::vector<StoredColumn<T>> &columns)
 {
-    long n = 0;
     for (const StagedRow &row : rows) {
         collection.mp_oAddLoaded([&](T &object) {
             object.setID(row.id);
             for (std::size_t c = 0; c < columns.size(); ++c)
                 columns[c].apply(object, row.values[c]);
         });
-        if (progress)
-            progress->built(++n);
+    }
+}
+
+// The items are appended first and their keys entered in one pass, which sizes the key map once.
+// A file holding one key twice is rare; then the items are appended again one by one, so that each
+// key the map holds already is reported as adding it reports it.
+void appendGanttItems(clsGanttItems &items, const std::vector<std::shared_ptr<clsGanttItem>> &built,
+                      ReadingProgress &progress)
+{
+    clsCollectionBase &engine = items.mp_oEngine();
+    long n = 0;
+    for (const auto &item : built) {
+        engine.m_Add(item, QString());
+        progress.built(++n);
+    }
+    try {
+        engine.m_ReconstKeys();
+    } catch (const ChartError &) {
+        engine.m_Clear();
+        for (const auto &item : built)
+            engine.m_Add(item, item->Key());
     }
 }
 
@@ -249,7 +318,7 @@ void apply(TavoraChartCtl &control, const StagedTimetable &file, ReadingProgress
     control.setCurrentLayer(QStringLiteral("0"));
     appendStaged(*control.Layers(), file.layers, layerColumns());
     control.mp_SetSelectedGanttItemIndexRaw(0);
-    appendStaged(*control.GanttItems(), file.ganttItems, ganttItemColumns(), &progress);
+    appendGanttItems(*control.GanttItems(), file.ganttItems, progress);
     appendStaged(*control.TimeBlocks(), file.timeBlocks, timeBlockColumns());
     control.Tasks()->Clear();
     for (const StagedTask &task : file.tasks)
@@ -266,7 +335,8 @@ void readTimetable(TavoraChartCtl &control, const QString &path, TimetableAccess
     SqliteDb db(path, access == TimetableAccess::LeaveFileAsItIs ? SqliteDb::Mode::ReadOnly
                                                                  : SqliteDb::Mode::ReadWrite);
     checkTables(db);
-    ReadingProgress progress(control, countItems(db));
-    const StagedTimetable file = stage(db, access, progress);
+    const long count = countItems(db);
+    ReadingProgress progress(control, count);
+    const StagedTimetable file = stage(db, access, *control.GanttItems(), count, progress);
     apply(control, file, progress);
 }
