@@ -58,6 +58,14 @@ long integerFromText(const QString &name, const QString &text, long minimum, lon
     return value;
 }
 
+bool declaresEntities(xmlDoc *document)
+{
+    for (const xmlDtd *dtd : {document->intSubset, document->extSubset})
+        if (dtd && (dtd->entities || dtd->pentities))
+            return true;
+    return false;
+}
+
 // Keeps the first problem the parser meets; later ones are consequences of it.
 void keepFirstError(void *data, xmlErrorPtr error)
 {
@@ -66,6 +74,19 @@ void keepFirstError(void *data, xmlErrorPtr error)
     if (!first->isEmpty() || !error || !error->message)
         return;
     *first = QStringLiteral("%1 (line %2)").arg(QString::fromUtf8(error->message).trimmed()).arg(error->line);
+}
+
+// The number at the start of the text, blanks skipped; 0 when there is none. It is the longest
+// start that reads as a number, looked for among the first characters only, so a long text
+// cannot make the search slow.
+double leadingNumber(const QString &text)
+{
+    constexpr qsizetype LongestNumber = 64;
+    const QString trimmed = text.trimmed().left(LongestNumber);
+    for (qsizetype length = trimmed.size(); length > 0; --length)
+        if (const auto number = readAsNumber(trimmed.left(length)))
+            return *number;
+    return 0.0;
 }
 
 } // namespace
@@ -124,8 +145,15 @@ bool clsXML::ReadXML(const QString &sPath)
     constexpr int options = XML_PARSE_NONET | XML_PARSE_NOWARNING;
     m_document.reset(xmlCtxtReadMemory(context.get(), bytes.constData(), static_cast<int>(bytes.size()),
                                        nullptr, nullptr, options));
-    if (m_document && context->wellFormed)
+    if (m_document && context->wellFormed && !declaresEntities(m_document.get()))
         return true;
+    if (m_document && context->wellFormed) {
+        // Timetable documents never declare entities; expanding foreign ones could read other
+        // files or grow without bound.
+        m_loadError = QStringLiteral("The file \"%1\" declares entities, which a timetable document never does").arg(sPath);
+        m_document.reset();
+        return false;
+    }
     m_loadError = QStringLiteral("The file \"%1\" is not well-formed XML").arg(sPath);
     if (!firstError.isEmpty())
         m_loadError += QStringLiteral(": ") + firstError;
@@ -261,11 +289,6 @@ std::optional<QString> clsXML::ElementText(const QString &sElementName)
     return textOf(element);
 }
 
-bool clsXML::HasElement(const QString &sElementName)
-{
-    return findElement(currentNode(), sElementName) != nullptr;
-}
-
 QVariant clsXML::ReadProperty(const QString &sElementName, Kind kind)
 {
     const std::optional<QString> text = ElementText(sElementName);
@@ -331,21 +354,6 @@ std::optional<DateTime> clsXML::dateFromText(const QString &text)
     if (!QDate::isValid(year, month, day) || hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
     return StoredValue::fromCalendar(year, month, day, hour, minute, second);
-}
-
-QString clsXML::textFromDate(DateTime value)
-{
-    return StoredValue::readableText(value);
-}
-
-double clsXML::leadingNumber(const QString &text)
-{
-    // The longest start of the text that reads as a number; texts here are short.
-    const QString trimmed = text.trimmed();
-    for (qsizetype length = trimmed.size(); length > 0; --length)
-        if (const auto number = readAsNumber(trimmed.left(length)))
-            return *number;
-    return 0.0;
 }
 
 // --- writer ------------------------------------------------------------------------------------
@@ -452,7 +460,7 @@ void clsXML::WriteProperty(const QString &sElementName, float value)
 
 void clsXML::WritePropertyDate(const QString &sElementName, DateTime value)
 {
-    WriteProperty(sElementName, value != 0.0 ? textFromDate(value) : QString());
+    WriteProperty(sElementName, value != 0.0 ? StoredValue::readableText(value) : QString());
 }
 
 void clsXML::WritePropertyFont(const QString &sElementName, const QFont &font)

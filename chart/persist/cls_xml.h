@@ -56,8 +56,6 @@ public:
     [[nodiscard]] QString ReadString(const QString &name) { return ReadProperty(name, Kind::String).toString(); }
     // Reads a font element ("Name", "Size", "Bold", "Italic", "Underline" below it).
     [[nodiscard]] QFont fntReadProperty(const QString &sElementName);
-    // Whether an element of that name exists below the current node.
-    [[nodiscard]] bool HasElement(const QString &sElementName);
 
     // --- writer ---
     void InitializeWriter();
@@ -82,12 +80,9 @@ public:
     // Saves the document; false when the file cannot be written.
     bool WriteXML(const QString &sPath);
 
-    // Conversions of element texts, shared with the Gantt item reader.
-    // "yyyy-mm-dd hh:nn:ss" or "yyyy-mm-dd"; anything else is no date.
+    // Dates as element texts hold them, shared with the Gantt item reader: "yyyy-mm-dd hh:nn:ss"
+    // or "yyyy-mm-dd"; anything else is no date.
     [[nodiscard]] static std::optional<DateTime> dateFromText(const QString &text);
-    [[nodiscard]] static QString textFromDate(DateTime value);
-    // The number at the start of the text, blanks skipped; 0 when there is none.
-    [[nodiscard]] static double leadingNumber(const QString &text);
 
     // The text of the first element of that name below the current node, or nothing.
     [[nodiscard]] std::optional<QString> ElementText(const QString &sElementName);

@@ -132,17 +132,20 @@ TEST_F(ClsXmlTest, LookupsTakeTheFirstElementInDocumentOrder)
 TEST(ClsXmlLoad, BrokenFilesLeaveTheDocumentEmptyWithAClearReason)
 {
     QTemporaryDir dir;
+    const QString zeros = dir.filePath(QStringLiteral("zeros.ars"));
+    const QString empty = dir.filePath(QStringLiteral("empty.ars"));
+    korvane::test::writeFile(zeros, QByteArray(4096, '\0'));
+    korvane::test::writeFile(empty, QByteArray());
     struct Case {
         QString path;
         const char *reason;
     } cases[] = {
         {fixture("malformed.ars"), "line 5"},
+        {fixture("entities.ars"), "declares entities"},
         {dir.filePath(QStringLiteral("missing.ars")), "cannot be opened"},
-        {dir.filePath(QStringLiteral("zeros.ars")), "not well-formed"},
-        {dir.filePath(QStringLiteral("empty.ars")), "not well-formed"},
+        {zeros, "not well-formed"},
+        {empty, "not well-formed"},
     };
-    korvane::test::writeFile(cases[2].path, QByteArray(4096, '\0'));
-    korvane::test::writeFile(cases[3].path, QByteArray());
     for (const Case &c : cases) {
         const QByteArray before = korvane::test::fileBytes(c.path);
         clsXML xml;
