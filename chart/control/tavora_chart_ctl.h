@@ -2,7 +2,9 @@
 
 #include "control/chart_types.h"
 #include "control/property_table.h"
+#include "render/geometry.h"
 #include "render/graphics.h"
+#include "render/scroll_bars.h"
 #include "render/window_image.h"
 #include "timescale/date_math.h"
 #include "timescale/time_axis.h"
@@ -18,9 +20,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QScrollBar;
 class iPropertyStore;
+class clsRow;
 class clsRows;
 class clsGanttItems;
 class clsRowHeadings;
@@ -361,7 +365,92 @@ public:
     void setSelectedRowValueIndex(long value);
     void ClearSelections();
 
+    // ---- Geometry and scrolling (render/geometry.cpp, render/coordinate_mapping.cpp,
+    //      render/row_layout.cpp, render/scroll_bars.cpp) -----------------------------------
+    // The areas of the drawing surface, computed at every call from the current properties, the
+    // surface's size and the scroll bars the last layout showed. Right and bottom values are the
+    // last pixel of their area.
+    [[nodiscard]] ControlAreas mp_oAreas() const;
+    [[nodiscard]] long mp_lBorderWidth() const { return mp_oAreas().border; }
+    [[nodiscard]] long mt_TopMargin() const { return mp_oAreas().border; }
+    [[nodiscard]] long mt_LeftMargin() const { return mp_oAreas().border; }
+    [[nodiscard]] long mt_BottomHeadingArea() const { return mp_oAreas().headingBottom; }
+    [[nodiscard]] long HeadingAreaHeight() const { return mt_BottomHeadingArea() - mt_TopMargin(); }
+    [[nodiscard]] long mt_TopClientArea() const { return mp_oAreas().clientTop; }
+    [[nodiscard]] long mt_BeforeFixedColumnPosition() const { return mp_oAreas().fixedColumnRight; }
+    [[nodiscard]] long mt_AfterFixedColumnPosition() const { return mp_oAreas().timeLineAreaLeft; }
+    [[nodiscard]] long mt_RightMargin() const { return mp_oAreas().rightMargin; }
+    [[nodiscard]] long mt_BottomMargin() const { return mp_oAreas().bottomMargin; }
+    [[nodiscard]] long mt_FixedColBottomMargin() const { return mp_oAreas().fixedColumnBottom; }
+    [[nodiscard]] long mt_ClientAreaBottomMargin() const { return mp_oAreas().clientBottom; }
+    [[nodiscard]] long mt_TimeLineLeft() const { return mp_oAreas().timeLineLeft; }
+    [[nodiscard]] long mt_TimeLineRight() const { return mp_oAreas().timeLineRight; }
+    // Bottom of the last row laid out by the last frame; the client top without rows.
+    [[nodiscard]] long mt_RowsBottom() const { return m_rowsBottom; }
+    // Values up to 0 are ignored; a width beyond the headings' total is reduced to it.
+    void setFixedColumnWidth(long value);
+
+    // Dates and x in the last frame's mapping; the public members report a failing date
+    // arithmetic, the internal ones leave it to their caller.
+    [[nodiscard]] long GetXCoordinateFromDate(DateTime DatePosition);
+    [[nodiscard]] DateTime GetDateFromXCoordinate(long x);
+    [[nodiscard]] long mp_lGetXCoordinateFromDate(DateTime date) const;
+    [[nodiscard]] DateTime mp_dtGetDateFromXCoordinate(long x) const;
+    // A position snapped to the grid when SnapToGrid is on.
+    [[nodiscard]] double mp_fSnapX(double x) const;
+
+    // Rows on screen. Setting the first visible row (clamped to the rows) scrolls to it;
+    // ResetRows shows the rows from the first one again. Both do nothing without rows.
     [[nodiscard]] long FirstVisibleRow() const { return m_firstVisibleRow; }
+    void setFirstVisibleRow(long value);
+    [[nodiscard]] long LastVisibleRow() const { return m_lastVisibleRow; }
+    void ResetRows();
+    // The visible row at y, the row with `key` when it is visible, each 0 when there is none;
+    // the row heading column at x, or -1.
+    [[nodiscard]] long mp_lReturnRowIndexByPosition(double y) const;
+    [[nodiscard]] long ReturnRowIndexByKey(const QString &key) const;
+    [[nodiscard]] long mp_lReturnRowHeadingIndexByPosition(double x) const;
+
+    // Layout before every frame: the scroll bars first (they narrow the areas), then, once the
+    // time-line range is known, the row headings and the rows.
+    void mp_LayoutScrollBars();
+    void mp_LayoutRowHeadings();
+    void mp_LayoutRows();
+
+    // Which part the next frame repaints; the frame returns it to the whole control.
+    static constexpr int RedrawScopeWhole = 0;
+    static constexpr int RedrawScopeRows = 1;
+    static constexpr int RedrawScopeFixedColumn = 2;
+    static constexpr int RedrawScopeTimeLine = 3;
+    [[nodiscard]] int mp_iRedrawScope() const { return m_redrawScope; }
+    void mp_SetRedrawScope(int value) { m_redrawScope = value; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    [[nodiscard]] GeometryInputs mp_oGeometryInputs() const;
+    [[nodiscard]] long mp_lSurfaceWidth() const;
+    [[nodiscard]] long mp_lSurfaceHeight() const;
+    [[nodiscard]] bool mp_bPrinting() const;
+    [[nodiscard]] long mp_lScrollBarExtent() const;
+    void mp_ConnectScrollBars();
+    [[nodiscard]] ScrollBarDecision mp_oDecideScrollBars() const;
+    void mp_SetVerticalScrollBarRange(const ControlAreas &areas);
+    void mp_PutVerticalScrollBar(long position, long rowCount);
+    void mp_ScrollRepaint(int scope);
+    void vsbVertical_Change();
+    void vsbHorizontal1_Change();
+    void vsbHorizontal2_Change();
+
+    long m_lastVisibleRow = 0;
+    long m_rowsBottom = 0;
+    int m_redrawScope = RedrawScopeWhole;
+    // The rows the last frame laid out as visible, to park them once they leave the view.
+    std::vector<std::weak_ptr<clsRow>> m_laidOutRows;
+
+public:
+    // ---- end of geometry and scrolling ---------------------------------------------------
 
     // Services to the library's own classes.
     // Hands a failure to the reporter; throws ChartError when the host asked for raised errors.
