@@ -19,7 +19,7 @@ void clsFramePainter::mp_DrawDesignMode()
         m_graphics.ResetFocusRectangle();
         mp_ClearByScope();
         m_control.mp_CalculateTimeLineRange(m_areas.timeLineLeft, m_areas.timeLineRight);
-        m_axis.emplace(m_control.mp_oTimeAxis(m_areas.timeLineLeft));
+        mp_SetAxis();
         mp_DrawTheTimeLine();
         m_graphics.ClearClipRegion();
         mp_DrawDesignSample(m_areas.border, m_areas.headingBottom, QStringLiteral("Row Heading"));

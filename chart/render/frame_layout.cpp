@@ -41,11 +41,27 @@ void clsFramePainter::mp_ClearByScope()
 void clsFramePainter::mp_CalculateTimeLineParams()
 {
     m_control.mp_CalculateTimeLineRange(m_areas.timeLineLeft, m_areas.timeLineRight);
-    m_axis.emplace(m_control.mp_oTimeAxis(m_areas.timeLineLeft));
+    mp_SetAxis();
     m_control.mp_LayoutRowHeadings();
     m_control.mp_LayoutRows();
     mp_LayoutTimeBlocks();
     mp_LayoutGanttItems();
+}
+
+void clsFramePainter::mp_SetAxis()
+{
+    m_axis.emplace(m_control.mp_oTimeAxis(m_areas.timeLineLeft));
+    m_firstPlacedDate = m_axis->date(-ItemOverhang - 1);
+    m_lastPlacedDate = m_axis->date(m_areas.rightMargin + ItemOverhang + 1);
+}
+
+long clsFramePainter::mp_lX(DateTime date) const
+{
+    if (date < m_firstPlacedDate)
+        return -ItemOverhang - 1;
+    if (date > m_lastPlacedDate)
+        return m_areas.rightMargin + ItemOverhang + 1;
+    return m_axis->x(date);
 }
 
 void clsFramePainter::mp_LayoutTimeBlocks()

@@ -46,7 +46,11 @@ private:
     // Runs one step under the control's trap for `source` ("mp_DrawTheDivider").
     template <typename Body>
     void mp_Step(const char *source, Body &&body);
-    [[nodiscard]] long mp_lX(DateTime date) const { return m_axis->x(date); }
+    // The mapping of the frame, once the time-line range is known.
+    void mp_SetAxis();
+    // x of a date. Dates far beyond either end of the time line are held just outside the reach
+    // of any box, so a date decades away neither overflows the pixel range nor moves a box.
+    [[nodiscard]] long mp_lX(DateTime date) const;
 
     // Layout (frame_layout.cpp)
     void mp_ClearByScope();
@@ -99,6 +103,8 @@ private:
     clsItemPainter m_items;
     // The mapping of this frame, known once the time-line range is.
     std::optional<clsTimeAxis> m_axis;
+    DateTime m_firstPlacedDate = 0;
+    DateTime m_lastPlacedDate = 0;
     // The Gantt items laid out visible in this frame, in collection order.
     std::vector<std::shared_ptr<clsGanttItem>> m_visibleItems;
 };

@@ -11,15 +11,10 @@ struct Outcome {
     QString errors;
 };
 
-// The real program, with the test's environment (the offscreen platform) and a runtime folder of
-// its own, so that Qt has nothing to warn about on standard error.
+// The real program, with the test's environment (the offscreen platform).
 Outcome korvaneChart(const QStringList &arguments)
 {
-    static const QTemporaryDir runtime;
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(KORVANE_CHART_TOOL), arguments);
     if (!process.waitForFinished(60000))
         return {};
@@ -60,7 +55,7 @@ TEST_F(RenderCommand, WritesABitmapAndAPdfByExtension)
     EXPECT_TRUE(file.read(5) == "%PDF-");
 }
 
-// Bad arguments exit 2 with one line and write nothing.
+// Bad arguments exit 2 with one line naming what is wrong, and write nothing.
 TEST_F(RenderCommand, BadArgumentsExitTwoWithOneLine)
 {
     const QStringList cases[] = {

@@ -1,7 +1,6 @@
-#include "pdf_print.h"
-#include "sample_chart.h"
-
 #include "control/tavora_chart_ctl.h"
+#include "korvane-chart/pdf_print.h"
+#include "korvane-chart/sample_chart.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -63,7 +62,7 @@ TEST(SampleChart, OneWeekPrintsToTheExpectedPages)
     TavoraChartCtl chart;
     chart.resize(FrameSize);
     sample::build(chart);
-    const int pages = chart_tool::printToPdf(chart, {path, sample::startDate(), sample::startDate() + 7, 800});
+    const int pages = printToPdf(chart, {path, sample::startDate(), sample::startDate() + 7, 800});
     EXPECT_EQ(chart.PrintControlWidth(), 1008 + 5 + chart.mt_AfterFixedColumnPosition());
     EXPECT_EQ(pages, 4);
     EXPECT_EQ(pdfPageCount(path), pages);

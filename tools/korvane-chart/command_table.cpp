@@ -1,33 +1,31 @@
-#include "command_table.h"
+#include "korvane-chart/command_table.h"
 
-#include <algorithm>
-
-namespace chart_tool {
-
-std::vector<Command> commandTable()
+const std::vector<ToolCommand> &commandTable()
 {
-    std::vector<Command> table;
-    for (const auto group : {viewCommands()})
-        table.insert(table.end(), group.begin(), group.end());
+    // A new command group adds its function here.
+    static const std::vector<ToolCommand> table = [] {
+        std::vector<ToolCommand> all;
+        for (auto group : {fileCommands, viewCommands}) {
+            std::vector<ToolCommand> commands = group();
+            all.insert(all.end(), commands.begin(), commands.end());
+        }
+        return all;
+    }();
     return table;
 }
 
-const Command *findCommand(const QString &name)
+const ToolCommand *findCommand(const QString &name)
 {
-    static const std::vector<Command> table = commandTable();
-    const auto found = std::find_if(table.begin(), table.end(), [&](const Command &c) {
-        return name == QLatin1String(c.name);
-    });
-    return found == table.end() ? nullptr : &*found;
+    for (const ToolCommand &command : commandTable())
+        if (command.name == name)
+            return &command;
+    return nullptr;
 }
 
-QString helpText()
+QString usageText()
 {
-    QString text = QStringLiteral("Usage: korvane-chart COMMAND [ARGUMENTS]\n\nCommands:\n");
-    for (const Command &c : commandTable())
-        text += QStringLiteral("  %1 %2\n      %3\n")
-                    .arg(QLatin1String(c.name), QLatin1String(c.usage), QLatin1String(c.summary));
+    QString text = QStringLiteral("usage:\n");
+    for (const ToolCommand &command : commandTable())
+        text += QStringLiteral("  korvane-chart %1 %2\n").arg(command.name, command.usage);
     return text;
 }
-
-} // namespace chart_tool

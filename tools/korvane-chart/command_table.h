@@ -1,34 +1,52 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
-#include <span>
+#include <exception>
+#include <functional>
 #include <vector>
 
-// The commands of korvane-chart. Each group of commands (viewing, files) lives in a file of its
-// own and hands its entries to the table; main() only looks a name up and runs it.
-namespace chart_tool {
-
-// Exit codes shared by every command.
-constexpr int ExitOk = 0;
-constexpr int ExitFailure = 1;
-constexpr int ExitUsage = 2;
-
-struct Command {
-    const char *name;
-    const char *usage;   // the arguments, for the help text
-    const char *summary; // one line
-    // Whether the command shows windows; the others run without a display.
-    bool needsDisplay;
-    int (*run)(const QStringList &arguments);
+// The commands of korvane-chart. Each command group contributes its entries from its own source
+// file (file_commands.cpp: info, convert, sample; view_commands.cpp: show, render);
+// commandTable() joins the groups.
+struct ToolCommand {
+    QString name;
+    // The arguments after the command name, as the usage line shows them.
+    QString usage;
+    // Whether the command opens windows; the others run without a display.
+    bool needsDisplay = false;
+    // Runs with the arguments after the command name; returns the exit code. Failures are
+    // thrown as ToolFailure.
+    std::function<int(const QStringList &arguments)> run;
 };
 
-// Every command, in the order the help text lists them.
-[[nodiscard]] std::vector<Command> commandTable();
-[[nodiscard]] const Command *findCommand(const QString &name);
-[[nodiscard]] QString helpText();
+[[nodiscard]] const std::vector<ToolCommand> &commandTable();
+[[nodiscard]] const ToolCommand *findCommand(const QString &name);
+// Every command's usage line.
+[[nodiscard]] QString usageText();
 
-// The groups.
-[[nodiscard]] std::span<const Command> viewCommands();
+// The one line a failing command prints: the file it concerns (or the argument that is wrong)
+// and the problem. The program then exits with ExitFailure.
+class ToolFailure : public std::exception
+{
+public:
+    ToolFailure(QString subject, QString problem)
+        : m_subject(std::move(subject)), m_problem(std::move(problem))
+    {
+    }
 
-} // namespace chart_tool
+    [[nodiscard]] const char *what() const noexcept override { return "korvane-chart failure"; }
+    [[nodiscard]] QString line() const { return m_subject + QStringLiteral(": ") + m_problem; }
+
+private:
+    QString m_subject;
+    QString m_problem;
+};
+
+constexpr int ExitSuccess = 0;
+constexpr int ExitFailure = 2;
+
+// The command groups.
+[[nodiscard]] std::vector<ToolCommand> fileCommands();
+[[nodiscard]] std::vector<ToolCommand> viewCommands();

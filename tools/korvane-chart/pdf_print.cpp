@@ -1,4 +1,4 @@
-#include "pdf_print.h"
+#include "korvane-chart/pdf_print.h"
 
 #include "control/tavora_chart_ctl.h"
 
@@ -6,8 +6,6 @@
 #include <QPrinter>
 
 #include <algorithm>
-
-namespace chart_tool {
 
 int printToPdf(TavoraChartCtl &chart, const PdfJob &job)
 {
@@ -41,5 +39,3 @@ int printToPdf(TavoraChartCtl &chart, const PdfJob &job)
     painter.end();
     return pages;
 }
-
-} // namespace chart_tool

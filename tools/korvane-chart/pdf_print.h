@@ -8,8 +8,6 @@ class TavoraChartCtl;
 
 // Prints a chart over a date range into a PDF file through the chart's own printing members:
 // the virtual chart is sized for the range and cut into pages.
-namespace chart_tool {
-
 struct PdfJob {
     QString path;
     DateTime start = 0;
@@ -20,5 +18,3 @@ struct PdfJob {
 
 // The number of pages printed, or 0 when the file could not be opened.
 [[nodiscard]] int printToPdf(TavoraChartCtl &chart, const PdfJob &job);
-
-} // namespace chart_tool

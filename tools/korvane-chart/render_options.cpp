@@ -1,21 +1,20 @@
-#include "render_options.h"
+#include "korvane-chart/render_options.h"
 
+#include "korvane-chart/command_table.h"
+#include "korvane-chart/tool_arguments.h"
 #include "timescale/date_time.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
-
-namespace chart_tool {
 
 namespace {
 
 constexpr int MaxSide = 20000;
-constexpr long MaxZoom = 15;
-
-ParsedRender failure(const QString &error)
-{
-    return {std::nullopt, error};
-}
+constexpr long long MaxZoom = 15;
+const QString RenderUsage =
+    QStringLiteral("--sample -o OUT [--size WxH] [--zoom Z] [--start \"YYYY-MM-DD hh:mm\"]");
+const QString SampleFlag = QStringLiteral("--sample");
 
 } // namespace
 
@@ -42,63 +41,45 @@ std::optional<DateTime> parseStart(const QString &text)
     return joinDateTime(dayNumberFromCivil(d.year(), d.month(), d.day()), t.hour(), t.minute(), 0);
 }
 
-std::optional<OutputFormat> formatOf(const QString &path)
+std::optional<RenderFormat> formatOf(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("png"))
-        return OutputFormat::Png;
+        return RenderFormat::Png;
     if (suffix == QLatin1String("bmp"))
-        return OutputFormat::Bmp;
+        return RenderFormat::Bmp;
     if (suffix == QLatin1String("pdf"))
-        return OutputFormat::Pdf;
+        return RenderFormat::Pdf;
     return std::nullopt;
 }
 
-ParsedRender parseRenderOptions(const QStringList &arguments)
+RenderOptions parseRenderOptions(const QStringList &arguments, long defaultZoom)
 {
+    // The one chart render knows is the sample; the flag says so, so other sources can follow.
+    QStringList rest = arguments;
+    if (rest.removeAll(SampleFlag) == 0)
+        throw ToolFailure(SampleFlag, QStringLiteral("only the sample chart can be rendered: %1").arg(RenderUsage));
+    const ToolArguments parsed(rest, {QStringLiteral("-o"), QStringLiteral("--size"),
+                                      QStringLiteral("--zoom"), QStringLiteral("--start")});
+    parsed.expectPositional(0, RenderUsage);
+
     RenderOptions options;
-    bool sample = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &a = arguments[i];
-        if (a == QLatin1String("--sample")) {
-            sample = true;
-            continue;
-        }
-        const bool takesValue = a == QLatin1String("-o") || a == QLatin1String("--size")
-                                || a == QLatin1String("--zoom") || a == QLatin1String("--start");
-        if (!takesValue)
-            return failure(QStringLiteral("render: unknown argument \"%1\"").arg(a));
-        if (i + 1 >= arguments.size())
-            return failure(QStringLiteral("render: %1 needs a value").arg(a));
-        const QString value = arguments[++i];
-        if (a == QLatin1String("-o")) {
-            options.output = value;
-        } else if (a == QLatin1String("--size")) {
-            const auto size = parseSize(value);
-            if (!size)
-                return failure(QStringLiteral("render: bad size \"%1\", expected WIDTHxHEIGHT such as 1280x720").arg(value));
-            options.size = *size;
-        } else if (a == QLatin1String("--zoom")) {
-            bool ok = false;
-            const long zoom = value.toLong(&ok);
-            if (!ok || zoom < 0 || zoom > MaxZoom)
-                return failure(QStringLiteral("render: bad zoom \"%1\", expected 0 to 15").arg(value));
-            options.zoom = zoom;
-        } else {
-            options.start = parseStart(value);
-            if (!options.start)
-                return failure(QStringLiteral("render: bad start \"%1\", expected \"YYYY-MM-DD hh:mm\"").arg(value));
-        }
-    }
-    if (!sample)
-        return failure(QStringLiteral("render: only --sample charts can be rendered"));
-    if (options.output.isEmpty())
-        return failure(QStringLiteral("render: -o OUT is required"));
+    options.output = parsed.required(QStringLiteral("-o"), RenderUsage);
     const auto format = formatOf(options.output);
     if (!format)
-        return failure(QStringLiteral("render: unknown output type \"%1\", expected .png, .bmp or .pdf").arg(options.output));
+        throw ToolFailure(options.output, QStringLiteral("unknown output type, expected .png, .bmp or .pdf"));
     options.format = *format;
-    return {options, {}};
+    if (const auto size = parsed.option(QStringLiteral("--size"))) {
+        const auto parsedSize = parseSize(*size);
+        if (!parsedSize)
+            throw ToolFailure(QStringLiteral("--size"), QStringLiteral("\"%1\" is not WIDTHxHEIGHT such as 1280x720").arg(*size));
+        options.size = *parsedSize;
+    }
+    options.zoom = long(parsed.number(QStringLiteral("--zoom"), defaultZoom, 0, MaxZoom));
+    if (const auto start = parsed.option(QStringLiteral("--start"))) {
+        options.start = parseStart(*start);
+        if (!options.start)
+            throw ToolFailure(QStringLiteral("--start"), QStringLiteral("\"%1\" is not \"YYYY-MM-DD hh:mm\"").arg(*start));
+    }
+    return options;
 }
-
-} // namespace chart_tool

@@ -9,30 +9,24 @@
 #include <optional>
 
 // The arguments of `korvane-chart render`, checked before anything is drawn.
-namespace chart_tool {
 
-enum class OutputFormat { Png, Bmp, Pdf };
+enum class RenderFormat { Png, Bmp, Pdf };
 
 struct RenderOptions {
     QString output;
-    OutputFormat format = OutputFormat::Png;
+    RenderFormat format = RenderFormat::Png;
     QSize size{1280, 720};
-    std::optional<long> zoom;
+    long zoom = 0;
     std::optional<DateTime> start;
 };
 
-struct ParsedRender {
-    std::optional<RenderOptions> options;
-    QString error; // one line, when options is empty
-};
+// The options of render; a bad one is a ToolFailure. `defaultZoom` stands when --zoom is not
+// given.
+[[nodiscard]] RenderOptions parseRenderOptions(const QStringList &arguments, long defaultZoom);
 
-[[nodiscard]] ParsedRender parseRenderOptions(const QStringList &arguments);
-
-// "1280x720": both at least 1 and at most 20000 pixels.
+// "1280x720": each side from 1 to 20000 pixels.
 [[nodiscard]] std::optional<QSize> parseSize(const QString &text);
 // "2026-03-02 08:00".
 [[nodiscard]] std::optional<DateTime> parseStart(const QString &text);
 // By the extension of `path`, letter case ignored.
-[[nodiscard]] std::optional<OutputFormat> formatOf(const QString &path);
-
-} // namespace chart_tool
+[[nodiscard]] std::optional<RenderFormat> formatOf(const QString &path);

@@ -1,4 +1,4 @@
-#include "sample_chart.h"
+#include "korvane-chart/sample_chart.h"
 
 #include "control/tavora_chart_ctl.h"
 #include "model/gantt_items.h"

@@ -1,36 +1,24 @@
-#include "command_table.h"
-#include "pdf_print.h"
-#include "render_options.h"
-#include "sample_chart.h"
+#include "korvane-chart/command_table.h"
 
 #include "control/tavora_chart_ctl.h"
+#include "korvane-chart/pdf_print.h"
+#include "korvane-chart/render_options.h"
+#include "korvane-chart/sample_chart.h"
 
 #include <QApplication>
 #include <QImageWriter>
 #include <QSaveFile>
 
-#include <array>
-#include <cstdio>
-
 // show and render: the sample chart in a window, or one frame of it in a file.
-
-namespace chart_tool {
 
 namespace {
 
 constexpr QSize WindowSize{1280, 720};
 
-void printLine(const QString &text)
+int show(const QStringList &arguments)
 {
-    std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);
-}
-
-int runShow(const QStringList &arguments)
-{
-    if (!arguments.isEmpty() && arguments != QStringList{QStringLiteral("--sample")}) {
-        printLine(QStringLiteral("show: unknown argument \"%1\"").arg(arguments.first()));
-        return ExitUsage;
-    }
+    if (!arguments.isEmpty() && arguments != QStringList{QStringLiteral("--sample")})
+        throw ToolFailure(arguments.first(), QStringLiteral("unknown argument, expected [--sample]"));
     TavoraChartCtl chart;
     chart.setWindowTitle(QStringLiteral("Korvane chart - sample"));
     chart.resize(WindowSize);
@@ -50,56 +38,46 @@ bool saveImage(const QImage &image, const QString &path, const char *format)
     return writer.write(image) && file.commit();
 }
 
-int runRender(const QStringList &arguments)
+int render(const QStringList &arguments)
 {
-    const ParsedRender parsed = parseRenderOptions(arguments);
-    if (!parsed.options) {
-        printLine(parsed.error);
-        return ExitUsage;
-    }
-    const RenderOptions &options = *parsed.options;
+    const RenderOptions options = parseRenderOptions(arguments, sample::DefaultZoom);
     TavoraChartCtl chart;
     chart.resize(options.size);
     sample::build(chart);
-    bool failed = false;
+    // A failure inside the frame ends the command like any other.
+    QString failure;
     chart.setErrorReports(RE_RAISEEVENT);
     QObject::connect(&chart, &TavoraChartCtl::TavoraError,
-                     [&failed](long number, const QString &description, const QString &source) {
-                         printLine(QStringLiteral("render: %1 (%2) in %3").arg(description).arg(number).arg(source));
-                         failed = true;
+                     [&failure](long number, const QString &description, const QString &source) {
+                         if (failure.isEmpty())
+                             failure = QStringLiteral("%1 (%2) in %3").arg(description).arg(number).arg(source);
                      });
-    if (options.zoom)
-        chart.setZoomFactor(*options.zoom);
+    chart.setZoomFactor(options.zoom);
     chart.PositionTimeLine(options.start.value_or(sample::startDate()));
 
     bool written = false;
-    if (options.format == OutputFormat::Pdf) {
+    if (options.format == RenderFormat::Pdf) {
         written = printToPdf(chart, {options.output, chart.TimeLineStart(), chart.TimeLineEnd(), 0}) > 0;
     } else {
         chart.Redraw();
         written = saveImage(chart.mp_oWindowImage(), options.output,
-                            options.format == OutputFormat::Png ? "PNG" : "BMP");
+                            options.format == RenderFormat::Png ? "PNG" : "BMP");
     }
-    if (!written) {
-        printLine(QStringLiteral("render: cannot write \"%1\"").arg(options.output));
-        return ExitFailure;
-    }
-    return failed ? ExitFailure : ExitOk;
+    if (!failure.isEmpty())
+        throw ToolFailure(QStringLiteral("sample"), failure);
+    if (!written)
+        throw ToolFailure(options.output, QStringLiteral("cannot be written"));
+    return ExitSuccess;
 }
-
-const std::array<Command, 2> commands{{
-    {"show", "[--sample]", "Opens a window with the sample chart to look at and scroll.", true,
-     &runShow},
-    {"render", "--sample -o OUT [--size WxH] [--zoom Z] [--start \"YYYY-MM-DD hh:mm\"]",
-     "Paints one frame of the sample chart into OUT (.png, .bmp, or .pdf through printing).",
-     false, &runRender},
-}};
 
 } // namespace
 
-std::span<const Command> viewCommands()
+std::vector<ToolCommand> viewCommands()
 {
-    return commands;
+    return {
+        {QStringLiteral("show"), QStringLiteral("[--sample]"), true, show},
+        {QStringLiteral("render"),
+         QStringLiteral("--sample -o OUT.png|OUT.bmp|OUT.pdf [--size WxH] [--zoom Z] [--start \"YYYY-MM-DD hh:mm\"]"),
+         false, render},
+    };
 }
-
-} // namespace chart_tool

@@ -256,3 +256,19 @@ TEST_F(FrameClient, DesignModeShowsTheSampleColumn)
     EXPECT_EQ(at(132, 150), 0x424142u);
     EXPECT_TRUE(ctl.vsbVertical()->isHidden());
 }
+
+// Dates decades away from the time line would overflow the pixel range at one pixel a second;
+// they are placed just beyond it, and nothing is reported.
+TEST_F(FrameClient, FarDatesStayOutOfTheWay)
+{
+    ctl.setZoomFactor(0);
+    ctl.setTimeLineMarkerType(TLMT_USER);
+    ctl.setTimeLineMarkerDate(start + 36500);
+    const auto item = addItem(QStringLiteral("R1"), -1440.0 * 36500, 1440.0 * 73000, QStringLiteral("Bar"));
+    frame();
+    EXPECT_TRUE(errors.empty());
+    ASSERT_TRUE(item->Visible());
+    EXPECT_EQ(item->Left(), -100);
+    EXPECT_EQ(item->Right(), RM + 100);
+    EXPECT_EQ(at(300, int(item->Top()) + 10), rgbOf(Blue));
+}
