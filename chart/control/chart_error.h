@@ -31,6 +31,7 @@ private:
 // Stable numbers of platform failures that the library reports under its own sources.
 namespace ChartErrorNumber {
 constexpr long Overflow = 6;
+constexpr long TypeMismatch = 13;
 constexpr long DuplicateKey = 457;
 constexpr long Unexpected = 51;
 } // namespace ChartErrorNumber

@@ -2,23 +2,14 @@
 
 #include "control/dialogs.h"
 
-TavoraChartCtl::TavoraChartCtl(QWidget *parent) : QWidget(parent) {}
+#include <QFontMetrics>
+#include <QPainter>
 
-TavoraChartCtl::~TavoraChartCtl() = default;
+#include <cmath>
 
 QString TavoraChartCtl::Version()
 {
     return QStringLiteral("2.1.1");
-}
-
-void TavoraChartCtl::setErrorReports(int value)
-{
-    m_errorReports = value;
-}
-
-void TavoraChartCtl::setAutomaticRedraw(bool value)
-{
-    m_automaticRedraw = value;
 }
 
 void TavoraChartCtl::Redraw()
@@ -28,21 +19,61 @@ void TavoraChartCtl::Redraw()
 
 void TavoraChartCtl::mp_RedrawIfAutomatic()
 {
-    if (m_automaticRedraw)
+    if (AutomaticRedraw())
         mp_Paint();
 }
 
+// The paint entry: a frame is painted into the window device at once and the screen copy is
+// requested. Nothing is painted before the properties were initialised or read, nor while a
+// multi-step change holds painting back.
 void TavoraChartCtl::mp_Paint()
 {
     if (!m_initialised || m_paintSuppression > 0)
         return;
+    mp_PaintFrame();
     update();
+}
+
+// The frame starts from the control's background; the frame painter draws the chart over it.
+void TavoraChartCtl::mp_PaintFrame()
+{
+    mp_oWindowDevice().fill(mp_ResolvedColor(PropertyId::BackColor));
+}
+
+QImage &TavoraChartCtl::mp_oWindowDevice()
+{
+    const QSize size = this->size().expandedTo(QSize(1, 1));
+    if (m_windowDevice.size() != size)
+        m_windowDevice = QImage(size, QImage::Format_RGB32);
+    return m_windowDevice;
+}
+
+void TavoraChartCtl::paintEvent(QPaintEvent *)
+{
+    mp_Trap(QStringLiteral("UserControl_Paint"), [this] {
+        if (m_initialised && m_paintSuppression == 0)
+            mp_PaintFrame();
+    });
+    if (!m_initialised)
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_windowDevice);
+}
+
+long TavoraChartCtl::mp_lTextWidth(const QString &text, const QFont &font) const
+{
+    return std::lround(QFontMetricsF(font).size(0, text).width());
+}
+
+long TavoraChartCtl::mp_lTextHeight(const QString &text, const QFont &font) const
+{
+    return std::lround(QFontMetricsF(font).size(0, text).height());
 }
 
 void TavoraChartCtl::mp_ReportError(long number, const QString &description, const QString &source)
 {
     reportChartError(
-        m_errorReports, number, description, source,
+        ErrorReports(), number, description, source,
         [this](long n, const QString &d, const QString &s) { emit TavoraError(n, d, s); },
         [this](const QString &title, const QString &text) {
             activeDialogs().messageBox(this, title, text, QMessageBox::Ok, QMessageBox::NoIcon,

@@ -1,0 +1,78 @@
+#include "control/tavora_chart_ctl.h"
+
+#include "control/property_store.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QScrollBar>
+
+namespace {
+
+constexpr double MillisecondsPerDay = 86400000.0;
+constexpr double HoursPerDay = 24.0;
+// How far before now a control that read its stored properties starts its time line.
+constexpr double ReadStartHoursBack = 3.0;
+
+DateTime currentDateTime()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return double(QDate(1899, 12, 30).daysTo(now.date()))
+           + now.time().msecsSinceStartOfDay() / MillisecondsPerDay;
+}
+
+} // namespace
+
+// The child elements come first so that the defaults can be applied to them; painting waits for
+// InitProperties or ReadProperties.
+TavoraChartCtl::TavoraChartCtl(QWidget *parent)
+    : QWidget(parent), m_now(currentDateTime),
+      m_vsbVertical(new QScrollBar(Qt::Vertical, this)),
+      m_vsbHorizontal1(new QScrollBar(Qt::Horizontal, this)),
+      m_vsbHorizontal2(new QScrollBar(Qt::Horizontal, this))
+{
+    for (QScrollBar *bar : {m_vsbVertical, m_vsbHorizontal1, m_vsbHorizontal2})
+        bar->hide();
+    mp_DefaultPropertyBlock();
+}
+
+TavoraChartCtl::~TavoraChartCtl() = default;
+
+void TavoraChartCtl::mp_SetNowSource(std::function<DateTime()> now)
+{
+    m_now = std::move(now);
+}
+
+void TavoraChartCtl::InitProperties()
+{
+    mp_DefaultPropertyBlock();
+    m_timeLineStart = m_now();
+    m_initialised = true;
+}
+
+void TavoraChartCtl::ReadProperties(const iPropertyStore &store)
+{
+    // The control counts as initialised even when a bad value was raised to the host: every
+    // other property has been read.
+    m_timeLineStart = m_now() - ReadStartHoursBack / HoursPerDay;
+    m_initialised = true;
+    mp_ReadPropertyBlock(store);
+}
+
+void TavoraChartCtl::WriteProperties(iPropertyStore &store) const
+{
+    mp_WritePropertyBlock(store);
+}
+
+void TavoraChartCtl::Clear()
+{
+    mp_ClearCollections();
+    mp_SetUseViewsRaw(false);
+    Redraw();
+}
+
+// The collections are owned by the object model; until they are attached there is nothing to
+// empty but the selection that would point into them.
+void TavoraChartCtl::mp_ClearCollections()
+{
+    ClearSelections();
+}

@@ -1,0 +1,67 @@
+#include "control/property_store.h"
+
+#include <QDataStream>
+#include <QIODevice>
+
+namespace {
+// Marks a block written by clsPropertyBag and its layout version.
+constexpr quint32 BagMagic = 0x4B50424Bu; // "KPBK"
+constexpr quint32 BagVersion = 1;
+constexpr QDataStream::Version StreamVersion = QDataStream::Qt_6_4;
+} // namespace
+
+QVariant clsPropertyBag::get(const QString &name, const QVariant &defaultValue) const
+{
+    const auto it = m_values.constFind(name);
+    return it == m_values.constEnd() ? defaultValue : *it;
+}
+
+void clsPropertyBag::put(const QString &name, const QVariant &value, const QVariant &)
+{
+    if (!m_values.contains(name))
+        m_names.append(name);
+    m_values.insert(name, value);
+}
+
+void clsPropertyBag::remove(const QString &name)
+{
+    if (m_values.remove(name) > 0)
+        m_names.removeOne(name);
+}
+
+void clsPropertyBag::clear()
+{
+    m_names.clear();
+    m_values.clear();
+}
+
+QByteArray clsPropertyBag::toBytes() const
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(StreamVersion);
+    out << BagMagic << BagVersion << quint32(m_names.size());
+    for (const QString &name : m_names)
+        out << name << m_values.value(name);
+    return bytes;
+}
+
+std::optional<clsPropertyBag> clsPropertyBag::fromBytes(const QByteArray &bytes)
+{
+    QDataStream in(bytes);
+    in.setVersion(StreamVersion);
+    quint32 magic = 0, version = 0, count = 0;
+    in >> magic >> version >> count;
+    if (in.status() != QDataStream::Ok || magic != BagMagic || version != BagVersion)
+        return std::nullopt;
+    clsPropertyBag bag;
+    for (quint32 i = 0; i < count; ++i) {
+        QString name;
+        QVariant value;
+        in >> name >> value;
+        if (in.status() != QDataStream::Ok)
+            return std::nullopt;
+        bag.put(name, value, {});
+    }
+    return bag;
+}
