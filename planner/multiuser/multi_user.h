@@ -1,0 +1,95 @@
+#pragma once
+
+#include "multiuser/lock_file.h"
+#include "multiuser/multiuser_host.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+// One connection listed in the lock file, as the active-users window shows it.
+struct ActiveUser {
+    QString date;
+    QString time;
+    QString computerName;
+    QString userName;
+};
+
+// The shared-file coordinator: one per process. Planners that open the same timetable meet in
+// the lock file beside it, which lists who has the file open (the connections) and who holds
+// the single edit lock. Only the holder edits (edit mode); the others view, and reload when
+// someone else has saved.
+class clsMultiUser : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit clsMultiUser(MultiUserHost host = MultiUserHost::system(), QObject *parent = nullptr);
+
+    // The connection ID naming this process in the lock file; also its listener ID in the store.
+    [[nodiscard]] QString ID() const { return m_connectionId; }
+
+    [[nodiscard]] QString Filename() const { return m_filename; }
+    // Releases the previous file, connects to the new one and remembers its last-write time; an
+    // empty path connects to nothing.
+    void setFilename(const QString &path);
+    [[nodiscard]] QString LockfileName() const;
+
+    bool ConnectToFile();
+    bool ReleaseFile();
+    bool EditOk(bool pBolDoLock);
+    bool TransactionBeginn();
+    bool TransactionCommit();
+    bool TransactionCancel();
+    [[nodiscard]] bool TransactionActive() const { return m_transactionActive; }
+    // Another planner changed the file and it may be reloaded now.
+    [[nodiscard]] bool NeedSync();
+    void SyncDone();
+    [[nodiscard]] bool LockHasChanged() const;
+    // Fills `table` with today's connections and returns their number.
+    int GetUsers(QList<ActiveUser> &table);
+    // Releases the file and leaves the appointment store (see setStoreUnregister).
+    void Terminate();
+
+    // Writes a fresh save stamp after a save and remembers it.
+    bool WriteSaveStamp();
+    // Whether the file on disk was saved last by this process. A missing stamp is written fresh
+    // first (and so is never this process's own).
+    [[nodiscard]] bool SaveStampIsOwn();
+
+    // The lock file could not be opened; from then on every operation fails at once.
+    [[nodiscard]] bool Unavailable() const { return m_unavailable; }
+
+    // How Terminate takes the coordinator out of the appointment store's listeners; the store
+    // registers the coordinator and hands this in.
+    void setStoreUnregister(std::function<void()> unregister);
+
+signals:
+    // Raised while waiting for the lock file; a handler may set pLngCancel to give up at once.
+    void ShowStatus(bool &pLngCancel, const QString &pStrMsg);
+    // The lock file cannot be opened; the program must stop.
+    void PanicAbort();
+
+private:
+    enum class LockAccess { Opened, Missing, GaveUp };
+    [[nodiscard]] LockAccess openLockFile(clsLockFile &file, clsLockFile::Mode mode);
+    void giveUp(bool lockedByOthers);
+    void giveLockBack();
+    [[nodiscard]] LockRecord ownRecord() const;
+
+    template <typename Result, typename Body>
+    Result guarded(const QString &source, Result failed, Body &&body);
+
+    MultiUserHost m_host;
+    QString m_connectionId;
+    QString m_filename;
+    bool m_transactionActive = false;
+    bool m_unavailable = false;
+    QDateTime m_fileTime;
+    QDateTime m_lockTime;
+    QString m_saveStamp;
+    std::function<void()> m_storeUnregister;
+};

@@ -1,0 +1,39 @@
+#include "lock_client_process.h"
+
+LockClientProcess::LockClientProcess(const QStringList &arguments)
+{
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(QStringLiteral(KORVANE_LOCK_CLIENT), arguments);
+    m_process.waitForStarted();
+}
+
+LockClientProcess::~LockClientProcess()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    send(QStringLiteral("quit"));
+    if (!m_process.waitForFinished(10000))
+        m_process.kill();
+    m_process.waitForFinished();
+}
+
+QString LockClientProcess::ask(const QString &command, int timeoutMs)
+{
+    send(command);
+    return answer(timeoutMs);
+}
+
+void LockClientProcess::send(const QString &command)
+{
+    m_process.write(command.toUtf8() + '\n');
+    m_process.waitForBytesWritten();
+}
+
+QString LockClientProcess::answer(int timeoutMs)
+{
+    while (!m_process.canReadLine()) {
+        if (!m_process.waitForReadyRead(timeoutMs))
+            return QStringLiteral("<no answer>");
+    }
+    return QString::fromUtf8(m_process.readLine()).trimmed();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// One running lock_client: a separate planner process on the timetable under test.
+class LockClientProcess
+{
+public:
+    explicit LockClientProcess(const QStringList &arguments = {});
+    ~LockClientProcess();
+    LockClientProcess(const LockClientProcess &) = delete;
+    LockClientProcess &operator=(const LockClientProcess &) = delete;
+
+    // Sends one command and waits for its answer line.
+    QString ask(const QString &command, int timeoutMs = 30000);
+    // Sends a command whose answer is collected later with answer().
+    void send(const QString &command);
+    QString answer(int timeoutMs = 30000);
+
+private:
+    QProcess m_process;
+};
