@@ -1,14 +1,13 @@
 #include "config/ini_file.h"
 
 #include "common/leading_number.h"
-#include "control/dialogs.h"
+#include "common/message.h"
 
 namespace {
 
 void showError(const QString &text)
 {
-    activeDialogs().messageBox(nullptr, QStringLiteral("Korvane Timetable"), text,
-                               QMessageBox::Ok, QMessageBox::Critical, QMessageBox::Ok);
+    ShowMessage(text, QMessageBox::Ok, QMessageBox::Critical);
 }
 
 [[nodiscard]] bool isBlank(const QString &name)
