@@ -2,24 +2,13 @@
 
 #include "control/property_store.h"
 
-#include <QDate>
-#include <QDateTime>
+#include "timescale/date_time.h"
+
 #include <QScrollBar>
 
 namespace {
-
-constexpr double MillisecondsPerDay = 86400000.0;
-constexpr double HoursPerDay = 24.0;
 // How far before now a control that read its stored properties starts its time line.
-constexpr double ReadStartHoursBack = 3.0;
-
-DateTime currentDateTime()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    return double(QDate(1899, 12, 30).daysTo(now.date()))
-           + now.time().msecsSinceStartOfDay() / MillisecondsPerDay;
-}
-
+constexpr long ReadStartHoursBack = 3;
 } // namespace
 
 // The child elements come first so that the defaults can be applied to them; painting waits for
@@ -32,10 +21,14 @@ TavoraChartCtl::TavoraChartCtl(QWidget *parent)
 {
     for (QScrollBar *bar : {m_vsbVertical, m_vsbHorizontal1, m_vsbHorizontal2})
         bar->hide();
+    mp_CreateOwnedObjects();
     mp_DefaultPropertyBlock();
 }
 
-TavoraChartCtl::~TavoraChartCtl() = default;
+TavoraChartCtl::~TavoraChartCtl()
+{
+    mp_ReleaseOwnedObjects();
+}
 
 void TavoraChartCtl::mp_SetNowSource(std::function<DateTime()> now)
 {
@@ -53,7 +46,7 @@ void TavoraChartCtl::ReadProperties(const iPropertyStore &store)
 {
     // The control counts as initialised even when a bad value was raised to the host: every
     // other property has been read.
-    m_timeLineStart = m_now() - ReadStartHoursBack / HoursPerDay;
+    m_timeLineStart = m_math.dtDateAdd(QStringLiteral("h"), -ReadStartHoursBack, m_now());
     m_initialised = true;
     mp_ReadPropertyBlock(store);
 }
@@ -67,12 +60,6 @@ void TavoraChartCtl::Clear()
 {
     mp_ClearCollections();
     mp_SetUseViewsRaw(false);
+    m_views->Clear();
     Redraw();
-}
-
-// The collections are owned by the object model; until they are attached there is nothing to
-// empty but the selection that would point into them.
-void TavoraChartCtl::mp_ClearCollections()
-{
-    ClearSelections();
 }

@@ -16,7 +16,7 @@ void TavoraChartCtl::mp_SetPropertyRaw(PropertyId id, const QVariant &value)
     m_properties[i] = coercePropertyValue(entry.kind, value);
     if (entry.kind == PropertyKind::Color)
         m_resolvedColors[i] = ConvertColor(m_properties[i].toUInt());
-    if (entry.holder != PropertyHolder::Control)
+    if (entry.holder != PropertyHolder::Control || id == PropertyId::ButtonStyle)
         mp_ApplyToChildElement(id);
 }
 
@@ -40,6 +40,10 @@ void TavoraChartCtl::mp_ApplyToChildElement(PropertyId id)
         setPalette(palette);
         return;
     }
+    case PropertyId::ButtonStyle:
+        // The drawing surface draws 3D edges in this look.
+        mp_oGraphics().setButtonStyle(int(mp_lProperty(id)));
+        return;
     case PropertyId::OLEDropMode:
         setAcceptDrops(mp_lProperty(id) != 0);
         return;

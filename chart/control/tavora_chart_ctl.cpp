@@ -37,27 +37,7 @@ void TavoraChartCtl::mp_Paint()
 // The frame starts from the control's background; the frame painter draws the chart over it.
 void TavoraChartCtl::mp_PaintFrame()
 {
-    mp_oWindowDevice().fill(mp_ResolvedColor(PropertyId::BackColor));
-}
-
-QImage &TavoraChartCtl::mp_oWindowDevice()
-{
-    const QSize size = this->size().expandedTo(QSize(1, 1));
-    if (m_windowDevice.size() != size)
-        m_windowDevice = QImage(size, QImage::Format_RGB32);
-    return m_windowDevice;
-}
-
-void TavoraChartCtl::paintEvent(QPaintEvent *)
-{
-    mp_Trap(QStringLiteral("UserControl_Paint"), [this] {
-        if (m_initialised && m_paintSuppression == 0)
-            mp_PaintFrame();
-    });
-    if (!m_initialised)
-        return;
-    QPainter painter(this);
-    painter.drawImage(0, 0, m_windowDevice);
+    mp_oWindowDevice().fillRect(rect(), mp_ResolvedColor(PropertyId::BackColor));
 }
 
 long TavoraChartCtl::mp_lTextWidth(const QString &text, const QFont &font) const

@@ -2,6 +2,11 @@
 
 #include "control/chart_types.h"
 #include "control/property_table.h"
+#include "render/graphics.h"
+#include "render/window_image.h"
+#include "timescale/date_math.h"
+#include "timescale/time_axis.h"
+#include "timescale/views.h"
 
 #include <QColor>
 #include <QFont>
@@ -12,9 +17,21 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QScrollBar;
 class iPropertyStore;
+class clsRows;
+class clsGanttItems;
+class clsRowHeadings;
+class clsStyles;
+class clsLayers;
+class clsMilestones;
+class clsPercentages;
+class clsPercentageGroups;
+class clsTimeBlocks;
+class clsCoretimes;
+class clsTasks;
 
 // The chart control. Its members are grouped by concept over several source files; this header
 // is the library's public surface.
@@ -260,6 +277,63 @@ public:
     void mp_SetTimeLineStartRaw(DateTime value) { m_timeLineStart = value; }
     // ---- end of property block ------------------------------------------------------------
 
+    // ---- Time scale ------------------------------------------------------------------------
+    // Date arithmetic for the host; a bad interval or date raises ChartError 5 to the caller.
+    [[nodiscard]] DateTime DateAdd(const QString &Interval, long Number, DateTime dtDate) const;
+    [[nodiscard]] long DateDiff(const QString &Interval, DateTime dtDate1, DateTime dtDate2) const;
+    [[nodiscard]] DateTime RoundDate(const QString &Interval, long Number, DateTime dtDate) const;
+    [[nodiscard]] long GetWeekDay(DateTime dtDate) const;
+    [[nodiscard]] long GetWeek(DateTime dtDate) const;
+    [[nodiscard]] long Round(long NumberToRound, long RoundTo) const;
+
+    // Zoom level 0..15; setting it takes the zoom-derived values from the zoom table.
+    [[nodiscard]] long ZoomFactor() const { return mp_lZoom(); }
+    void setZoomFactor(long value);
+    // The range of the last frame.
+    [[nodiscard]] DateTime TimeLineEnd() const { return m_timeLineEnd; }
+    void PositionTimeLine(DateTime TimeLineStartDate);
+    void MoveTimeLine(const QString &Interval, double Number);
+    // Factor and unit of the vertical grid as one text ("15n").
+    [[nodiscard]] QString GridInterval() const;
+    void setGridInterval(const QString &value);
+    [[nodiscard]] QString sGridInterval() const { return mp_sGridInterval(); }
+    [[nodiscard]] long lGridFactor() const { return mp_lGridFactor(); }
+    void setHorizontalScrollBarInterval(const QString &value);
+    [[nodiscard]] int HorizontalScrollBarValue() const;
+    void setHorizontalScrollBarValue(int value);
+
+    // Views replace the zoom table while UseViews is set and a current view is selected.
+    [[nodiscard]] std::shared_ptr<clsViews> Views() const { return m_views; }
+    void setViews(std::shared_ptr<clsViews> value);
+    void setUseViews(bool value);
+    [[nodiscard]] QString CurrentView() const { return m_currentViewText; }
+    void setCurrentView(const QString &value);
+
+    // Stripes and notches of the heading.
+    [[nodiscard]] QString GetStripeFormat(long ZoomFactor, long StripeType);
+    void SetStripeFormat(long ZoomFactor, long StripeType, const QString &Format);
+    [[nodiscard]] OLE_COLOR GetStripeAppearance(long StripeType, long StripeCategory, long StripeIndex);
+    void SetStripeAppearance(long StripeType, long StripeCategory, long StripeIndex, OLE_COLOR lColor);
+    [[nodiscard]] long GetNotchHeight(long NotchType) const;
+    void SetNotchHeight(long NotchType, long NotchHeight);
+
+    // For the frame painter: the date arithmetic, the scale in force, the range of a frame, and
+    // what each heading band shows.
+    [[nodiscard]] const clsMath &mp_oMath() const { return m_math; }
+    [[nodiscard]] std::shared_ptr<clsView> mp_oCurrentView() const { return m_currentView; }
+    // True while the current view, not the zoom table, gives the scale.
+    [[nodiscard]] bool mp_bViewsActive() const { return UseViews() && m_currentView; }
+    [[nodiscard]] TimeScale mp_oActiveTimeScale() const;
+    // Date and pixel mapping of the current TimeLineStart with the time line starting at `left`.
+    [[nodiscard]] clsTimeAxis mp_oTimeAxis(long timeLineLeft) const;
+    // First step of every frame: places and rounds TimeLineStart and computes TimeLineEnd for
+    // the time line from pixel `timeLineLeft` to `timeLineRight`.
+    void mp_CalculateTimeLineRange(long timeLineLeft, long timeLineRight);
+    [[nodiscard]] long mp_lBandStripeType(long position) const;
+    [[nodiscard]] QString mp_sBandStripeFormat(long stripeType) const;
+    [[nodiscard]] QColor mp_clrStripeColor(long stripeType, long stripeCategory, long stripeIndex) const;
+    // ---- end of time scale ----------------------------------------------------------------
+
     // Selection indexes; the public setters store the count of the collection for a value
     // outside 1..count, so the last object becomes the selected one.
     [[nodiscard]] long SelectedGanttItemIndex() const { return m_selectedGanttItemIndex; }
@@ -292,9 +366,6 @@ public:
     void mp_SetSelectedRowValueIndexRaw(long value) { m_selectedRowValueIndex = value; }
     // Redraws when AutomaticRedraw is on; what every setter and collection change calls.
     void mp_RedrawIfAutomatic();
-    // The window device: the off-screen image every frame is painted into; paint events copy
-    // it to the screen. Sized to the control.
-    [[nodiscard]] QImage &mp_oWindowDevice();
     // Size in pixels of a text in a font, for stripe and notch captions.
     [[nodiscard]] long mp_lTextWidth(const QString &text, const QFont &font) const;
     [[nodiscard]] long mp_lTextHeight(const QString &text, const QFont &font) const;
@@ -303,6 +374,35 @@ public:
     [[nodiscard]] QScrollBar *vsbHorizontal1() const { return m_vsbHorizontal1; }
     [[nodiscard]] QScrollBar *vsbHorizontal2() const { return m_vsbHorizontal2; }
 
+    // Owned collections. Created with the control, released in the order of its termination;
+    // the host may read and replace them (a replacement with no object is ignored).
+    [[nodiscard]] const std::shared_ptr<clsRows> &Rows() const { return m_rows; }
+    void setRows(std::shared_ptr<clsRows> value);
+    [[nodiscard]] const std::shared_ptr<clsGanttItems> &GanttItems() const { return m_ganttItems; }
+    void setGanttItems(std::shared_ptr<clsGanttItems> value);
+    [[nodiscard]] const std::shared_ptr<clsRowHeadings> &RowHeadings() const { return m_rowHeadings; }
+    void setRowHeadings(std::shared_ptr<clsRowHeadings> value);
+    [[nodiscard]] const std::shared_ptr<clsStyles> &Styles() const { return m_styles; }
+    void setStyles(std::shared_ptr<clsStyles> value);
+    [[nodiscard]] const std::shared_ptr<clsLayers> &Layers() const { return m_layers; }
+    void setLayers(std::shared_ptr<clsLayers> value);
+    [[nodiscard]] const std::shared_ptr<clsMilestones> &Milestones() const { return m_milestones; }
+    void setMilestones(std::shared_ptr<clsMilestones> value);
+    [[nodiscard]] const std::shared_ptr<clsPercentages> &Percentages() const { return m_percentages; }
+    void setPercentages(std::shared_ptr<clsPercentages> value);
+    [[nodiscard]] const std::shared_ptr<clsPercentageGroups> &PercentageGroups() const { return m_percentageGroups; }
+    void setPercentageGroups(std::shared_ptr<clsPercentageGroups> value);
+    [[nodiscard]] const std::shared_ptr<clsTimeBlocks> &TimeBlocks() const { return m_timeBlocks; }
+    void setTimeBlocks(std::shared_ptr<clsTimeBlocks> value);
+    [[nodiscard]] const std::shared_ptr<clsCoretimes> &Coretimes() const { return m_coretimes; }
+    void setCoretimes(std::shared_ptr<clsCoretimes> value);
+    [[nodiscard]] const std::shared_ptr<clsTasks> &Tasks() const { return m_tasks; }
+    void setTasks(std::shared_ptr<clsTasks> value);
+    // Services to the object model.
+    [[nodiscard]] QColor mp_ConvertColor(OLE_COLOR color) const;
+    // Puts the fixed column's horizontal scroll bar back at 0.
+    void mp_ResetFixedColumnScroll();
+
     // Runs `body`, reporting any failure under this control's member `source`.
     template <typename Body>
     auto mp_Trap(const QString &source, Body &&body)
@@ -310,14 +410,33 @@ public:
         return trapChartErrorsOf(source, std::forward<Body>(body));
     }
 
+    // ---- Drawing surface and window device (control/window_device.cpp) ----
+    // Every frame is painted into the window image, the window device; paintEvent copies it to
+    // the screen. The drawing surface is the first of the owned objects.
+public:
+    [[nodiscard]] clsGraphics &mp_oGraphics() { return *m_graphics; }
+    // The painter of the window device, opened on demand at the control's size; what is drawn
+    // reaches the screen with the next paint.
+    [[nodiscard]] QPainter &mp_oWindowDevice();
+    // The window image at the control's size with all drawing finished.
+    [[nodiscard]] QImage &mp_oWindowImage();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    clsWindowImage m_windowImage;
+    std::unique_ptr<clsGraphics> m_graphics = std::make_unique<clsGraphics>(*this);
+    bool m_inPaintEvent = false;
+    // ---- end of drawing surface ----
+
 signals:
     void TavoraError(long Number, const QString &Description, const QString &Source);
     // The host is told that a property changed (a host that keeps design-time properties saves
     // them again).
     void PropertyChanged(const QString &name);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
+    // After scrolling: 1 the rows, 2 the fixed column, 3 the time line.
+    void Scroll(int ScrollBar);
 
 private:
     template <typename Body>
@@ -334,7 +453,6 @@ private:
     std::array<QVariant, PropertyCount> m_properties;
     std::array<QColor, PropertyCount> m_resolvedColors;
     std::function<DateTime()> m_now;
-    QImage m_windowDevice;
     QScrollBar *m_vsbVertical = nullptr;
     QScrollBar *m_vsbHorizontal1 = nullptr;
     QScrollBar *m_vsbHorizontal2 = nullptr;
@@ -352,6 +470,30 @@ private:
     long m_selectedRowHeadingIndex = 0;
     long m_selectedRowIndex = 0;
     long m_selectedRowValueIndex = 0;
+
+    // Time scale
+    clsMath m_math;
+    std::shared_ptr<clsViews> m_views;
+    std::shared_ptr<clsView> m_currentView;
+    QString m_currentViewText;
+    DateTime m_timeLineEnd = 0;
+
+    // Owned collections and the order of their creation and release.
+    void mp_CreateOwnedObjects();
+    void mp_ReleaseOwnedObjects();
+    template <typename Collection>
+    void mp_ReplaceCollection(std::shared_ptr<Collection> &slot, std::shared_ptr<Collection> value);
+    std::shared_ptr<clsRows> m_rows;
+    std::shared_ptr<clsGanttItems> m_ganttItems;
+    std::shared_ptr<clsRowHeadings> m_rowHeadings;
+    std::shared_ptr<clsStyles> m_styles;
+    std::shared_ptr<clsLayers> m_layers;
+    std::shared_ptr<clsMilestones> m_milestones;
+    std::shared_ptr<clsPercentages> m_percentages;
+    std::shared_ptr<clsPercentageGroups> m_percentageGroups;
+    std::shared_ptr<clsTimeBlocks> m_timeBlocks;
+    std::shared_ptr<clsCoretimes> m_coretimes;
+    std::shared_ptr<clsTasks> m_tasks;
 };
 
 #include "control/chart_error.h"

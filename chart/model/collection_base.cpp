@@ -159,6 +159,7 @@ bool clsCollectionBase::m_Remove(const QString &address, const ErrorNumbers &err
 void clsCollectionBase::m_ReconstKeys()
 {
     m_keyMap.clear();
+    m_keyMap.reserve(m_lCount());
     for (long p = 1; p <= m_lCount(); ++p) {
         const auto &object = m_oReturnArrayElement(p);
         object->setIndex(p);

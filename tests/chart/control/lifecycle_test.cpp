@@ -16,12 +16,12 @@ void prepare(TavoraChartCtl &ctl, bool initialise)
     ctl.resize(40, 30);
     if (initialise)
         ctl.InitProperties();
-    ctl.mp_oWindowDevice().fill(Sentinel);
+    ctl.mp_oWindowImage().fill(Sentinel);
 }
 
 bool framePainted(TavoraChartCtl &ctl)
 {
-    return ctl.mp_oWindowDevice().pixelColor(20, 15) != Sentinel;
+    return ctl.mp_oWindowImage().pixelColor(20, 15) != Sentinel;
 }
 
 } // namespace
@@ -39,7 +39,7 @@ TEST(ControlLifecycle, NeitherInitialisedNorReadPaintsNothing)
     // InitProperties brings the defaults back, white background included.
     ctl.InitProperties();
     ctl.Redraw();
-    EXPECT_EQ(ctl.mp_oWindowDevice().pixelColor(20, 15), QColor(Qt::white));
+    EXPECT_EQ(ctl.mp_oWindowImage().pixelColor(20, 15), QColor(Qt::white));
 }
 
 TEST(ControlLifecycle, ReadPropertiesAlsoLetsTheControlPaint)
@@ -48,7 +48,7 @@ TEST(ControlLifecycle, ReadPropertiesAlsoLetsTheControlPaint)
     prepare(ctl, false);
     ctl.ReadProperties(clsPropertyBag());
     ctl.Redraw();
-    EXPECT_EQ(ctl.mp_oWindowDevice().pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(ctl.mp_oWindowImage().pixelColor(0, 0), QColor(Qt::white));
 }
 
 // With AutomaticRedraw off a colour is stored at once but shown only by the next Redraw.
@@ -61,11 +61,11 @@ TEST(ControlLifecycle, AutomaticRedrawOffHoldsBackTheRepaint)
     EXPECT_EQ(ctl.BackColor(), 0x0000FFu);
     EXPECT_FALSE(framePainted(ctl));
     ctl.Redraw();
-    EXPECT_EQ(ctl.mp_oWindowDevice().pixelColor(20, 15), QColor(255, 0, 0));
+    EXPECT_EQ(ctl.mp_oWindowImage().pixelColor(20, 15), QColor(255, 0, 0));
 
     ctl.setAutomaticRedraw(true);
     ctl.setBackColor(0xFF0000);
-    EXPECT_EQ(ctl.mp_oWindowDevice().pixelColor(20, 15), QColor(0, 0, 255));
+    EXPECT_EQ(ctl.mp_oWindowImage().pixelColor(20, 15), QColor(0, 0, 255));
 }
 
 // A paint request of the window system paints a frame whatever AutomaticRedraw says.

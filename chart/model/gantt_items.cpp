@@ -1,0 +1,149 @@
+#include "model/gantt_items.h"
+
+#include "control/tavora_chart_ctl.h"
+#include "model/milestones.h"
+#include "model/numeric_text.h"
+#include "model/percentages.h"
+#include "model/property_table.h"
+#include "model/styles.h"
+
+#include <QUuid>
+
+namespace {
+const clsKeyedCollectionBase::Traits GanttItemsTraits{
+    "clsGanttItems", "GanttItem", {50215, 50216, 50217, 50218}, {50219, 50220, 50221, 50222}, true};
+
+// Registry form: braces and upper-case hexadecimal digits grouped 8-4-4-4-12.
+QString newGuidKey()
+{
+    return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+}
+} // namespace
+
+void clsGanttItem::setKey(const QString &value)
+{
+    mp_SetKey(value, {50211, "Numeric or duplicate GanttItem object key"});
+}
+
+void clsGanttItem::setAllowedMovement(E_MOVEMENTTYPE value)
+{
+    if (value != m_AllowedMovement)
+        mp_Set(m_AllowedMovement, value);
+}
+
+QVariant clsGanttItem::mp_vGetProperty(const QString &name) const
+{
+    static const PropertyTable<clsGanttItem> properties{
+        {"Index", &clsGanttItem::Index},
+        {"Dirty", &clsGanttItem::Dirty},
+        {"Key", &clsGanttItem::Key},
+        {"Caption", &clsGanttItem::Caption},
+        {"Text", &clsGanttItem::Text},
+        {"SeriesID", &clsGanttItem::SeriesID},
+        {"Tag", &clsGanttItem::Tag},
+        {"StartDate", &clsGanttItem::StartDate},
+        {"EndDate", &clsGanttItem::EndDate},
+        {"RowKey", &clsGanttItem::RowKey},
+        {"LayerIndex", &clsGanttItem::LayerIndex},
+        {"StyleIndex", &clsGanttItem::StyleIndex},
+        {"Picture", &clsGanttItem::Picture},
+        {"PictureIndex", &clsGanttItem::PictureIndex},
+        {"PhotoFile", &clsGanttItem::PhotoFile},
+        {"TaskAttributes", &clsGanttItem::TaskAttributes},
+        {"AllowedMovement", &clsGanttItem::AllowedMovement},
+        {"AllowStretchLeft", &clsGanttItem::AllowStretchLeft},
+        {"AllowStretchRight", &clsGanttItem::AllowStretchRight},
+        {"Left", &clsGanttItem::Left},
+        {"Top", &clsGanttItem::Top},
+        {"Right", &clsGanttItem::Right},
+        {"Bottom", &clsGanttItem::Bottom},
+        {"LeftTrim", &clsGanttItem::LeftTrim},
+        {"RightTrim", &clsGanttItem::RightTrim},
+        {"Visible", &clsGanttItem::Visible},
+    };
+    return properties.read(*this, name);
+}
+
+clsGanttItems::clsGanttItems() : clsKeyedCollection<clsGanttItem>(GanttItemsTraits) {}
+
+void clsGanttItems::Add(const QString &Caption, const QString &RowKey, DateTime StartDate,
+                        DateTime EndDate, const QString &Key, const QString &StyleIndex,
+                        const QString &Picture, const QString &LayerIndex)
+{
+    mp_Adding([&] {
+        QString key = Key.trimmed();
+        if (key.isEmpty())
+            key = newGuidKey();
+
+        auto item = mp_oCreate();
+        item->setCaption(Caption.trimmed());
+        item->setRowKey(RowKey.trimmed());
+        item->setStartDate(StartDate);
+        item->setEndDate(EndDate);
+        // The key is taken unvalidated; a key another item holds is refused by the key map
+        // below, and the item keeps no key rather than one the map cannot hold.
+        if (!m_engine.m_bDoesKeyExist(key))
+            item->mp_SetKeyRaw(key);
+
+        TavoraChartCtl *control = mp_oControl();
+        const QString defaultStyle = control ? control->DefaultItemStyle() : QString();
+        item->setStyleIndex(StyleIndex != QLatin1String("0") ? StyleIndex : defaultStyle);
+        if (control) {
+            if (const auto style = control->Styles()->mp_oResolveStyle(item->StyleIndex()))
+                item->setAllowedMovement(style->Fixed() ? MT_MOVEMENTDISABLED : MT_UNRESTRICTED);
+        }
+
+        if (const auto number = readAsNumber(Picture))
+            item->setPictureIndex(roundToLong(*number));
+        else
+            item->setPicture(Picture);
+        item->setLayerIndex(LayerIndex);
+        m_engine.m_Add(item, key);
+        mp_Redraw();
+    });
+}
+
+void clsGanttItems::Clear()
+{
+    mp_Clear([this] {
+        TavoraChartCtl *control = mp_oControl();
+        if (!control)
+            return;
+        {
+            PaintSuppressor suppress(control);
+            control->Percentages()->Clear();
+            control->Milestones()->mp_RemovePredecessorsOfType(OT_GANTTITEM);
+        }
+        control->mp_SetSelectedGanttItemIndexRaw(0);
+    });
+}
+
+void clsGanttItems::Remove(const QString &Index)
+{
+    // Percentages and predecessor links naming the removed item stay in place.
+    mp_Remove(Index, [this](const ObjectPtr &) {
+        if (TavoraChartCtl *control = mp_oControl()) {
+            PaintSuppressor suppress(control);
+            control->mp_SetSelectedGanttItemIndexRaw(0);
+        }
+    });
+}
+
+void clsGanttItems::Sort(const QString &PropertyName, bool Descending, int SortType,
+                         long StartIndex, long EndIndex)
+{
+    mp_SortRange("Sort", 0, PropertyName, Descending, SortType, StartIndex, EndIndex);
+}
+
+void clsGanttItems::BatchModeOn()
+{
+    m_engine.BatchMode = true;
+}
+
+void clsGanttItems::BatchModeOff()
+{
+    mp_Trap(mp_sSource("BatchModeOff"), [this] {
+        m_engine.BatchMode = false;
+        m_engine.m_ReconstKeys();
+    });
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "control/chart_types.h"
+#include "model/keyed_collection.h"
+#include "model/model_types.h"
+#include "model/object_geometry.h"
+
+class clsPredecessors;
+
+// One bar of the chart: a time span on one row. Stored in [GanttItems].
+class clsGanttItem : public clsStoredObject, public clsPlacedObject
+{
+public:
+    explicit clsGanttItem(CollectionLinkPtr link) : clsStoredObject(std::move(link)) {}
+
+    void setKey(const QString &value);
+    [[nodiscard]] const QString &Caption() const { return m_sCaption; }
+    void setCaption(const QString &value) { mp_Set(m_sCaption, value); }
+    [[nodiscard]] const QString &Text() const { return m_sText; }
+    void setText(const QString &value) { mp_Set(m_sText, value); }
+    [[nodiscard]] const QString &SeriesID() const { return m_sSeriesID; }
+    void setSeriesID(const QString &value) { mp_Set(m_sSeriesID, value); }
+    [[nodiscard]] const QString &Tag() const { return m_sTag; }
+    void setTag(const QString &value) { mp_Set(m_sTag, value); }
+    [[nodiscard]] DateTime StartDate() const { return m_dtStartDate; }
+    void setStartDate(DateTime value) { mp_Set(m_dtStartDate, value); }
+    [[nodiscard]] DateTime EndDate() const { return m_dtEndDate; }
+    void setEndDate(DateTime value) { mp_Set(m_dtEndDate, value); }
+    [[nodiscard]] const QString &RowKey() const { return m_sRowKey; }
+    // The row must exist (letter case ignored); reports 50212 otherwise.
+    void setRowKey(const QString &value) { mp_SetRowKey(m_sRowKey, value, 50212); }
+    [[nodiscard]] const QString &LayerIndex() const { return m_sLayerIndex; }
+    void setLayerIndex(const QString &value) { mp_Set(m_sLayerIndex, value); }
+    [[nodiscard]] const QString &StyleIndex() const { return m_sStyleIndex; }
+    void setStyleIndex(const QString &value) { mp_Set(m_sStyleIndex, normalisedStyleIndex(value)); }
+    [[nodiscard]] const QString &Picture() const { return m_sPicture; }
+    void setPicture(const QString &value) { mp_Set(m_sPicture, value); }
+    [[nodiscard]] long PictureIndex() const { return m_lPictureIndex; }
+    void setPictureIndex(long value) { mp_Set(m_lPictureIndex, value); }
+    [[nodiscard]] const QString &PhotoFile() const { return m_sPhotoFile; }
+    void setPhotoFile(const QString &value) { mp_Set(m_sPhotoFile, value); }
+    [[nodiscard]] E_TASKATTRIBUTES TaskAttributes() const { return m_TaskAttributes; }
+    void setTaskAttributes(E_TASKATTRIBUTES value) { mp_Set(m_TaskAttributes, value); }
+    [[nodiscard]] E_MOVEMENTTYPE AllowedMovement() const { return m_AllowedMovement; }
+    // Marks the item changed only when the value changes.
+    void setAllowedMovement(E_MOVEMENTTYPE value);
+    [[nodiscard]] bool AllowStretchLeft() const { return m_bAllowStretchLeft; }
+    void setAllowStretchLeft(bool value) { mp_Set(m_bAllowStretchLeft, value); }
+    [[nodiscard]] bool AllowStretchRight() const { return m_bAllowStretchRight; }
+    void setAllowStretchRight(bool value) { mp_Set(m_bAllowStretchRight, value); }
+    // Predecessor links are held by milestones; a Gantt item answers with no object.
+    [[nodiscard]] std::shared_ptr<clsPredecessors> Predecessors() const { return nullptr; }
+
+    // Library-internal: the key as given, without the setter's checks.
+    void mp_SetKeyRaw(const QString &value) { m_sKey = value; }
+
+    [[nodiscard]] QVariant mp_vGetProperty(const QString &name) const override;
+
+protected:
+    [[nodiscard]] const char *mp_sClassName() const override { return "clsGanttItem"; }
+
+private:
+    QString m_sCaption;
+    QString m_sText;
+    QString m_sSeriesID;
+    QString m_sTag;
+    DateTime m_dtStartDate = 0;
+    DateTime m_dtEndDate = 0;
+    QString m_sRowKey;
+    QString m_sLayerIndex = QStringLiteral("0");
+    QString m_sStyleIndex = QStringLiteral("0");
+    QString m_sPicture;
+    long m_lPictureIndex = 0;
+    QString m_sPhotoFile;
+    E_TASKATTRIBUTES m_TaskAttributes = TA_DEFINITESTARTANDEND;
+    E_MOVEMENTTYPE m_AllowedMovement = MT_UNRESTRICTED;
+    bool m_bAllowStretchLeft = true;
+    bool m_bAllowStretchRight = true;
+};
+
+// The Gantt items in drawing order.
+class clsGanttItems : public clsKeyedCollection<clsGanttItem>
+{
+public:
+    clsGanttItems();
+
+    // An empty or blank key gets a new braced upper-case GUID; the new item is at Count.
+    void Add(const QString &Caption, const QString &RowKey, DateTime StartDate, DateTime EndDate,
+             const QString &Key = {}, const QString &StyleIndex = QStringLiteral("0"),
+             const QString &Picture = {}, const QString &LayerIndex = QStringLiteral("0"));
+    void Clear();
+    void Remove(const QString &Index) override;
+    void Sort(const QString &PropertyName, bool Descending, int SortType, long StartIndex = -1,
+              long EndIndex = -1);
+    // While batch mode is on, removals leave the key map stale; remove by position from the
+    // highest down and switch it off (which rebuilds the map) before using keys again.
+    void BatchModeOn();
+    void BatchModeOff();
+};
