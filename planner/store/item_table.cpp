@@ -1,6 +1,7 @@
 #include "store/item_table.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 QString clsItemTable::ColumnCaption(int column)
 {
@@ -21,6 +22,13 @@ long clsItemTable::Find(const QString &key) const
 void clsItemTable::Reset(long rows)
 {
     m_records.assign(toIndex(std::max(rows, 0L)), Record{});
+}
+
+void clsItemTable::RemoveRow(long row)
+{
+    if (row < 0 || row >= RowCount())
+        throw std::out_of_range("appointment table row");
+    m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(row));
 }
 
 void clsItemTable::Sort(const std::function<bool(const Record &, const Record &)> &less)

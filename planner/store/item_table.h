@@ -43,9 +43,9 @@ public:
 
     // Empties the table and gives it `rows` empty records.
     void Reset(long rows = 0);
-    void AppendRow() { m_records.emplace_back(); }
-    // Later rows move up by one.
-    void RemoveRow(long row) { m_records.erase(m_records.begin() + toIndex(row)); }
+    void AppendRow(Record record = {}) { m_records.push_back(std::move(record)); }
+    // Later rows move up by one. Throws std::out_of_range for a row that is not there.
+    void RemoveRow(long row);
     // A stable sort of the records in place.
     void Sort(const std::function<bool(const Record &, const Record &)> &less);
 
