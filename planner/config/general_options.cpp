@@ -6,8 +6,9 @@ clsGeneralOptions::clsGeneralOptions(clsIniFile &iniFile) : m_iniFile(iniFile)
 {
     for (std::size_t i = 0; i < Keys.size(); ++i) {
         const auto &[key, boolean] = Keys[i];
-        m_values[i] = boolean ? m_iniFile.ReadProfileBol(key.section, key.key, key.defaultValue != 0)
-                              : m_iniFile.ReadProfileInt(key.section, key.key, key.defaultValue);
+        m_values[i] = boolean
+            ? m_iniFile.ReadProfileBol(key.section, key.key, key.defaultValue != 0)
+            : m_iniFile.ReadProfileInt(key.section, key.key, key.defaultValue);
     }
 }
 

@@ -153,7 +153,8 @@ bool clsIniFile::WriteProfileInt(const QString &Section, const QString &KeyName,
 
 bool clsIniFile::WriteProfileBol(const QString &Section, const QString &KeyName, bool KeyValue)
 {
-    return WriteProfileString(Section, KeyName, KeyValue ? QStringLiteral("1") : QStringLiteral("0"));
+    return WriteProfileString(Section, KeyName,
+                              KeyValue ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 bool clsIniFile::DeleteProfileSection(const QString &Section)

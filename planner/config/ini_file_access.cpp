@@ -5,6 +5,8 @@
 #include <QStringDecoder>
 #include <QThread>
 
+#include <utility>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>

@@ -13,9 +13,9 @@ QString clsItemTable::ColumnCaption(int column)
 
 long clsItemTable::Find(const QString &key) const
 {
-    const auto found = std::find_if(m_records.cbegin(), m_records.cend(), [&](const Record &record) {
-        return record[ColKey].toString() == key;
-    });
+    const auto found =
+        std::find_if(m_records.cbegin(), m_records.cend(),
+                     [&](const Record &record) { return record[ColKey].toString() == key; });
     return found == m_records.cend() ? -1 : static_cast<long>(found - m_records.cbegin());
 }
 

@@ -23,7 +23,8 @@ constexpr int ProgressStep = 20;
 const clsGanttItem &requireItem(const clsItems::ItemPtr &item)
 {
     if (!item)
-        throw ChartError(ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+        throw ChartError(ObjectNotSet,
+                         QStringLiteral("Object variable or With block variable not set"));
     return *item;
 }
 
@@ -100,7 +101,8 @@ bool clsItems::ReadItems()
         });
     }
     if (completed)
-        completed = m_messengers.Broadcast(source, [](iMessenger &listener) { listener.ItemsChanged(); });
+        completed = m_messengers.Broadcast(source,
+                                           [](iMessenger &listener) { listener.ItemsChanged(); });
     resetMainWindowPointer();
     return completed;
 }
@@ -113,7 +115,8 @@ void clsItems::Add(const ItemPtr &pClsItem, const QString &pStrOrigin)
         return;
     m_table.AppendRow(record);
     const QString key = record[clsItemTable::ColKey].toString();
-    m_messengers.Broadcast(source, [&](iMessenger &listener) { listener.ItemAdded(key, pStrOrigin); });
+    m_messengers.Broadcast(source,
+                           [&](iMessenger &listener) { listener.ItemAdded(key, pStrOrigin); });
 }
 
 void clsItems::UpdateItem(const ItemPtr &pClsItem, const QString &pStrOrigin)
@@ -132,7 +135,8 @@ void clsItems::UpdateItem(const ItemPtr &pClsItem, const QString &pStrOrigin)
     }
     if (!RunStep(source, [&] { ItemToArray(*pClsItem, m_table.Row(row)); }))
         return;
-    m_messengers.Broadcast(source, [&](iMessenger &listener) { listener.ItemChanged(key, pStrOrigin); });
+    m_messengers.Broadcast(source,
+                           [&](iMessenger &listener) { listener.ItemChanged(key, pStrOrigin); });
 }
 
 clsItems::ItemPtr clsItems::Item(const QString &pStrItemKey)
@@ -178,7 +182,8 @@ void clsItems::ItemStylesChanged()
     bool completed = true;
     for (long i = 0; i < Count() && completed; ++i) {
         completed = RunStep(source, [&] {
-            const ItemPtr item = m_chart.GanttItems()->Item(m_table.Value(i, clsItemTable::ColKey).toString());
+            const QString key = m_table.Value(i, clsItemTable::ColKey).toString();
+            const ItemPtr item = m_chart.GanttItems()->Item(key);
             // An item whose style is not in the list keeps its movement.
             const auto style = item ? FindStyle(*m_chart.Styles(), item->StyleIndex()) : nullptr;
             if (style)

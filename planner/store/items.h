@@ -24,7 +24,8 @@ public:
     using ItemPtr = std::shared_ptr<clsGanttItem>;
 
     // `mainWindow` (may be null) gets its pointer reset after a rebuild.
-    clsItems(TavoraChartCtl &chart, const clsGeneralOptions &options, QWidget *mainWindow = nullptr);
+    clsItems(TavoraChartCtl &chart, const clsGeneralOptions &options,
+             QWidget *mainWindow = nullptr);
 
     // Listeners. A second listener with an ID already present is refused with a ChartError.
     void AddMessenger(iMessenger &pClsMessenger);
@@ -59,7 +60,10 @@ public:
     void ItemStylesChanged();
 
     // The table row holding that key, negative when absent.
-    [[nodiscard]] long GetItemIndex(const QString &pStrItemID) const { return m_table.Find(pStrItemID); }
+    [[nodiscard]] long GetItemIndex(const QString &pStrItemID) const
+    {
+        return m_table.Find(pStrItemID);
+    }
     // The chart item of a table row; nothing on any failure.
     [[nodiscard]] ItemPtr GetItemByIndex(long pLngIx);
 
