@@ -2,6 +2,9 @@
 
 #include "support/dialog_recorder.h"
 
+#include <thread>
+#include <vector>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -209,6 +212,33 @@ TEST_F(IniFileTest, FileHeldByAnotherWriterTimesOut)
     EXPECT_EQ(dialogRecorder().messages[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(ini.WriteProfileInt("General", "BackupDays", 9));
     EXPECT_EQ(ini.ReadProfileInt("General", "BackupDays", 10), 9);
+}
+
+} // namespace
+
+namespace {
+
+// Writers that meet on one file take turns: no key that any of them wrote is lost.
+TEST_F(IniFileTest, ConcurrentWritersLoseNothing)
+{
+    constexpr int writers = 4;
+    constexpr int keysEach = 25;
+    std::vector<std::thread> threads;
+    for (int w = 0; w < writers; ++w) {
+        threads.emplace_back([this, w] {
+            clsIniFile own(path);
+            own.setRetryPolicy({5000, std::chrono::milliseconds(1)});
+            for (int k = 0; k < keysEach; ++k)
+                own.WriteProfileInt(QStringLiteral("Writer%1").arg(w), QStringLiteral("K%1").arg(k), k);
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+
+    for (int w = 0; w < writers; ++w) {
+        EXPECT_EQ(ini.ReadProfileSection(QStringLiteral("Writer%1").arg(w)).size(), keysEach) << w;
+        EXPECT_EQ(ini.ReadProfileInt(QStringLiteral("Writer%1").arg(w), "K24", -1), 24) << w;
+    }
 }
 
 } // namespace
