@@ -43,3 +43,8 @@ enum GRE_DRAWTEXTCONSTANTS : int {
     DT_PATH_ELLIPSIS = 16384, DT_END_ELLIPSIS = 32768, DT_MODIFYSTRING = 65536,
     DT_RTLREADING = 131072, DT_WORD_ELLIPSIS = 262144
 };
+
+// Look of the control border, the divider and the time-line heading.
+enum E_BORDERSTYLE { TLB_NONE = 0, TLB_SINGLE = 1, TLB_3D = 2 };
+// What a scroll bar that is not needed does: stays visible but disabled, or disappears.
+enum E_SCROLLBEHAVIOUR { SB_DISABLE = 0, SB_HIDE = 1 };

@@ -23,6 +23,7 @@ TavoraChartCtl::TavoraChartCtl(QWidget *parent)
         bar->hide();
     mp_CreateOwnedObjects();
     mp_DefaultPropertyBlock();
+    mp_ConnectScrollBars();
 }
 
 TavoraChartCtl::~TavoraChartCtl()

@@ -4,6 +4,7 @@
 #include "render/colors.h"
 
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -54,6 +55,8 @@ void TavoraChartCtl::mp_ApplyToChildElement(PropertyId id)
     case PropertyId::HorizontalScrollBarMax: {
         const int low = int(mp_lProperty(PropertyId::HorizontalScrollBarMin));
         const int high = int(mp_lProperty(PropertyId::HorizontalScrollBarMax));
+        // A value the new range moves is not a scroll of the user's: no change handling.
+        const QSignalBlocker block(m_vsbHorizontal2);
         m_vsbHorizontal2->setRange(std::min(low, high), std::max(low, high));
         return;
     }

@@ -14,7 +14,10 @@ QString TavoraChartCtl::Version()
 
 void TavoraChartCtl::Redraw()
 {
-    mp_Trap(QStringLiteral("Redraw"), [this] { mp_Paint(); });
+    mp_Trap(QStringLiteral("Redraw"), [this] {
+        m_redrawScope = RedrawScopeWhole;
+        mp_Paint();
+    });
 }
 
 void TavoraChartCtl::mp_RedrawIfAutomatic()
@@ -34,10 +37,17 @@ void TavoraChartCtl::mp_Paint()
     update();
 }
 
-// The frame starts from the control's background; the frame painter draws the chart over it.
+// The frame lays out the scroll bars, starts from the control's background and lays out the
+// time line, the row headings and the rows; the frame painter draws the chart over it.
 void TavoraChartCtl::mp_PaintFrame()
 {
+    mp_LayoutScrollBars();
     mp_oWindowDevice().fillRect(rect(), mp_ResolvedColor(PropertyId::BackColor));
+    mp_Trap(QStringLiteral("mp_CalculateTimeLineParams"),
+            [this] { mp_CalculateTimeLineRange(mt_TimeLineLeft(), mt_TimeLineRight()); });
+    mp_LayoutRowHeadings();
+    mp_LayoutRows();
+    m_redrawScope = RedrawScopeWhole;
 }
 
 long TavoraChartCtl::mp_lTextWidth(const QString &text, const QFont &font) const

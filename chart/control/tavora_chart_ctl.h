@@ -2,7 +2,10 @@
 
 #include "control/chart_types.h"
 #include "control/property_table.h"
+#include "interact/event_types.h"
+#include "render/geometry.h"
 #include "render/graphics.h"
+#include "render/scroll_bars.h"
 #include "render/window_image.h"
 #include "timescale/date_math.h"
 #include "timescale/time_axis.h"
@@ -18,9 +21,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
+class QMimeData;
+class QPainter;
 class QScrollBar;
 class iPropertyStore;
+class clsRow;
 class clsRows;
 class clsGanttItems;
 class clsRowHeadings;
@@ -32,6 +39,7 @@ class clsPercentageGroups;
 class clsTimeBlocks;
 class clsCoretimes;
 class clsTasks;
+class clsToolTipLabel;
 
 // The chart control. Its members are grouped by concept over several source files; this header
 // is the library's public surface.
@@ -334,6 +342,19 @@ public:
     [[nodiscard]] QColor mp_clrStripeColor(long stripeType, long stripeCategory, long stripeIndex) const;
     // ---- end of time scale ----------------------------------------------------------------
 
+    // ---- Timetable file (chart/persist) ---------------------------------------------------
+    // Writes the chart's changed objects into the timetable file at Path in one transaction;
+    // "Path|1" writes every object, for a complete new file. A failure is raised as ChartError
+    // whatever ErrorReports says; the file then keeps its previous contents and the chart keeps
+    // every change, so the next save writes it.
+    void WriteXML(const QString &Path);
+    // Reads a timetable file into the chart, replacing its content; a path ending in ".ars"
+    // imports the legacy XML format. False when a legacy import did not complete (reported as
+    // ErrorReports says). A timetable file that cannot be read raises ChartError and leaves the
+    // chart as it was; a missing file changes nothing.
+    [[nodiscard]] bool ReadXML(const QString &Path);
+    // ---- end of timetable file ------------------------------------------------------------
+
     // Selection indexes; the public setters store the count of the collection for a value
     // outside 1..count, so the last object becomes the selected one.
     [[nodiscard]] long SelectedGanttItemIndex() const { return m_selectedGanttItemIndex; }
@@ -348,7 +369,92 @@ public:
     void setSelectedRowValueIndex(long value);
     void ClearSelections();
 
+    // ---- Geometry and scrolling (render/geometry.cpp, render/coordinate_mapping.cpp,
+    //      render/row_layout.cpp, render/scroll_bars.cpp) -----------------------------------
+    // The areas of the drawing surface, computed at every call from the current properties, the
+    // surface's size and the scroll bars the last layout showed. Right and bottom values are the
+    // last pixel of their area.
+    [[nodiscard]] ControlAreas mp_oAreas() const;
+    [[nodiscard]] long mp_lBorderWidth() const { return mp_oAreas().border; }
+    [[nodiscard]] long mt_TopMargin() const { return mp_oAreas().border; }
+    [[nodiscard]] long mt_LeftMargin() const { return mp_oAreas().border; }
+    [[nodiscard]] long mt_BottomHeadingArea() const { return mp_oAreas().headingBottom; }
+    [[nodiscard]] long HeadingAreaHeight() const { return mt_BottomHeadingArea() - mt_TopMargin(); }
+    [[nodiscard]] long mt_TopClientArea() const { return mp_oAreas().clientTop; }
+    [[nodiscard]] long mt_BeforeFixedColumnPosition() const { return mp_oAreas().fixedColumnRight; }
+    [[nodiscard]] long mt_AfterFixedColumnPosition() const { return mp_oAreas().timeLineAreaLeft; }
+    [[nodiscard]] long mt_RightMargin() const { return mp_oAreas().rightMargin; }
+    [[nodiscard]] long mt_BottomMargin() const { return mp_oAreas().bottomMargin; }
+    [[nodiscard]] long mt_FixedColBottomMargin() const { return mp_oAreas().fixedColumnBottom; }
+    [[nodiscard]] long mt_ClientAreaBottomMargin() const { return mp_oAreas().clientBottom; }
+    [[nodiscard]] long mt_TimeLineLeft() const { return mp_oAreas().timeLineLeft; }
+    [[nodiscard]] long mt_TimeLineRight() const { return mp_oAreas().timeLineRight; }
+    // Bottom of the last row laid out by the last frame; the client top without rows.
+    [[nodiscard]] long mt_RowsBottom() const { return m_rowsBottom; }
+    // Values up to 0 are ignored; a width beyond the headings' total is reduced to it.
+    void setFixedColumnWidth(long value);
+
+    // Dates and x in the last frame's mapping; the public members report a failing date
+    // arithmetic, the internal ones leave it to their caller.
+    [[nodiscard]] long GetXCoordinateFromDate(DateTime DatePosition);
+    [[nodiscard]] DateTime GetDateFromXCoordinate(long x);
+    [[nodiscard]] long mp_lGetXCoordinateFromDate(DateTime date) const;
+    [[nodiscard]] DateTime mp_dtGetDateFromXCoordinate(long x) const;
+    // A position snapped to the grid when SnapToGrid is on.
+    [[nodiscard]] double mp_fSnapX(double x) const;
+
+    // Rows on screen. Setting the first visible row (clamped to the rows) scrolls to it;
+    // ResetRows shows the rows from the first one again. Both do nothing without rows.
     [[nodiscard]] long FirstVisibleRow() const { return m_firstVisibleRow; }
+    void setFirstVisibleRow(long value);
+    [[nodiscard]] long LastVisibleRow() const { return m_lastVisibleRow; }
+    void ResetRows();
+    // The visible row at y, the row with `key` when it is visible, each 0 when there is none;
+    // the row heading column at x, or -1.
+    [[nodiscard]] long mp_lReturnRowIndexByPosition(double y) const;
+    [[nodiscard]] long ReturnRowIndexByKey(const QString &key) const;
+    [[nodiscard]] long mp_lReturnRowHeadingIndexByPosition(double x) const;
+
+    // Layout before every frame: the scroll bars first (they narrow the areas), then, once the
+    // time-line range is known, the row headings and the rows.
+    void mp_LayoutScrollBars();
+    void mp_LayoutRowHeadings();
+    void mp_LayoutRows();
+
+    // Which part the next frame repaints; the frame returns it to the whole control.
+    static constexpr int RedrawScopeWhole = 0;
+    static constexpr int RedrawScopeRows = 1;
+    static constexpr int RedrawScopeFixedColumn = 2;
+    static constexpr int RedrawScopeTimeLine = 3;
+    [[nodiscard]] int mp_iRedrawScope() const { return m_redrawScope; }
+    void mp_SetRedrawScope(int value) { m_redrawScope = value; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    [[nodiscard]] GeometryInputs mp_oGeometryInputs() const;
+    [[nodiscard]] long mp_lSurfaceWidth() const;
+    [[nodiscard]] long mp_lSurfaceHeight() const;
+    [[nodiscard]] bool mp_bPrinting() const;
+    [[nodiscard]] long mp_lScrollBarExtent() const;
+    void mp_ConnectScrollBars();
+    [[nodiscard]] ScrollBarDecision mp_oDecideScrollBars() const;
+    void mp_SetVerticalScrollBarRange(const ControlAreas &areas);
+    void mp_PutVerticalScrollBar(long position, long rowCount);
+    void mp_ScrollRepaint(int scope);
+    void vsbVertical_Change();
+    void vsbHorizontal1_Change();
+    void vsbHorizontal2_Change();
+
+    long m_lastVisibleRow = 0;
+    long m_rowsBottom = 0;
+    int m_redrawScope = RedrawScopeWhole;
+    // The rows the last frame laid out as visible, to park them once they leave the view.
+    std::vector<std::weak_ptr<clsRow>> m_laidOutRows;
+
+public:
+    // ---- end of geometry and scrolling ---------------------------------------------------
 
     // Services to the library's own classes.
     // Hands a failure to the reporter; throws ChartError when the host asked for raised errors.
@@ -430,13 +536,194 @@ private:
     bool m_inPaintEvent = false;
     // ---- end of drawing surface ----
 
+    // ---- Conflicts and tool tips (chart/interact/) -----------------------------------------
+public:
+    // Whether StartDate..EndDate on the row RowKey collides with a Gantt item of that row on
+    // layer number Layer (0 the base layer). DetectConflicts plays no part here.
+    [[nodiscard]] bool InConflict(DateTime StartDate, DateTime EndDate, const QString &RowKey,
+                                  long Layer = 0);
+    // The same, ignoring the item at ExcludeIndex (to test a new place for an existing item).
+    [[nodiscard]] bool InConflictEx(DateTime StartDate, DateTime EndDate, const QString &RowKey,
+                                    long ExcludeIndex, long Layer = 0);
+    // The one conflict test. Layer is a layer key or number as text; ObjectType OT_GANTTITEM
+    // tests the range, any other value a milestone at StartDate (ExcludeIndex then unused).
+    // Reports 50000 for a layer that does not resolve and answers false. Reads only the items
+    // of the row.
+    [[nodiscard]] bool mp_bDetectConflict(DateTime StartDate, DateTime EndDate,
+                                          const QString &RowKey, long ExcludeIndex,
+                                          const QString &Layer, long ObjectType);
+
+    // The tool-tip label, created hidden on first use.
+    [[nodiscard]] clsToolTipLabel &mp_oToolTip();
+    // The routines of the pointer operations: each raises its tool-tip event while tool tips
+    // are shown (the host may rewrite the caption or refuse the label), reports the position
+    // through CursorPositionChanged in every case, then shows or hides the label.
+    // The date at X, while hovering the client area or pressing on an item's edge.
+    void mp_TPCanAddOrStretching(float X, float Y);
+    // The range of item Index while hovering it.
+    void mp_TPHoveringOverGanttItem(float X, float Y, long Index);
+    // The new range at each step of a move.
+    void mp_TPMovingGanttItem(float X, float Y, DateTime StartDate, DateTime EndDate);
+    // The range dragged so far while adding, in the order given; the label stays in place.
+    void mp_TPAddingGanttItem(DateTime StartDate, DateTime EndDate);
+    // The date at X at each step of a stretch; the label stays in place.
+    void mp_TPStretchingGanttItem(float X);
+    void mp_TPHide();
+    // Tells the host that the pointer is over nothing that has a position to report.
+    void mp_TPClearCursorPosition();
+    // Tool-tip captions: a date, and a range as "start - end", in the format of the zoom level.
+    [[nodiscard]] QString mp_sTPDate(DateTime date) const;
+    [[nodiscard]] QString mp_sTPRange(DateTime StartDate, DateTime EndDate) const;
+
+private:
+    using ToolTipHook = std::function<void(QString &, bool &)>;
+    using ToolTipPlacement = std::function<QPoint(const QSize &)>;
+    // The steps all routines share; no placement leaves the label where it is.
+    void mp_TPPresent(QString caption, const ToolTipHook &hook, long index, bool selected,
+                      const ToolTipPlacement &place);
+
+    clsToolTipLabel *m_toolTip = nullptr;
+    // ---- end of conflicts and tool tips ----
+
 signals:
-    void TavoraError(long Number, const QString &Description, const QString &Source);
     // The host is told that a property changed (a host that keeps design-time properties saves
     // them again).
     void PropertyChanged(const QString &name);
-    // After scrolling: 1 the rows, 2 the fixed column, 3 the time line.
+
+    // ---- Events raised to the host ---------------------------------------------------------
+    // The event interface, in its published order. Every event is raised synchronously: hosts
+    // connect directly, and a by-reference argument is read back when the handlers returned.
+    // x and Y are pointer pixels, Button 1 left, 2 right, 4 middle; Index 0 names no object.
+    // lHdc is the painter of the surface being drawn; Data the object a drag carries.
+    void GanttItemDblClick(long Index, float x, float Y, short Button);
+    void GanttItemClick(long Index, float x, float Y, short Button);
+    void GanttItemMouseDown(long Index, float x, float Y, short Button);
+    void GanttItemMouseMove(long Index, float x, float Y);
+    void GanttItemMouseUp(long Index, float x, float Y, short Button);
+    void GanttItemAdded(long Index);
+    void GanttItemChanged(long Index, long ChangeType);
+    void GanttItemSelected(long Index);
+    void GanttItemDraw(bool &CustomDraw, long Index, QPainter *lHdc);
+    void OLEGanttItemStartDrag(long Index, QMimeData *Data, long &AllowedEffects);
+    // Declared for hosts written against the full interface; this control never raises the
+    // percentage and milestone events.
+    void PercentageDraw(bool &CustomDraw, long Index, QPainter *lHdc);
+    void MilestoneDblClick(long Index, float x, float Y, short Button);
+    void MilestoneClick(long Index, float x, float Y, short Button);
+    void MilestoneMouseDown(long Index, float x, float Y, short Button);
+    void MilestoneMouseMove(long Index, float x, float Y);
+    void MilestoneMouseUp(long Index, float x, float Y, short Button);
+    void MilestoneAdded(long Index);
+    void MilestoneChanged(long Index, long ChangeType);
+    void MilestoneSelected(long Index);
+    void MilestoneDraw(bool &CustomDraw, long Index, QPainter *lHdc);
+    void OLEMilestoneStartDrag(long Index, QMimeData *Data, long &AllowedEffects);
+    // Rows that merge their values, and row headings.
+    void RowDblClick(long Index, float x, float Y, short Button);
+    void RowClick(long Index, float x, float Y, short Button);
+    void RowMouseDown(long Index, float x, float Y, short Button);
+    void RowMouseMove(long Index, float x, float Y);
+    void RowMouseUp(long Index, float x, float Y, short Button);
+    void RowSelected(long Index);
+    void RowDraw(bool &CustomDraw, long Index, QPainter *lHdc);
+    void RowHeadingDblClick(long Index, float x, float Y, short Button);
+    void RowHeadingClick(long Index, float x, float Y, short Button);
+    void RowHeadingMouseDown(long Index, float x, float Y, short Button);
+    void RowHeadingMouseMove(long Index, float x, float Y);
+    void RowHeadingMouseUp(long Index, float x, float Y, short Button);
+    void RowHeadingSelected(long Index);
+    void RowHeadingDraw(bool &CustomDraw, long Index, QPainter *lHdc);
+    // Cells of rows that do not merge their values.
+    void RowValueDblClick(long RowIndex, long RowValueIndex, float x, float Y, short Button);
+    void RowValueClick(long RowIndex, long RowValueIndex, float x, float Y, short Button);
+    void RowValueMouseDown(long RowIndex, long RowValueIndex, float x, float Y, short Button);
+    void RowValueMouseMove(long RowIndex, long RowValueIndex, float x, float Y);
+    void RowValueMouseUp(long RowIndex, long RowValueIndex, float x, float Y, short Button);
+    void RowValueSelected(long RowIndex, long RowValueIndex);
+    void RowValueDraw(bool &CustomDraw, long RowIndex, long RowValueIndex, QPainter *lHdc);
+    // The time line and the client area; DatePosition is the date at x.
+    void TimeLineDblClick(DateTime DatePosition, float x, float Y, short Button);
+    void TimeLineClick(DateTime DatePosition, float x, float Y, short Button);
+    void TimeLineMouseDown(DateTime DatePosition, float x, float Y, short Button);
+    void TimeLineMouseMove(DateTime DatePosition, float x, float Y);
+    void TimeLineMouseUp(DateTime DatePosition, float x, float Y, short Button);
+    void TimeBlockDraw(bool &CustomDraw, long Index, QPainter *lHdc);
+    void ClientAreaDblClick(DateTime DatePosition, float x, float Y, short Button);
+    void ClientAreaClick(DateTime DatePosition, float x, float Y, short Button);
+    void ClientAreaMouseDown(DateTime DatePosition, float x, float Y, short Button);
+    void ClientAreaMouseMove(DateTime DatePosition, float x, float Y);
+    void ClientAreaMouseUp(DateTime DatePosition, float x, float Y, short Button);
+    void EmptyAreaMouseMove(float x, float Y);
+    // A failure reported while ErrorReports is RE_RAISEEVENT.
+    void TavoraError(long Number, const QString &Description, const QString &Source);
+    // After scrolling: ScrollBar 1 the rows, 2 the fixed column, 3 the time line (E_SCROLLBAR).
     void Scroll(int ScrollBar);
+    void TimeLineChanged();
+    void CursorPositionChanged(const QString &Text, E_TPOBJECTTYPE ObjectType, long Index,
+                               bool Selected);
+    void ControlRedrawn();
+    // Drag and drop; Effect and the other by-reference values go back to the system.
+    void OLEGiveFeedback(long &Effect, bool &DefaultCursors);
+    void OLECompleteDrag(long &Effect);
+    void OLESetData(QMimeData *Data, short DataFormat);
+    void OLEDragOver(QMimeData *Data, long &Effect, short Button, short Shift, long RowIndex,
+                     DateTime DatePosition, short State);
+    void OLEDragDrop(QMimeData *Data, long &Effect, short Button, short Shift, long RowIndex,
+                     DateTime DatePosition);
+    // Never raised: predecessor links are drawn by the control alone.
+    void PredecessorDraw(bool &CustomDraw, long SourceIndex, long SourceType, long X2, long Y2,
+                         long LinkIndex, long LinkType, long X1, long Y1, QPainter *lHdc);
+    // Keyboard pass-through; what the host writes back is not used by the control.
+    void KeyDown(short &KeyCode, short Shift);
+    void KeyPress(short &KeyAscii);
+    void KeyUp(short &KeyCode, short Shift);
+    // Row, heading and item operations: Begin, each step, End (a Cancel set by the host ends
+    // the operation), then Complete once the change was made.
+    void BeginRowMove(long Index, bool &Cancel);
+    void RowMove(long Index, bool &Cancel);
+    void EndRowMove(long Index, bool &Cancel);
+    void CompleteRowMove();
+    void BeginRowHeadingMove(long Index, bool &Cancel);
+    void RowHeadingMove(long Index, bool &Cancel);
+    void EndRowHeadingMove(long Index, bool &Cancel);
+    void CompleteRowHeadingMove();
+    void BeginRowSize(long Index, bool &Cancel);
+    void RowSize(long Index, bool &Cancel);
+    void EndRowSize(long Index, bool &Cancel);
+    void CompleteRowSize(long Index);
+    void BeginRowHeadingSize(long Index, bool &Cancel);
+    void RowHeadingSize(long Index, bool &Cancel);
+    void EndRowHeadingSize(long Index, bool &Cancel);
+    void CompleteRowHeadingSize(long Index);
+    void BeginGanttItemMove(E_GANTTMOVETYPE MoveType, long RowIndex, DateTime StartDate,
+                            DateTime EndDate, long Index, bool &Cancel);
+    void GanttItemMove(E_GANTTMOVETYPE MoveType, long RowIndex, DateTime StartDate,
+                       DateTime EndDate, long Index, bool &Cancel);
+    void EndGanttItemMove(E_GANTTMOVETYPE MoveType, long RowIndex, DateTime StartDate,
+                          DateTime EndDate, long Index, bool &Cancel);
+    void CompleteGanttItemMove(E_GANTTMOVETYPE MoveType, long Index);
+    // Never raised.
+    void BeginMilestoneMove(long RowIndex, DateTime MilestoneDate, long Index, bool &Cancel);
+    void MilestoneMove(long RowIndex, DateTime MilestoneDate, long Index, bool &Cancel);
+    void EndMilestoneMove(long RowIndex, DateTime MilestoneDate, long Index, bool &Cancel);
+    void CompleteMilestoneMove(long Index);
+    // Tool-tip hooks: the host may rewrite Caption or clear DisplayToolTip to hide the label.
+    void ToolTipCanAddOrStretching(QString &Caption, bool &DisplayToolTip);
+    void ToolTipAddingGanttItem(QString &Caption, DateTime StartDate, DateTime EndDate,
+                                bool &DisplayToolTip);
+    void ToolTipStretchingGanttItem(QString &Caption, DateTime NewDate, bool &DisplayToolTip);
+    void ToolTipHoveringOverMilestone(QString &Caption, long Index, bool &DisplayToolTip);
+    void ToolTipHoveringOverGanttItem(QString &Caption, long Index, bool &DisplayToolTip);
+    void ToolTipMovingGanttItem(QString &Caption, DateTime StartDate, DateTime EndDate,
+                                bool &DisplayToolTip);
+    void ToolTipMovingMilestone(QString &Caption, DateTime MilestoneDate, bool &DisplayToolTip);
+    // Drawing hooks of the time-line heading and the fixed column. Position: E_STRIPEPOSITION.
+    void StripeCaptionDraw(QString &Caption, DateTime dtDate, long Position);
+    void FixedColumnDraw(QPainter *lHdc);
+    void CustomStripeDraw(long Position, DateTime StartDate, DateTime EndDate, long Left, long Top,
+                          long Right, long Bottom, long LeftTrim, long RightTrim, QPainter *lHdc,
+                          QString &Caption, QString &StyleIndex);
+    // ---- end of events ---------------------------------------------------------------------
 
 private:
     template <typename Body>

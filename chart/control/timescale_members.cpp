@@ -8,6 +8,7 @@
 #include "timescale/zoom_table.h"
 
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <optional>
@@ -142,7 +143,12 @@ int TavoraChartCtl::HorizontalScrollBarValue() const
 void TavoraChartCtl::setHorizontalScrollBarValue(int value)
 {
     const int clamped = std::clamp(value, 0, std::max(0, HorizontalScrollBarMax()));
-    m_vsbHorizontal2->setValue(clamped);
+    {
+        // The setter repaints and reports the scroll itself, so the bar's change handling
+        // stays out of it.
+        const QSignalBlocker block(m_vsbHorizontal2);
+        m_vsbHorizontal2->setValue(clamped);
+    }
     mp_NotifyChanged(QStringLiteral("HorizontalScrollBarValue"));
     mp_RedrawIfAutomatic();
     emit Scroll(TimeLineScrollBar);

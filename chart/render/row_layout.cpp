@@ -1,0 +1,162 @@
+#include "render/row_layout.h"
+
+#include "control/tavora_chart_ctl.h"
+#include "model/row_headings.h"
+#include "model/rows.h"
+#include "render/geometry.h"
+
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+// Parked rows keep their height this far outside the visible area.
+constexpr long ParkingDistance = 200;
+
+// Whether the row still stands among the rows laid out now (it may have moved or gone).
+bool laidOutAt(const clsRows &rows, const clsRow &row, long first, long last)
+{
+    const long p = row.Index();
+    return p >= first && p <= last && rows.mp_oAt(p).get() == &row;
+}
+
+// A row spans the fixed column from the left margin.
+void placeRow(clsRow &row, const ControlAreas &areas, long top, long bottom, bool visible)
+{
+    row.mp_oGeometry() = {areas.border, top, areas.fixedColumnRight, bottom,
+                          areas.border, areas.fixedColumnRight, visible};
+}
+
+void parkRow(clsRow &row, bool beforeView, const ControlAreas &areas)
+{
+    const ParkedRow parked = parkedRow(beforeView, row.Height(), areas.clientBottom);
+    placeRow(row, areas, parked.top, parked.bottom, false);
+}
+
+} // namespace
+
+RowLayout layoutRows(long rowCount, long firstVisibleRow, long clientTop, long surfaceHeight,
+                     const std::function<long(long)> &heightOf)
+{
+    RowLayout layout;
+    layout.rowsBottom = clientTop;
+    if (rowCount <= 0)
+        return layout;
+
+    layout.firstVisibleRow = std::clamp(firstVisibleRow, 1L, rowCount);
+    long top = clientTop;
+    for (long index = layout.firstVisibleRow; index <= rowCount; ++index) {
+        const long bottom = top + heightOf(index);
+        layout.visibleRows.push_back({index, top, bottom});
+        layout.lastVisibleRow = index;
+        layout.rowsBottom = bottom;
+        if (bottom >= surfaceHeight)
+            break;
+        top = bottom + 1;
+    }
+    return layout;
+}
+
+ParkedRow parkedRow(bool beforeView, long height, long clientBottom)
+{
+    const long top = beforeView ? -ParkingDistance : clientBottom + ParkingDistance;
+    return {top, top + height};
+}
+
+std::vector<HeadingPlacement> layoutRowHeadings(const std::vector<long> &widths, long leftMargin,
+                                                long fixedColumnRight, long horizontalOffset)
+{
+    std::vector<HeadingPlacement> placements;
+    placements.reserve(widths.size());
+    long x = leftMargin - horizontalOffset;
+    for (const long width : widths) {
+        HeadingPlacement p{x, x + width, 0, 0, true};
+        x += width;
+        if (p.right < leftMargin || p.left > fixedColumnRight)
+            p = {};
+        p.leftTrim = std::max(p.left, leftMargin);
+        p.rightTrim = std::min(p.right, fixedColumnRight);
+        placements.push_back(p);
+    }
+    return placements;
+}
+
+// The layout of a frame. Rows the previous frame showed and this one does not are parked; the
+// others already lie outside the view, so the cost follows what is on screen.
+
+void TavoraChartCtl::mp_LayoutRowHeadings()
+{
+    const clsRowHeadings &headings = *RowHeadings();
+    const long count = headings.mp_oEngine().m_lCount();
+    std::vector<long> widths;
+    widths.reserve(std::size_t(count));
+    for (long p = 1; p <= count; ++p)
+        widths.push_back(headings.mp_oAt(p)->Width());
+
+    const ControlAreas areas = mp_oAreas();
+    const auto placements = layoutRowHeadings(widths, areas.border, areas.fixedColumnRight,
+                                              m_vsbHorizontal1->value());
+    for (long p = 1; p <= count; ++p) {
+        const HeadingPlacement &placement = placements[std::size_t(p - 1)];
+        headings.mp_oAt(p)->mp_oGeometry() = {placement.left,      areas.border,
+                                              placement.right,     areas.headingBottom,
+                                              placement.leftTrim,  placement.rightTrim,
+                                              placement.visible};
+    }
+}
+
+void TavoraChartCtl::mp_LayoutRows()
+{
+    const clsRows &rows = *Rows();
+    const ControlAreas areas = mp_oAreas();
+    const RowLayout layout =
+        layoutRows(rows.mp_oEngine().m_lCount(), m_firstVisibleRow, areas.clientTop,
+                   mp_lSurfaceHeight(), [&rows](long p) { return rows.mp_oAt(p)->Height(); });
+    m_firstVisibleRow = layout.firstVisibleRow;
+    m_lastVisibleRow = layout.lastVisibleRow;
+    m_rowsBottom = layout.rowsBottom;
+
+    std::vector<std::weak_ptr<clsRow>> laidOut;
+    laidOut.reserve(layout.visibleRows.size());
+    for (const RowPlacement &placement : layout.visibleRows) {
+        const auto row = rows.mp_oAt(placement.index);
+        placeRow(*row, areas, placement.top, placement.bottom, true);
+        laidOut.push_back(row);
+    }
+    for (const auto &previous : m_laidOutRows) {
+        const auto row = previous.lock();
+        if (row && !laidOutAt(rows, *row, m_firstVisibleRow, m_lastVisibleRow))
+            parkRow(*row, row->Index() < m_firstVisibleRow, areas);
+    }
+    m_laidOutRows = std::move(laidOut);
+}
+
+long TavoraChartCtl::mp_lReturnRowIndexByPosition(double y) const
+{
+    const clsRows &rows = *Rows();
+    const long last = std::min(m_lastVisibleRow, rows.mp_oEngine().m_lCount());
+    for (long p = std::max(m_firstVisibleRow, 1L); p <= last; ++p) {
+        const auto row = rows.mp_oAt(p);
+        if (row->Top() <= y && y <= row->Bottom())
+            return p;
+    }
+    return 0;
+}
+
+long TavoraChartCtl::ReturnRowIndexByKey(const QString &key) const
+{
+    const long p = Rows()->mp_oEngine().m_lFindIndexByKey(key);
+    return (p >= 1 && p >= m_firstVisibleRow && p <= m_lastVisibleRow) ? p : 0;
+}
+
+long TavoraChartCtl::mp_lReturnRowHeadingIndexByPosition(double x) const
+{
+    const clsRowHeadings &headings = *RowHeadings();
+    for (long p = 1; p <= headings.mp_oEngine().m_lCount(); ++p) {
+        const auto heading = headings.mp_oAt(p);
+        if (heading->Left() < x && x < heading->Right())
+            return p;
+    }
+    return -1;
+}
