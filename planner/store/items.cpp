@@ -3,6 +3,7 @@
 #include "common/chart_lookup.h"
 #include "common/message.h"
 #include "common/report_step.h"
+#include "control/progress_window.h"
 #include "control/tavora_chart_ctl.h"
 #include "model/gantt_items.h"
 #include "model/rows.h"
@@ -93,8 +94,11 @@ bool clsItems::ReadItems()
         return true;
 
     m_table.Reset(count);
+    frmProgress progress(QStringLiteral("Reading appointments"), count, false, m_mainWindow);
     bool completed = true;
     for (long i = 0; i < count && completed; ++i) {
+        if (i % ProgressStep == 0)
+            progress.setValue(i);
         completed = RunStep(source, [&] {
             ItemToArray(requireItem(m_chart.GanttItems()->Item(QString::number(i + 1))),
                         m_table.Row(i));
@@ -179,8 +183,12 @@ void clsItems::RowStylesChanged()
 void clsItems::ItemStylesChanged()
 {
     static const QString source = QStringLiteral("Sub:clsItems:ItemStylesChanged");
+    auto progress = std::make_unique<frmProgress>(QStringLiteral("Updating styles"), Count() - 1,
+                                                  false, m_mainWindow);
     bool completed = true;
     for (long i = 0; i < Count() && completed; ++i) {
+        if (i % ProgressStep == 0)
+            progress->setValue(i);
         completed = RunStep(source, [&] {
             const QString key = m_table.Value(i, clsItemTable::ColKey).toString();
             const ItemPtr item = m_chart.GanttItems()->Item(key);
@@ -190,6 +198,7 @@ void clsItems::ItemStylesChanged()
                 item->setAllowedMovement(style->Fixed() ? MT_MOVEMENTDISABLED : MT_UNRESTRICTED);
         });
     }
+    progress.reset();
     if (!completed)
         return;
     m_chart.Redraw();

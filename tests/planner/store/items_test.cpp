@@ -1,10 +1,25 @@
 #include "store_fixture.h"
 
+#include "control/progress_window.h"
+
+#include <QApplication>
+
 using namespace korvane::test;
 
 namespace {
 
 using ItemsTest = StoreTest;
+
+// Captions of the progress windows open right now.
+QStringList openProgressWindows()
+{
+    QStringList captions;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *progress = qobject_cast<frmProgress *>(widget); progress && progress->isVisible())
+            captions << progress->Caption();
+    }
+    return captions;
+}
 
 // A record holds copies of the item, its resource's caption and its dates split into day and
 // time; days are cut toward zero, also before 30 December 1899.
@@ -75,11 +90,15 @@ TEST_F(ItemsTest, ReadItemsRebuildsTheTableInChartOrder)
     addItem("K2", "R1", 45001.5, 45001.75);
     addItem("K3", "R2", 45002.5, 45002.75);
     chart.Rows()->Item("R2")->setCaption("Lift");
+    QStringList progressWhileTold;
+    listener.hook = [&](const QString &) { progressWhileTold = openProgressWindows(); };
 
     EXPECT_TRUE(store.ReadItems());
     EXPECT_EQ(tableKeys(), "K1,K2,K3");
     EXPECT_EQ(store.XArray().Value(2, clsItemTable::ColResource).toString(), "Lift");
     EXPECT_EQ(log, QStringList{"L1 ItemsChanged"});
+    EXPECT_EQ(progressWhileTold, QStringList{"Reading appointments"});
+    EXPECT_TRUE(openProgressWindows().isEmpty());
 }
 
 TEST_F(ItemsTest, AddAppendsOneRecordAfterAnother)
@@ -254,7 +273,10 @@ TEST_F(ItemsTest, StyleChangesReachTheMovabilityOfEveryAppointment)
     chart.Styles()->Item("Locked")->setFixed(true);
     log.clear();
 
+    QStringList progressWhileTold{"not told"};
+    listener.hook = [&](const QString &) { progressWhileTold = openProgressWindows(); };
     store.ItemStylesChanged();
+    EXPECT_TRUE(progressWhileTold.isEmpty());
     for (const auto &c : cases)
         EXPECT_EQ(chart.GanttItems()->Item(c.key)->AllowedMovement(), c.after) << c.key;
     EXPECT_EQ(log, QStringList{"L1 ItemStylesChanged"});
