@@ -57,6 +57,10 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&ctl));
         ctl.PositionTimeLine(TenOClock);
         layout();
+        // Qt drops a move to where the pointer already is, so the pointer starts in a corner
+        // that no test uses, with no button held down from an earlier test.
+        moveTo(ParkingPoint);
+        release(ParkingPoint);
         recorder = std::make_unique<EventRecorder>(ctl);
     }
 
@@ -155,6 +159,8 @@ protected:
         }
         return result;
     }
+
+    static constexpr QPoint ParkingPoint{799, 399};
 
     TavoraChartCtl ctl;
     std::unique_ptr<EventRecorder> recorder;
