@@ -668,7 +668,8 @@ public:
 private:
     using ToolTipHook = std::function<void(QString &, bool &)>;
     using ToolTipPlacement = std::function<QPoint(const QSize &)>;
-    void mp_TPPresent(QString &caption, const ToolTipHook &hook, long index, bool selected,
+    // The steps all routines share; no placement leaves the label where it is.
+    void mp_TPPresent(QString caption, const ToolTipHook &hook, long index, bool selected,
                       const ToolTipPlacement &place);
 
     clsToolTipLabel *m_toolTip = nullptr;

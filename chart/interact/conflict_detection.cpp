@@ -41,7 +41,8 @@ bool TavoraChartCtl::mp_bDetectConflict(DateTime StartDate, DateTime EndDate,
     for (const long position : GanttItems()->mp_ItemsOnRow(RowKey)) {
         if (!milestone && position == ExcludeIndex)
             continue;
-        const auto &item = static_cast<const clsGanttItem &>(*items.m_oReturnArrayElement(position));
+        const auto &item =
+            static_cast<const clsGanttItem &>(*items.m_oReturnArrayElement(position));
         const bool collides =
             milestone ? milestoneCollidesWithItem(item.StartDate(), item.EndDate(), StartDate)
                       : rangeCollidesWithItem(item.StartDate(), item.EndDate(), StartDate, EndDate);

@@ -10,6 +10,27 @@
 // (only while tool tips are shown), reports the position to the host in every case, and then
 // shows the label where the routine places it, or hides it.
 
+namespace {
+using Placement = std::function<QPoint(const QSize &)>;
+
+// While dragging, the label rides above the pointer.
+Placement abovePointer(float x, float y, long timeLineRight)
+{
+    return [=](const QSize &size) {
+        return QPoint(toolTipLeft(x, size.width(), timeLineRight), toolTipTopWhileDragging(y));
+    };
+}
+
+// Over an item, the label sits just above the pointer, inside the control.
+Placement aboveItem(float x, float y, long timeLineRight)
+{
+    return [=](const QSize &size) {
+        return QPoint(toolTipLeft(x, size.width(), timeLineRight),
+                      toolTipTopOverItem(y, size.height()));
+    };
+}
+} // namespace
+
 clsToolTipLabel &TavoraChartCtl::mp_oToolTip()
 {
     if (!m_toolTip)
@@ -30,12 +51,10 @@ QString TavoraChartCtl::mp_sTPRange(DateTime startDate, DateTime endDate) const
 
 void TavoraChartCtl::mp_TPCanAddOrStretching(float X, float Y)
 {
-    QString caption = mp_sTPDate(mp_dtGetDateFromXCoordinate(std::lround(X)));
     mp_TPPresent(
-        caption, [this](QString &c, bool &d) { emit ToolTipCanAddOrStretching(c, d); }, 0, false,
-        [this, X, Y](const QSize &size) {
-            return QPoint(toolTipLeft(X, size.width(), mt_TimeLineRight()), toolTipTopWhileDragging(Y));
-        });
+        mp_sTPDate(mp_dtGetDateFromXCoordinate(std::lround(X))),
+        [this](QString &c, bool &d) { emit ToolTipCanAddOrStretching(c, d); }, 0, false,
+        abovePointer(X, Y, mt_TimeLineRight()));
 }
 
 void TavoraChartCtl::mp_TPHoveringOverGanttItem(float X, float Y, long Index)
@@ -44,31 +63,24 @@ void TavoraChartCtl::mp_TPHoveringOverGanttItem(float X, float Y, long Index)
     if (Index < 1 || Index > items.m_lCount())
         return;
     const auto &item = static_cast<const clsGanttItem &>(*items.m_oReturnArrayElement(Index));
-    QString caption = mp_sTPRange(item.StartDate(), item.EndDate());
     mp_TPPresent(
-        caption, [this, Index](QString &c, bool &d) { emit ToolTipHoveringOverGanttItem(c, Index, d); },
-        Index, Index == SelectedGanttItemIndex(), [this, X, Y](const QSize &size) {
-            return QPoint(toolTipLeft(X, size.width(), mt_TimeLineRight()),
-                          toolTipTopOverItem(Y, size.height()));
-        });
+        mp_sTPRange(item.StartDate(), item.EndDate()),
+        [this, Index](QString &c, bool &d) { emit ToolTipHoveringOverGanttItem(c, Index, d); },
+        Index, Index == SelectedGanttItemIndex(), aboveItem(X, Y, mt_TimeLineRight()));
 }
 
 void TavoraChartCtl::mp_TPMovingGanttItem(float X, float Y, DateTime StartDate, DateTime EndDate)
 {
-    QString caption = mp_sTPRange(StartDate, EndDate);
     mp_TPPresent(
-        caption,
+        mp_sTPRange(StartDate, EndDate),
         [&](QString &c, bool &d) { emit ToolTipMovingGanttItem(c, StartDate, EndDate, d); },
-        SelectedGanttItemIndex(), true, [this, X, Y](const QSize &size) {
-            return QPoint(toolTipLeft(X, size.width(), mt_TimeLineRight()), toolTipTopWhileDragging(Y));
-        });
+        SelectedGanttItemIndex(), true, abovePointer(X, Y, mt_TimeLineRight()));
 }
 
 void TavoraChartCtl::mp_TPAddingGanttItem(DateTime StartDate, DateTime EndDate)
 {
-    QString caption = mp_sTPRange(StartDate, EndDate);
     mp_TPPresent(
-        caption,
+        mp_sTPRange(StartDate, EndDate),
         [&](QString &c, bool &d) { emit ToolTipAddingGanttItem(c, StartDate, EndDate, d); },
         GanttItems()->mp_oEngine().m_lCount() + 1, false, {});
 }
@@ -76,9 +88,9 @@ void TavoraChartCtl::mp_TPAddingGanttItem(DateTime StartDate, DateTime EndDate)
 void TavoraChartCtl::mp_TPStretchingGanttItem(float X)
 {
     const DateTime date = mp_dtGetDateFromXCoordinate(std::lround(X));
-    QString caption = mp_sTPDate(date);
     mp_TPPresent(
-        caption, [&](QString &c, bool &d) { emit ToolTipStretchingGanttItem(c, date, d); },
+        mp_sTPDate(date),
+        [&](QString &c, bool &d) { emit ToolTipStretchingGanttItem(c, date, d); },
         SelectedGanttItemIndex(), true, {});
 }
 
@@ -92,7 +104,7 @@ void TavoraChartCtl::mp_TPClearCursorPosition()
     emit CursorPositionChanged(QString(), TP_NONE, 0, false);
 }
 
-void TavoraChartCtl::mp_TPPresent(QString &caption, const ToolTipHook &hook, long index,
+void TavoraChartCtl::mp_TPPresent(QString caption, const ToolTipHook &hook, long index,
                                   bool selected, const ToolTipPlacement &place)
 {
     bool display = true;

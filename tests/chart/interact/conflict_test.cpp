@@ -132,7 +132,8 @@ TEST_F(ConflictTest, UnresolvableLayerIsReportedAndAnswersNoConflict)
         ASSERT_EQ(errors.count(), 1) << layer;
         EXPECT_EQ(errors[0][0].value<long>(), 50000);
         EXPECT_EQ(errors[0][1].toString(), QStringLiteral("Invalid Layer Index"));
-        EXPECT_EQ(errors[0][2].toString(), QStringLiteral("KorvaneGanttControl.mp_bDetectConflict"));
+        EXPECT_EQ(errors[0][2].toString(),
+                  QStringLiteral("KorvaneGanttControl.mp_bDetectConflict"));
     }
 
     ctl.setErrorReports(RE_RAISE);

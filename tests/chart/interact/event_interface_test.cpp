@@ -123,7 +123,8 @@ const EventSignature PublishedEvents[] = {
     {"ToolTipMovingMilestone(QString&,DateTime,bool&)", "Caption,MilestoneDate,DisplayToolTip"},
     {"StripeCaptionDraw(QString&,DateTime,long)", "Caption,dtDate,Position"},
     {"FixedColumnDraw(QPainter*)", "lHdc"},
-    {"CustomStripeDraw(long,DateTime,DateTime,long,long,long,long,long,long,QPainter*,QString&,QString&)",
+    {"CustomStripeDraw(long,DateTime,DateTime,long,long,long,long,long,long,QPainter*,"
+     "QString&,QString&)",
      "Position,StartDate,EndDate,Left,Top,Right,Bottom,LeftTrim,RightTrim,lHdc,Caption,StyleIndex"},
 };
 

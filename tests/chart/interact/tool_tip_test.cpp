@@ -60,7 +60,8 @@ TEST_F(ToolTipTest, EachRoutineRaisesItsEventThenReportsThePosition)
         long index;
         bool selected;
     } cases[] = {
-        {"ToolTipCanAddOrStretching", [&] { ctl.mp_TPCanAddOrStretching(x, 150); }, dateAt(x), 0, false},
+        {"ToolTipCanAddOrStretching", [&] { ctl.mp_TPCanAddOrStretching(x, 150); }, dateAt(x), 0,
+         false},
         {"ToolTipHoveringOverGanttItem", [&] { ctl.mp_TPHoveringOverGanttItem(x, 150, 1); },
          "08:00 - 10:00", 1, false},
         {"ToolTipHoveringOverGanttItem", [&] { ctl.mp_TPHoveringOverGanttItem(x, 150, 2); },
@@ -69,7 +70,8 @@ TEST_F(ToolTipTest, EachRoutineRaisesItsEventThenReportsThePosition)
          "09:00 - 11:00", 2, true},
         {"ToolTipAddingGanttItem", [&] { ctl.mp_TPAddingGanttItem(at(10), at(7, 30)); },
          "10:00 - 07:30", 3, false},
-        {"ToolTipStretchingGanttItem", [&] { ctl.mp_TPStretchingGanttItem(x); }, dateAt(x), 2, true},
+        {"ToolTipStretchingGanttItem", [&] { ctl.mp_TPStretchingGanttItem(x); }, dateAt(x), 2,
+         true},
     };
     for (const auto &c : cases) {
         recorder.clear();
@@ -159,7 +161,8 @@ TEST_F(ToolTipTest, CaptionFormatFollowsTheZoomLevel)
 {
     ctl.setZoomFactor(12);
     ctl.mp_TPHoveringOverGanttItem(200, 150, 1);
-    EXPECT_EQ(label().text(), FormatDate(at(8), "d.m.yyyy") + " - " + FormatDate(at(10), "d.m.yyyy"));
+    EXPECT_EQ(label().text(),
+              FormatDate(at(8), "d.m.yyyy") + " - " + FormatDate(at(10), "d.m.yyyy"));
     ctl.setZoomFactor(3);
     ctl.mp_TPHoveringOverGanttItem(200, 150, 1);
     EXPECT_EQ(label().text(), QStringLiteral("08:00 - 10:00"));
