@@ -53,7 +53,8 @@ bool TavoraChartCtl::mp_bStepTimeLine(int direction)
         return true;
     }
     const bool views = mp_bViewsActive();
-    const QString interval = views ? mp_oCurrentView()->mp_sHigherInterval() : mp_sZoomHigherInterval();
+    const QString interval =
+        views ? mp_oCurrentView()->mp_sHigherInterval() : mp_sZoomHigherInterval();
     const long factor = views ? mp_oCurrentView()->ZoomFactor() : mp_yZoomFactor();
     mp_SetTimeLineStartRaw(mp_oMath().dtDateAdd(interval, direction * factor, TimeLineStart()));
     m_redrawScope = RedrawScopeWhole;

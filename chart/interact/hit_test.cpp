@@ -36,6 +36,19 @@ long countOf(const Collection &collection)
     return collection.mp_oEngine().m_lCount();
 }
 
+// Marks the chain as running, so that its tests share the areas computed at its start.
+class AreasScope
+{
+public:
+    explicit AreasScope(bool &running) : m_running(running) { m_running = true; }
+    ~AreasScope() { m_running = false; }
+    AreasScope(const AreasScope &) = delete;
+    AreasScope &operator=(const AreasScope &) = delete;
+
+private:
+    bool &m_running;
+};
+
 } // namespace
 
 PointerHit clsHitTester::mp_oClassify(double X, double Y)
@@ -48,7 +61,8 @@ PointerHit clsHitTester::mp_oClassify(double X, double Y)
     static const std::array<Step, 12> chain{{
         {HitTest::FixedColumnDivider,
          [](clsHitTester &t, double x, double y) { return t.mp_bOverFixedColumnDivider(x, y); }},
-        {HitTest::EmptyArea, [](clsHitTester &t, double, double y) { return t.mp_bOverEmptyArea(y); }},
+        {HitTest::EmptyArea,
+         [](clsHitTester &t, double, double y) { return t.mp_bOverEmptyArea(y); }},
         {HitTest::TimeLine,
          [](clsHitTester &t, double x, double y) { return t.mp_bOverTimeLine(x, y); }},
         {HitTest::HeadingDivision,
@@ -72,6 +86,9 @@ PointerHit clsHitTester::mp_oClassify(double X, double Y)
         {HitTest::ClientArea,
          [](clsHitTester &t, double x, double y) { return t.mp_bOverClientArea(x, y); }},
     }};
+    // The areas once for the whole chain: they follow from many properties.
+    m_areas = m_control.mp_oAreas();
+    const AreasScope scope(m_chainRunning);
     for (const Step &step : chain) {
         if (step.test(*this, X, Y))
             return {step.region, step.region == HitTest::SelectedItem ? m_selectedItemPart : -1};
@@ -79,9 +96,16 @@ PointerHit clsHitTester::mp_oClassify(double X, double Y)
     return {};
 }
 
+const ControlAreas &clsHitTester::areas() const
+{
+    if (!m_chainRunning)
+        m_areas = m_control.mp_oAreas();
+    return m_areas;
+}
+
 bool clsHitTester::mp_bOverFixedColumnDivider(double X, double Y) const
 {
-    const double divider = double(m_control.mt_AfterFixedColumnPosition());
+    const double divider = double(areas().timeLineAreaLeft);
     return countOf(*m_control.RowHeadings()) > 0 && divider - DividerZone <= X && X <= divider
            && Y < double(m_control.mp_lScaleHeight());
 }
@@ -93,17 +117,17 @@ bool clsHitTester::mp_bOverEmptyArea(double Y) const
 
 bool clsHitTester::mp_bOverTimeLine(double X, double Y) const
 {
-    return double(m_control.mt_TimeLineLeft()) <= X && X <= double(m_control.mt_TimeLineRight())
-           && double(m_control.mt_TopMargin()) <= Y
-           && Y <= double(m_control.mt_BottomHeadingArea());
+    return double(areas().timeLineLeft) <= X && X <= double(areas().timeLineRight)
+           && double(areas().border) <= Y
+           && Y <= double(areas().headingBottom);
 }
 
 // Hidden headings keep their edges: a heading scrolled out of the fixed column can still be
 // widened back.
 bool clsHitTester::mp_bOverRowHeadingDivision(double X, double Y)
 {
-    if (Y > double(m_control.mt_BottomHeadingArea())
-        || X > double(m_control.mt_BeforeFixedColumnPosition()))
+    if (Y > double(areas().headingBottom)
+        || X > double(areas().fixedColumnRight))
         return false;
     const clsRowHeadings &headings = *m_control.RowHeadings();
     for (long p = 1; p <= countOf(headings); ++p) {
@@ -127,8 +151,8 @@ bool clsHitTester::mp_bOverSelectedRowHeading(double X, double Y) const
 bool clsHitTester::mp_bOverRowHeading(double X, double Y)
 {
     m_headingUnderPointer = 0;
-    if (Y > double(m_control.mt_BottomHeadingArea())
-        || X > double(m_control.mt_BeforeFixedColumnPosition()))
+    if (Y > double(areas().headingBottom)
+        || X > double(areas().fixedColumnRight))
         return false;
     const clsRowHeadings &headings = *m_control.RowHeadings();
     for (long p = 1; p <= countOf(headings); ++p) {
@@ -145,7 +169,7 @@ bool clsHitTester::mp_bOverRowHeading(double X, double Y)
 bool clsHitTester::mp_bOverRowDivision(double X, double Y)
 {
     const clsRows &rows = *m_control.Rows();
-    if (countOf(rows) == 0 || X > double(m_control.mt_BeforeFixedColumnPosition()))
+    if (countOf(rows) == 0 || X > double(areas().fixedColumnRight))
         return false;
     const long last = std::min(m_control.LastVisibleRow(), countOf(rows));
     for (long p = std::max(m_control.FirstVisibleRow(), 1L); p <= last; ++p) {
@@ -176,7 +200,7 @@ bool clsHitTester::mp_bOverRow(double X, double Y)
 {
     m_rowUnderPointer = 0;
     m_cellUnderPointer = 0;
-    if (Y <= double(m_control.mt_BottomHeadingArea()) || X > double(m_control.mt_TimeLineLeft()))
+    if (Y <= double(areas().headingBottom) || X > double(areas().timeLineLeft))
         return false;
     const clsRows &rows = *m_control.Rows();
     const long last = std::min(m_control.LastVisibleRow(), countOf(rows));
@@ -194,7 +218,7 @@ bool clsHitTester::mp_bOverRow(double X, double Y)
 
 long clsHitTester::mp_iOverSelectedGanttItem(double X, double Y) const
 {
-    if (X < double(m_control.mt_TimeLineLeft()) || X > double(m_control.mt_TimeLineRight()))
+    if (X < double(areas().timeLineLeft) || X > double(areas().timeLineRight))
         return -1;
     const long selected = m_control.SelectedGanttItemIndex();
     const clsGanttItems &items = *m_control.GanttItems();
@@ -218,18 +242,19 @@ bool clsHitTester::mp_bOverGanttItem(double X, double Y)
     return m_itemUnderPointer != 0;
 }
 
-// The items of the row under the pointer in index order; an item lies within its row.
+// The items of the row under the pointer in index order; an item lies within its row. Items
+// are read in place: a pointer movement may pass thousands of them.
 long clsHitTester::mp_lItemAt(double X, double Y)
 {
     const long rowIndex = m_control.mp_lReturnRowIndexByPosition(Y);
     if (rowIndex == 0)
         return 0;
     clsGanttItems &items = *m_control.GanttItems();
+    const clsCollectionBase &engine = items.mp_oEngine();
     const QString rowKey = m_control.Rows()->mp_oAt(rowIndex)->Key();
     for (const long p : items.mp_ItemsOnRow(rowKey)) {
-        const auto item = items.mp_oAt(p);
-        if (item->Visible() && containsTrimmed(*item, X, Y)
-            && mp_bIsLayerEnabled(item->LayerIndex()))
+        const auto &item = static_cast<const clsGanttItem &>(*engine.m_oReturnArrayElement(p));
+        if (item.Visible() && containsTrimmed(item, X, Y) && mp_bIsLayerEnabled(item.LayerIndex()))
             return p;
     }
     return 0;
@@ -237,8 +262,8 @@ long clsHitTester::mp_lItemAt(double X, double Y)
 
 bool clsHitTester::mp_bOverClientArea(double X, double Y) const
 {
-    return double(m_control.mt_TimeLineLeft()) <= X && X <= double(m_control.mt_TimeLineRight())
-           && Y >= double(m_control.mt_TopClientArea());
+    return double(areas().timeLineLeft) <= X && X <= double(areas().timeLineRight)
+           && Y >= double(areas().clientTop);
 }
 
 bool clsHitTester::mp_bIsLayerEnabled(const QString &layerKey) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/geometry.h"
+
 #include <QString>
 
 class TavoraChartCtl;
@@ -74,6 +76,7 @@ public:
 
 private:
     [[nodiscard]] long mp_lItemAt(double X, double Y);
+    [[nodiscard]] const ControlAreas &areas() const;
 
     TavoraChartCtl &m_control;
     long m_itemUnderPointer = 0;
@@ -83,4 +86,7 @@ private:
     long m_rowUnderPointer = 0;
     long m_cellUnderPointer = 0;
     long m_selectedItemPart = -1;
+    // The control's areas, computed once per run of the chain.
+    mutable ControlAreas m_areas;
+    bool m_chainRunning = false;
 };

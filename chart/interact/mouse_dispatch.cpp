@@ -53,7 +53,9 @@ const std::vector<TavoraChartCtl::MouseOperationEntry> &TavoraChartCtl::mp_oMous
              c.mp_DragSelectGanttItem(m, x, y);
          }},
         {HoverTarget::ClientAreaNoAdd, MouseOperation::ClientAreaPress,
-         [](TavoraChartCtl &c, DragMode m, double &x, double &y) { c.mp_PressClientArea(m, x, y); }},
+         [](TavoraChartCtl &c, DragMode m, double &x, double &y) {
+             c.mp_PressClientArea(m, x, y);
+         }},
         {HoverTarget::TimeLineFixed, MouseOperation::TimeLinePress,
          [](TavoraChartCtl &c, DragMode m, double &x, double &y) { c.mp_PressTimeLine(m, x, y); }},
     };

@@ -152,7 +152,8 @@ protected:
         QStringList result;
         for (const QString &name : recorder->names()) {
             if (noise.contains(name) || name.startsWith(QLatin1String("ToolTip"))
-                || name.endsWith(QLatin1String("MouseMove")) || name.endsWith(QLatin1String("Draw")))
+                || name.endsWith(QLatin1String("MouseMove"))
+                || name.endsWith(QLatin1String("Draw")))
                 continue;
             if (result.isEmpty() || result.last() != name)
                 result << name;
