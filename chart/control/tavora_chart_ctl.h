@@ -27,6 +27,10 @@
 #include <utility>
 #include <vector>
 
+class QDrag;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QMimeData;
 class QMouseEvent;
 class QPainter;
@@ -388,12 +392,19 @@ public:
     void mp_SetAutoScrollTimer(std::unique_ptr<iAutoScrollTimer> timer);
     void mp_AutoScrollTick();
     [[nodiscard]] bool mp_bAutoScrollActive() const;
+    // Runs the system drag of an item leaving the control with the actions allowed and answers
+    // the action taken; by default the platform's drag and drop, tests answer at once.
+    using OLEDragRunner = std::function<Qt::DropAction(QDrag &, Qt::DropActions)>;
+    void mp_SetOLEDragRunner(OLEDragRunner runner);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // The routine of an operation, for its press, its drag steps and its release. Routines that
@@ -438,6 +449,10 @@ private:
     [[nodiscard]] bool mp_bCommitItemMove(double X, E_GANTTMOVETYPE moveType);
     void mp_PressClientArea(DragMode mode, double X, double Y);
     void mp_PressTimeLine(DragMode mode, double X, double Y);
+    // Drag and drop (interact/ole_drag_drop.cpp)
+    void mp_OLEDragGanttItem();
+    [[nodiscard]] long mp_lDropRow(const QPointF &at) const;
+    void mp_AnswerDrop(QDropEvent &event, long effect);
     // Dates and positions the operations share.
     [[nodiscard]] DateTime mp_dtDateAt(double X) const;
     [[nodiscard]] DateTime mp_dtSnapDate(DateTime date) const;
@@ -455,6 +470,7 @@ private:
     bool m_autoScrollWanted = false;
     // While an operation scrolls by itself, the scroll bars' change handling does not cancel it.
     bool m_autoScrolling = false;
+    OLEDragRunner m_oleDragRunner;
 
 public:
     // ---- end of pointer ---------------------------------------------------------------------
@@ -883,6 +899,17 @@ auto TavoraChartCtl::trapChartErrorsOf(const QString &source, Body &&body)
             mp_ReportError(number, description, src);
         },
         QStringLiteral("KorvaneGanttControl.") + source, std::forward<Body>(body));
+}
+
+// A window-system event handler of the control, trapped under `member`. A raised error cannot
+// travel through the window system's event handling: once reported, it ends here.
+template <typename Body>
+void TavoraChartCtl::mp_HandleMouseEvent(const char *member, Body &&body)
+{
+    try {
+        mp_Trap(QString::fromLatin1(member), std::forward<Body>(body));
+    } catch (const ChartError &) {
+    }
 }
 
 // Holds painting back during a multi-step change; the counter nests.

@@ -131,7 +131,8 @@ void TavoraChartCtl::mp_ItemStretchDrag(double X, E_GANTTMOVETYPE moveType)
 }
 
 // The item follows the pointer to any row that holds items, unless it is bound to its own row
-// or the new place collides with another item. Outside the control no place is valid.
+// or the new place collides with another item. Outside the control no place is valid; there the
+// item may leave as a system drag.
 void TavoraChartCtl::mp_ItemBodyDrag(double X, double Y)
 {
     auto [start, end] = mp_oMovedRange(X);
@@ -146,9 +147,15 @@ void TavoraChartCtl::mp_ItemBodyDrag(double X, double Y)
     std::tie(start, end) = mp_oMovedRange(X);
     mp_TPMovingGanttItem(float(X), float(Y), start, end);
 
+    const bool outside = X < 0 || X > double(width()) || Y < 0 || Y > double(height());
+    if (outside && OLEDragMode() == DRP_MANUAL) {
+        mp_OLEDragGanttItem();
+        if (m_mouse.operation == MouseOperation::MovingItem)
+            mp_RedrawLastFrame();
+        return;
+    }
     const auto item = mp_oSelectedItem();
     const auto row = mp_oRowAt(m_mouse.rowUnderPointer);
-    const bool outside = X < 0 || X > double(width()) || Y < 0 || Y > double(height());
     const bool valid =
         !outside && item && row && row->GanttItemContainer()
         && !(m_mouse.rowUnderPointer != m_mouse.originRow

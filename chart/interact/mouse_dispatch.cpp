@@ -1,5 +1,6 @@
 #include "control/tavora_chart_ctl.h"
 
+#include "interact/mouse_buttons.h"
 #include "model/rows.h"
 
 #include <QMouseEvent>
@@ -10,22 +11,6 @@
 // to the operation in progress, the release ends it and the click follows. Each window-system
 // event is trapped under the member the host knows it by; a raised error cannot travel through
 // the window system's event handling, so it ends there once it was reported.
-
-namespace {
-
-short buttonCode(Qt::MouseButtons buttons)
-{
-    short code = 0;
-    if (buttons & Qt::LeftButton)
-        code |= MB_LEFT;
-    if (buttons & Qt::RightButton)
-        code |= MB_RIGHT;
-    if (buttons & Qt::MiddleButton)
-        code |= MB_MIDDLE;
-    return code;
-}
-
-} // namespace
 
 // One entry per hover target that starts an operation. The operations of rows, headings, the
 // divider and the time-line drag join this table with their routines.
@@ -80,35 +65,25 @@ TavoraChartCtl::mp_oOperationFor(MouseOperation operation)
     return it != operations.end() ? &*it : nullptr;
 }
 
-template <typename Body>
-void TavoraChartCtl::mp_HandleMouseEvent(const char *member, Body &&body)
-{
-    try {
-        mp_Trap(QString::fromLatin1(member), std::forward<Body>(body));
-    } catch (const ChartError &) {
-        // Reported already; the window system's event ends here.
-    }
-}
-
 void TavoraChartCtl::mousePressEvent(QMouseEvent *event)
 {
     const QPointF at = event->position();
     mp_HandleMouseEvent("UserControl_MouseDown",
-                        [&] { mp_MouseDown(buttonCode(event->button()), at.x(), at.y()); });
+                        [&] { mp_MouseDown(mouseButtonCode(event->button()), at.x(), at.y()); });
 }
 
 void TavoraChartCtl::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointF at = event->position();
     mp_HandleMouseEvent("UserControl_MouseMove",
-                        [&] { mp_MouseMove(buttonCode(event->buttons()), at.x(), at.y()); });
+                        [&] { mp_MouseMove(mouseButtonCode(event->buttons()), at.x(), at.y()); });
 }
 
 void TavoraChartCtl::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPointF at = event->position();
     mp_HandleMouseEvent("UserControl_MouseUp",
-                        [&] { mp_MouseUp(buttonCode(event->button()), at.x(), at.y()); });
+                        [&] { mp_MouseUp(mouseButtonCode(event->button()), at.x(), at.y()); });
 }
 
 // The second press of a double click arrives as this event alone; it raises the double click of
@@ -116,7 +91,7 @@ void TavoraChartCtl::mouseReleaseEvent(QMouseEvent *event)
 void TavoraChartCtl::mouseDoubleClickEvent(QMouseEvent *event)
 {
     mp_HandleMouseEvent("UserControl_DblClick", [&] {
-        m_mouse.button = buttonCode(event->button());
+        m_mouse.button = mouseButtonCode(event->button());
         m_mouse.suppressClick = true;
         mp_RaiseClick(true);
     });
