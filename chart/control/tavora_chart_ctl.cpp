@@ -41,6 +41,8 @@ void TavoraChartCtl::mp_Paint()
 // time line, the row headings and the rows; the frame painter draws the chart over it.
 void TavoraChartCtl::mp_PaintFrame()
 {
+    // The new frame covers any feedback frame; there is nothing left to erase.
+    m_graphics->mp_ForgetReversibleFrames();
     mp_LayoutScrollBars();
     mp_oWindowDevice().fillRect(rect(), mp_ResolvedColor(PropertyId::BackColor));
     mp_Trap(QStringLiteral("mp_CalculateTimeLineParams"),
