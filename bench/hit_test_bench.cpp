@@ -2,7 +2,7 @@
 #include "model/gantt_items.h"
 #include "model/rows.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
@@ -122,15 +122,3 @@ void BM_IdlePointerMove(benchmark::State &state)
 BENCHMARK(BM_IdlePointerMove)->Args({100000, 1000})->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
