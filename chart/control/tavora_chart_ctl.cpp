@@ -41,6 +41,8 @@ void TavoraChartCtl::mp_Paint()
 // time line, rows and items among them) and the host hears that the frame was painted.
 void TavoraChartCtl::mp_PaintFrame()
 {
+    // The new frame covers any feedback frame; there is nothing left to erase.
+    m_graphics->mp_ForgetReversibleFrames();
     mp_LayoutScrollBars();
     mp_DrawFrame();
     m_redrawScope = RedrawScopeWhole;
