@@ -2,6 +2,7 @@
 
 #include "control/chart_types.h"
 #include "control/property_table.h"
+#include "interact/event_types.h"
 #include "render/geometry.h"
 #include "render/graphics.h"
 #include "render/scroll_bars.h"
@@ -22,6 +23,8 @@
 #include <memory>
 #include <vector>
 
+class QMimeData;
+class QPainter;
 class QScrollBar;
 class iPropertyStore;
 class clsRow;
@@ -36,6 +39,7 @@ class clsPercentageGroups;
 class clsTimeBlocks;
 class clsCoretimes;
 class clsTasks;
+class clsToolTipLabel;
 
 // The chart control. Its members are grouped by concept over several source files; this header
 // is the library's public surface.
@@ -519,13 +523,194 @@ private:
     bool m_inPaintEvent = false;
     // ---- end of drawing surface ----
 
+    // ---- Conflicts and tool tips (chart/interact/) -----------------------------------------
+public:
+    // Whether StartDate..EndDate on the row RowKey collides with a Gantt item of that row on
+    // layer number Layer (0 the base layer). DetectConflicts plays no part here.
+    [[nodiscard]] bool InConflict(DateTime StartDate, DateTime EndDate, const QString &RowKey,
+                                  long Layer = 0);
+    // The same, ignoring the item at ExcludeIndex (to test a new place for an existing item).
+    [[nodiscard]] bool InConflictEx(DateTime StartDate, DateTime EndDate, const QString &RowKey,
+                                    long ExcludeIndex, long Layer = 0);
+    // The one conflict test. Layer is a layer key or number as text; ObjectType OT_GANTTITEM
+    // tests the range, any other value a milestone at StartDate (ExcludeIndex then unused).
+    // Reports 50000 for a layer that does not resolve and answers false. Reads only the items
+    // of the row.
+    [[nodiscard]] bool mp_bDetectConflict(DateTime StartDate, DateTime EndDate,
+                                          const QString &RowKey, long ExcludeIndex,
+                                          const QString &Layer, long ObjectType);
+
+    // The tool-tip label, created hidden on first use.
+    [[nodiscard]] clsToolTipLabel &mp_oToolTip();
+    // The routines of the pointer operations: each raises its tool-tip event while tool tips
+    // are shown (the host may rewrite the caption or refuse the label), reports the position
+    // through CursorPositionChanged in every case, then shows or hides the label.
+    // The date at X, while hovering the client area or pressing on an item's edge.
+    void mp_TPCanAddOrStretching(float X, float Y);
+    // The range of item Index while hovering it.
+    void mp_TPHoveringOverGanttItem(float X, float Y, long Index);
+    // The new range at each step of a move.
+    void mp_TPMovingGanttItem(float X, float Y, DateTime StartDate, DateTime EndDate);
+    // The range dragged so far while adding, in the order given; the label stays in place.
+    void mp_TPAddingGanttItem(DateTime StartDate, DateTime EndDate);
+    // The date at X at each step of a stretch; the label stays in place.
+    void mp_TPStretchingGanttItem(float X);
+    void mp_TPHide();
+    // Tells the host that the pointer is over nothing that has a position to report.
+    void mp_TPClearCursorPosition();
+    // Tool-tip captions: a date, and a range as "start - end", in the format of the zoom level.
+    [[nodiscard]] QString mp_sTPDate(DateTime date) const;
+    [[nodiscard]] QString mp_sTPRange(DateTime StartDate, DateTime EndDate) const;
+
+private:
+    using ToolTipHook = std::function<void(QString &, bool &)>;
+    using ToolTipPlacement = std::function<QPoint(const QSize &)>;
+    // The steps all routines share; no placement leaves the label where it is.
+    void mp_TPPresent(QString caption, const ToolTipHook &hook, long index, bool selected,
+                      const ToolTipPlacement &place);
+
+    clsToolTipLabel *m_toolTip = nullptr;
+    // ---- end of conflicts and tool tips ----
+
 signals:
-    void TavoraError(long Number, const QString &Description, const QString &Source);
     // The host is told that a property changed (a host that keeps design-time properties saves
     // them again).
     void PropertyChanged(const QString &name);
-    // After scrolling: 1 the rows, 2 the fixed column, 3 the time line.
+
+    // ---- Events raised to the host ---------------------------------------------------------
+    // The event interface, in its published order. Every event is raised synchronously: hosts
+    // connect directly, and a by-reference argument is read back when the handlers returned.
+    // x and Y are pointer pixels, Button 1 left, 2 right, 4 middle; Index 0 names no object.
+    // lHdc is the painter of the surface being drawn; Data the object a drag carries.
+    void GanttItemDblClick(long Index, float x, float Y, short Button);
+    void GanttItemClick(long Index, float x, float Y, short Button);
+    void GanttItemMouseDown(long Index, float x, float Y, short Button);
+    void GanttItemMouseMove(long Index, float x, float Y);
+    void GanttItemMouseUp(long Index, float x, float Y, short Button);
+    void GanttItemAdded(long Index);
+    void GanttItemChanged(long Index, long ChangeType);
+    void GanttItemSelected(long Index);
+    void GanttItemDraw(bool &CustomDraw, long Index, QPainter *lHdc);
+    void OLEGanttItemStartDrag(long Index, QMimeData *Data, long &AllowedEffects);
+    // Declared for hosts written against the full interface; this control never raises the
+    // percentage and milestone events.
+    void PercentageDraw(bool &CustomDraw, long Index, QPainter *lHdc);
+    void MilestoneDblClick(long Index, float x, float Y, short Button);
+    void MilestoneClick(long Index, float x, float Y, short Button);
+    void MilestoneMouseDown(long Index, float x, float Y, short Button);
+    void MilestoneMouseMove(long Index, float x, float Y);
+    void MilestoneMouseUp(long Index, float x, float Y, short Button);
+    void MilestoneAdded(long Index);
+    void MilestoneChanged(long Index, long ChangeType);
+    void MilestoneSelected(long Index);
+    void MilestoneDraw(bool &CustomDraw, long Index, QPainter *lHdc);
+    void OLEMilestoneStartDrag(long Index, QMimeData *Data, long &AllowedEffects);
+    // Rows that merge their values, and row headings.
+    void RowDblClick(long Index, float x, float Y, short Button);
+    void RowClick(long Index, float x, float Y, short Button);
+    void RowMouseDown(long Index, float x, float Y, short Button);
+    void RowMouseMove(long Index, float x, float Y);
+    void RowMouseUp(long Index, float x, float Y, short Button);
+    void RowSelected(long Index);
+    void RowDraw(bool &CustomDraw, long Index, QPainter *lHdc);
+    void RowHeadingDblClick(long Index, float x, float Y, short Button);
+    void RowHeadingClick(long Index, float x, float Y, short Button);
+    void RowHeadingMouseDown(long Index, float x, float Y, short Button);
+    void RowHeadingMouseMove(long Index, float x, float Y);
+    void RowHeadingMouseUp(long Index, float x, float Y, short Button);
+    void RowHeadingSelected(long Index);
+    void RowHeadingDraw(bool &CustomDraw, long Index, QPainter *lHdc);
+    // Cells of rows that do not merge their values.
+    void RowValueDblClick(long RowIndex, long RowValueIndex, float x, float Y, short Button);
+    void RowValueClick(long RowIndex, long RowValueIndex, float x, float Y, short Button);
+    void RowValueMouseDown(long RowIndex, long RowValueIndex, float x, float Y, short Button);
+    void RowValueMouseMove(long RowIndex, long RowValueIndex, float x, float Y);
+    void RowValueMouseUp(long RowIndex, long RowValueIndex, float x, float Y, short Button);
+    void RowValueSelected(long RowIndex, long RowValueIndex);
+    void RowValueDraw(bool &CustomDraw, long RowIndex, long RowValueIndex, QPainter *lHdc);
+    // The time line and the client area; DatePosition is the date at x.
+    void TimeLineDblClick(DateTime DatePosition, float x, float Y, short Button);
+    void TimeLineClick(DateTime DatePosition, float x, float Y, short Button);
+    void TimeLineMouseDown(DateTime DatePosition, float x, float Y, short Button);
+    void TimeLineMouseMove(DateTime DatePosition, float x, float Y);
+    void TimeLineMouseUp(DateTime DatePosition, float x, float Y, short Button);
+    void TimeBlockDraw(bool &CustomDraw, long Index, QPainter *lHdc);
+    void ClientAreaDblClick(DateTime DatePosition, float x, float Y, short Button);
+    void ClientAreaClick(DateTime DatePosition, float x, float Y, short Button);
+    void ClientAreaMouseDown(DateTime DatePosition, float x, float Y, short Button);
+    void ClientAreaMouseMove(DateTime DatePosition, float x, float Y);
+    void ClientAreaMouseUp(DateTime DatePosition, float x, float Y, short Button);
+    void EmptyAreaMouseMove(float x, float Y);
+    // A failure reported while ErrorReports is RE_RAISEEVENT.
+    void TavoraError(long Number, const QString &Description, const QString &Source);
+    // After scrolling: ScrollBar 1 the rows, 2 the fixed column, 3 the time line (E_SCROLLBAR).
     void Scroll(int ScrollBar);
+    void TimeLineChanged();
+    void CursorPositionChanged(const QString &Text, E_TPOBJECTTYPE ObjectType, long Index,
+                               bool Selected);
+    void ControlRedrawn();
+    // Drag and drop; Effect and the other by-reference values go back to the system.
+    void OLEGiveFeedback(long &Effect, bool &DefaultCursors);
+    void OLECompleteDrag(long &Effect);
+    void OLESetData(QMimeData *Data, short DataFormat);
+    void OLEDragOver(QMimeData *Data, long &Effect, short Button, short Shift, long RowIndex,
+                     DateTime DatePosition, short State);
+    void OLEDragDrop(QMimeData *Data, long &Effect, short Button, short Shift, long RowIndex,
+                     DateTime DatePosition);
+    // Never raised: predecessor links are drawn by the control alone.
+    void PredecessorDraw(bool &CustomDraw, long SourceIndex, long SourceType, long X2, long Y2,
+                         long LinkIndex, long LinkType, long X1, long Y1, QPainter *lHdc);
+    // Keyboard pass-through; what the host writes back is not used by the control.
+    void KeyDown(short &KeyCode, short Shift);
+    void KeyPress(short &KeyAscii);
+    void KeyUp(short &KeyCode, short Shift);
+    // Row, heading and item operations: Begin, each step, End (a Cancel set by the host ends
+    // the operation), then Complete once the change was made.
+    void BeginRowMove(long Index, bool &Cancel);
+    void RowMove(long Index, bool &Cancel);
+    void EndRowMove(long Index, bool &Cancel);
+    void CompleteRowMove();
+    void BeginRowHeadingMove(long Index, bool &Cancel);
+    void RowHeadingMove(long Index, bool &Cancel);
+    void EndRowHeadingMove(long Index, bool &Cancel);
+    void CompleteRowHeadingMove();
+    void BeginRowSize(long Index, bool &Cancel);
+    void RowSize(long Index, bool &Cancel);
+    void EndRowSize(long Index, bool &Cancel);
+    void CompleteRowSize(long Index);
+    void BeginRowHeadingSize(long Index, bool &Cancel);
+    void RowHeadingSize(long Index, bool &Cancel);
+    void EndRowHeadingSize(long Index, bool &Cancel);
+    void CompleteRowHeadingSize(long Index);
+    void BeginGanttItemMove(E_GANTTMOVETYPE MoveType, long RowIndex, DateTime StartDate,
+                            DateTime EndDate, long Index, bool &Cancel);
+    void GanttItemMove(E_GANTTMOVETYPE MoveType, long RowIndex, DateTime StartDate,
+                       DateTime EndDate, long Index, bool &Cancel);
+    void EndGanttItemMove(E_GANTTMOVETYPE MoveType, long RowIndex, DateTime StartDate,
+                          DateTime EndDate, long Index, bool &Cancel);
+    void CompleteGanttItemMove(E_GANTTMOVETYPE MoveType, long Index);
+    // Never raised.
+    void BeginMilestoneMove(long RowIndex, DateTime MilestoneDate, long Index, bool &Cancel);
+    void MilestoneMove(long RowIndex, DateTime MilestoneDate, long Index, bool &Cancel);
+    void EndMilestoneMove(long RowIndex, DateTime MilestoneDate, long Index, bool &Cancel);
+    void CompleteMilestoneMove(long Index);
+    // Tool-tip hooks: the host may rewrite Caption or clear DisplayToolTip to hide the label.
+    void ToolTipCanAddOrStretching(QString &Caption, bool &DisplayToolTip);
+    void ToolTipAddingGanttItem(QString &Caption, DateTime StartDate, DateTime EndDate,
+                                bool &DisplayToolTip);
+    void ToolTipStretchingGanttItem(QString &Caption, DateTime NewDate, bool &DisplayToolTip);
+    void ToolTipHoveringOverMilestone(QString &Caption, long Index, bool &DisplayToolTip);
+    void ToolTipHoveringOverGanttItem(QString &Caption, long Index, bool &DisplayToolTip);
+    void ToolTipMovingGanttItem(QString &Caption, DateTime StartDate, DateTime EndDate,
+                                bool &DisplayToolTip);
+    void ToolTipMovingMilestone(QString &Caption, DateTime MilestoneDate, bool &DisplayToolTip);
+    // Drawing hooks of the time-line heading and the fixed column. Position: E_STRIPEPOSITION.
+    void StripeCaptionDraw(QString &Caption, DateTime dtDate, long Position);
+    void FixedColumnDraw(QPainter *lHdc);
+    void CustomStripeDraw(long Position, DateTime StartDate, DateTime EndDate, long Left, long Top,
+                          long Right, long Bottom, long LeftTrim, long RightTrim, QPainter *lHdc,
+                          QString &Caption, QString &StyleIndex);
+    // ---- end of events ---------------------------------------------------------------------
 
 private:
     template <typename Body>

@@ -76,8 +76,15 @@ void clsCollectionBase::enterKey(const QString &key, long position, const QStrin
     m_keyMap.insert(folded, position);
 }
 
+quint64 clsCollectionBase::nextChangeStamp()
+{
+    static quint64 lastStamp = 0;
+    return ++lastStamp;
+}
+
 void clsCollectionBase::m_Add(ObjectPtr object, const QString &key)
 {
+    touchChangeStamp();
     m_objects.push_back(std::move(object));
     const long position = m_lCount();
     m_objects.back()->setIndex(position);
@@ -87,6 +94,7 @@ void clsCollectionBase::m_Add(ObjectPtr object, const QString &key)
 
 void clsCollectionBase::m_Clear()
 {
+    touchChangeStamp();
     m_objects.clear();
     m_keyMap.clear();
 }
@@ -147,6 +155,7 @@ bool clsCollectionBase::m_Remove(const QString &address, const ErrorNumbers &err
     LastRemovedIndex = position;
     LastRemovedKey = readsAsNumber(address) ? m_oReturnArrayElement(position)->Key() : address;
 
+    touchChangeStamp();
     m_bIgnoreKeyChecks = true;
     m_objects.erase(m_objects.begin() + (position - 1));
     m_bIgnoreKeyChecks = false;
@@ -211,6 +220,7 @@ long clsCollectionBase::m_lCopyAndMoveItems(long origin, long destination)
 {
     try {
         ObjectPtr held = m_oReturnArrayElement(origin);
+        touchChangeStamp();
         m_bIgnoreKeyChecks = true;
         auto first = m_objects.begin();
         if (origin < destination)
@@ -270,6 +280,7 @@ void clsCollectionBase::sortRange(long rowValueIndex, const QString &propertyNam
         const int c = compareSortValues(a.value, b.value, sortType);
         return descending ? c > 0 : c < 0;
     });
+    touchChangeStamp();
     for (std::size_t i = 0; i < entries.size(); ++i)
         m_objects[static_cast<std::size_t>(firstPosition - 1) + i] = std::move(entries[i].object);
 

@@ -60,6 +60,11 @@ public:
         return std::static_pointer_cast<T>(m_oReturnArrayElement(position));
     }
 
+    // Change stamp: a number unique across all collections that changes whenever objects are
+    // added, removed, cleared or reordered. Indexes built over a collection compare it to know
+    // they are stale.
+    [[nodiscard]] quint64 m_lChangeStamp() const { return m_changeStamp; }
+
     bool m_bIgnoreKeyChecks = false;
     bool BatchMode = false;
     long LastRemovedIndex = 0;
@@ -79,9 +84,12 @@ private:
     void sortRange(long rowValueIndex, const QString &propertyName, bool descending, int sortType,
                    long firstPosition, long lastPosition);
     [[nodiscard]] static QString foldKey(const QString &key) { return key.toCaseFolded(); }
+    [[nodiscard]] static quint64 nextChangeStamp();
+    void touchChangeStamp() { m_changeStamp = nextChangeStamp(); }
 
     QString m_objectName;
     TavoraChartCtl *m_owner = nullptr;
     std::vector<ObjectPtr> m_objects;
     QHash<QString, long> m_keyMap;
+    quint64 m_changeStamp = nextChangeStamp();
 };

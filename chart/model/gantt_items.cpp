@@ -25,6 +25,17 @@ void clsGanttItem::setKey(const QString &value)
     mp_SetKey(value, {50211, "Numeric or duplicate GanttItem object key"});
 }
 
+void clsGanttItem::setRowKey(const QString &value)
+{
+    const QString previous = m_sRowKey;
+    mp_SetRowKey(m_sRowKey, value, 50212);
+    if (m_sRowKey == previous)
+        return;
+    // The link of a Gantt item always names the Gantt items collection.
+    if (auto *collection = static_cast<clsGanttItems *>(mp_oCollection()))
+        collection->mp_RowKeyChanged(*this, previous);
+}
+
 void clsGanttItem::setAllowedMovement(E_MOVEMENTTYPE value)
 {
     if (value != m_AllowedMovement)
@@ -98,7 +109,9 @@ void clsGanttItems::Add(const QString &Caption, const QString &RowKey, DateTime 
         else
             item->setPicture(Picture);
         item->setLayerIndex(LayerIndex);
+        const quint64 stampBefore = m_engine.m_lChangeStamp();
         m_engine.m_Add(item, key);
+        m_itemsByRow.appended(m_engine, stampBefore, m_engine.m_lCount(), item->RowKey());
         mp_Redraw();
     });
 }
@@ -133,6 +146,27 @@ void clsGanttItems::Sort(const QString &PropertyName, bool Descending, int SortT
                          long StartIndex, long EndIndex)
 {
     mp_SortRange("Sort", 0, PropertyName, Descending, SortType, StartIndex, EndIndex);
+}
+
+const std::vector<long> &clsGanttItems::mp_ItemsOnRow(const QString &rowKey)
+{
+    return m_itemsByRow.positionsOnRow(m_engine, rowKey);
+}
+
+void clsGanttItems::mp_RowKeyChanged(const clsGanttItem &item, const QString &previousRowKey)
+{
+    // An item being added has no position yet: appending it will file it. An item found at
+    // its own position moves in place; one already removed, or a position left stale by batch
+    // work, makes the index rebuild.
+    const long position = item.Index();
+    if (position == 0)
+        return;
+    const bool held = position <= m_engine.m_lCount()
+                      && m_engine.m_oReturnArrayElement(position).get() == &item;
+    if (held)
+        m_itemsByRow.rowChanged(position, previousRowKey, item.RowKey());
+    else
+        m_itemsByRow.invalidate();
 }
 
 void clsGanttItems::BatchModeOn()

@@ -4,6 +4,7 @@
 #include "model/keyed_collection.h"
 #include "model/model_types.h"
 #include "model/object_geometry.h"
+#include "model/row_item_index.h"
 
 class clsPredecessors;
 
@@ -28,7 +29,7 @@ public:
     void setEndDate(DateTime value) { mp_Set(m_dtEndDate, value); }
     [[nodiscard]] const QString &RowKey() const { return m_sRowKey; }
     // The row must exist (letter case ignored); reports 50212 otherwise.
-    void setRowKey(const QString &value) { mp_SetRowKey(m_sRowKey, value, 50212); }
+    void setRowKey(const QString &value);
     [[nodiscard]] const QString &LayerIndex() const { return m_sLayerIndex; }
     void setLayerIndex(const QString &value) { mp_Set(m_sLayerIndex, value); }
     [[nodiscard]] const QString &StyleIndex() const { return m_sStyleIndex; }
@@ -50,6 +51,9 @@ public:
     void setAllowStretchRight(bool value) { mp_Set(m_bAllowStretchRight, value); }
     // Predecessor links are held by milestones; a Gantt item answers with no object.
     [[nodiscard]] std::shared_ptr<clsPredecessors> Predecessors() const { return nullptr; }
+    // The control's conflict test with the item's own dates, row and layer, the item itself
+    // excluded (chart/interact/conflict_detection.cpp).
+    [[nodiscard]] bool InConflict() const;
 
     // Library-internal: the key as given, without the setter's checks.
     void mp_SetKeyRaw(const QString &value) { m_sKey = value; }
@@ -96,4 +100,14 @@ public:
     // highest down and switch it off (which rebuilds the map) before using keys again.
     void BatchModeOn();
     void BatchModeOff();
+
+    // ---- Items by row, for the conflict test (chart/model/row_item_index.h) ----
+    // Positions of the items whose RowKey is exactly `rowKey`, ascending.
+    [[nodiscard]] const std::vector<long> &mp_ItemsOnRow(const QString &rowKey);
+    // Told by an item of this collection when its RowKey changed.
+    void mp_RowKeyChanged(const clsGanttItem &item, const QString &previousRowKey);
+
+private:
+    clsRowItemIndex m_itemsByRow;
+    // ---- end of items by row ----
 };

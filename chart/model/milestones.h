@@ -33,6 +33,9 @@ public:
     [[nodiscard]] E_MOVEMENTTYPE AllowedMovement() const { return m_AllowedMovement; }
     void setAllowedMovement(E_MOVEMENTTYPE value) { m_AllowedMovement = value; }
     [[nodiscard]] const std::shared_ptr<clsPredecessors> &Predecessors() const { return m_predecessors; }
+    // The control's conflict test for a milestone at the milestone's date, on its row and layer
+    // (chart/interact/conflict_detection.cpp).
+    [[nodiscard]] bool InConflict() const;
 
     // Library-internal: attaches the milestone's own links to a control.
     void mp_SetOwner(TavoraChartCtl *owner) { m_predecessors->mp_SetOwner(owner); }
