@@ -342,6 +342,19 @@ public:
     [[nodiscard]] QColor mp_clrStripeColor(long stripeType, long stripeCategory, long stripeIndex) const;
     // ---- end of time scale ----------------------------------------------------------------
 
+    // ---- Timetable file (chart/persist) ---------------------------------------------------
+    // Writes the chart's changed objects into the timetable file at Path in one transaction;
+    // "Path|1" writes every object, for a complete new file. A failure is raised as ChartError
+    // whatever ErrorReports says; the file then keeps its previous contents and the chart keeps
+    // every change, so the next save writes it.
+    void WriteXML(const QString &Path);
+    // Reads a timetable file into the chart, replacing its content; a path ending in ".ars"
+    // imports the legacy XML format. False when a legacy import did not complete (reported as
+    // ErrorReports says). A timetable file that cannot be read raises ChartError and leaves the
+    // chart as it was; a missing file changes nothing.
+    [[nodiscard]] bool ReadXML(const QString &Path);
+    // ---- end of timetable file ------------------------------------------------------------
+
     // Selection indexes; the public setters store the count of the collection for a value
     // outside 1..count, so the last object becomes the selected one.
     [[nodiscard]] long SelectedGanttItemIndex() const { return m_selectedGanttItemIndex; }

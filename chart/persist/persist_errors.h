@@ -1,0 +1,19 @@
+#pragma once
+
+#include "control/chart_error.h"
+
+// Numbers of the failures the timetable file and the legacy import report. Engine failures keep
+// the engine's primary result code, offset by DatabaseBase, so that a host can tell a read-only
+// folder (DatabaseBase + 8) from a damaged file (DatabaseBase + 11 or 26).
+namespace PersistErrorNumber {
+constexpr long TypeMismatch = 13;
+constexpr long SubscriptOutOfRange = 9;
+constexpr long DatabaseBase = 53000;
+constexpr long NotATimetable = 53101;
+constexpr long DamagedPropertyBlock = 53102;
+constexpr long MissingColumn = 53103;
+constexpr long XmlNotLoaded = 53201;
+constexpr long XmlMissingElement = 53202;
+constexpr long XmlNotAnElement = 53203;
+constexpr long XmlNotANumber = 53204;
+} // namespace PersistErrorNumber

@@ -1,0 +1,96 @@
+#include "persist/stored_values.h"
+
+#include "model/numeric_text.h"
+#include "persist/persist_errors.h"
+#include "timescale/date_time.h"
+
+#include <cmath>
+
+namespace StoredValue {
+
+namespace {
+
+long long floorDiv(long long a, long long b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+
+// Fixed-width digit text: pad on the left with "0", or keep the last `width` characters.
+QString fitWidth(const QString &text, int width)
+{
+    if (text.size() >= width)
+        return text.right(width);
+    return QString(width - text.size(), QLatin1Char('0')) + text;
+}
+
+long long field(const QString &text, int from, int length)
+{
+    // Stored fields are plain digits; anything else goes through the general number reading.
+    long long digits = 0;
+    bool plain = true;
+    for (int i = from; i < from + length && plain; ++i) {
+        const char16_t c = text[i].unicode();
+        plain = c >= u'0' && c <= u'9';
+        digits = digits * 10 + (c - u'0');
+    }
+    if (plain)
+        return digits;
+    const auto number = readAsNumber(text.mid(from, length));
+    if (!number)
+        throw ChartError(PersistErrorNumber::TypeMismatch,
+                         QStringLiteral("Type mismatch: \"%1\" is not a stored date or time").arg(text));
+    return std::llround(*number);
+}
+
+} // namespace
+
+DateTime fromCalendar(long long year, long long month, long long day, long long hour,
+                      long long minute, long long second)
+{
+    year += floorDiv(month - 1, 12);
+    month -= 12 * floorDiv(month - 1, 12);
+    const std::int64_t dayNumber = dayNumberFromCivil(static_cast<int>(year), static_cast<int>(month), 1) + day - 1;
+    return fromSerialSeconds(dayNumber * SecondsPerDay + hour * 3600 + minute * 60 + second);
+}
+
+QString readableText(DateTime value)
+{
+    const DateTimeFields t = splitDateTime(value);
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                             t.second);
+}
+
+QString dateText(DateTime value)
+{
+    const DateTimeFields t = splitDateTime(value);
+    return QString::asprintf("%04d%02d%02d%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
+                             t.second);
+}
+
+DateTime dateFromText(const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    const QString digits = fitWidth(text, 14);
+    return fromCalendar(field(digits, 0, 4), field(digits, 4, 2), field(digits, 6, 2),
+                        field(digits, 8, 2), field(digits, 10, 2), field(digits, 12, 2));
+}
+
+QString timeText(DateTime value)
+{
+    const DateTimeFields t = splitDateTime(value);
+    return QString::asprintf("%02d%02d%02d", t.hour, t.minute, t.second);
+}
+
+DateTime timeFromText(const QString &text)
+{
+    const QString digits = fitWidth(text, 6);
+    return fromCalendar(1899, 12, 30, field(digits, 0, 2), field(digits, 2, 2), field(digits, 4, 2));
+}
+
+double fontSizeValue(double pointSize)
+{
+    return std::round(pointSize * 10000.0) / 10000.0;
+}
+
+} // namespace StoredValue

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "control/chart_types.h"
+
+#include <QString>
+
+// How values are held in the columns of the timetable file. Texts, integers and booleans map
+// onto the engine's own types (booleans are written 1; any non-zero value reads as true); dates
+// and times of day are fixed-width digit texts.
+namespace StoredValue {
+
+// "YYYYMMDDHHmmSS", the date rounded to the nearest second.
+[[nodiscard]] QString dateText(DateTime value);
+// Reads a stored date. A text of another length is padded on the left with "0" (or cut to its
+// last 14 characters); fields out of range carry over as a calendar does (month 13 is January of
+// the next year). An empty text (a NULL column) is the zero date. A field that is not a number
+// throws ChartError 13.
+[[nodiscard]] DateTime dateFromText(const QString &text);
+
+// "HHmmSS", the time of day of the value.
+[[nodiscard]] QString timeText(DateTime value);
+// Reads a stored time of day by the same rules on 6 characters.
+[[nodiscard]] DateTime timeFromText(const QString &text);
+
+// Colours are stored as their signed 32-bit value, so system colour 15 is -2147483633.
+[[nodiscard]] inline qint64 colorValue(OLE_COLOR color) { return static_cast<qint32>(color); }
+[[nodiscard]] inline OLE_COLOR colorFromValue(qint64 value)
+{
+    return static_cast<OLE_COLOR>(static_cast<qint32>(value));
+}
+
+// Font sizes are kept to four decimal places.
+[[nodiscard]] double fontSizeValue(double pointSize);
+
+// The date of a year, month and day plus a time of day; fields out of range carry over as a
+// calendar does (month 13 is January of the next year, hour 24 the next day).
+[[nodiscard]] DateTime fromCalendar(long long year, long long month, long long day, long long hour,
+                                    long long minute, long long second);
+
+// "YYYY-MM-DD hh:mm:ss", the form dates take in legacy documents and in reports.
+[[nodiscard]] QString readableText(DateTime value);
+
+} // namespace StoredValue

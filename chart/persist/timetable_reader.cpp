@@ -1,0 +1,342 @@
+#include "persist/timetable_reader.h"
+
+#include "control/progress_window.h"
+#include "control/property_store.h"
+#include "control/tavora_chart_ctl.h"
+#include "model/coretimes.h"
+#include "model/gantt_items.h"
+#include "model/layers.h"
+#include "model/row_headings.h"
+#include "model/rows.h"
+#include "model/styles.h"
+#include "model/tasks.h"
+#include "model/time_blocks.h"
+#include "persist/persist_errors.h"
+#include "persist/sqlite_db.h"
+#include "persist/stored_columns.h"
+#include "persist/stored_values.h"
+#include "persist/timetable_schema.h"
+
+#include <QFileInfo>
+#include <QScrollBar>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+using TimetableSchema::ObjectTable;
+
+namespace {
+
+constexpr long ReadingProgressStep = 50;
+
+// One stored object as read from its table: its id and its column values in column order.
+struct StagedRow {
+    long id;
+    std::vector<QVariant> values;
+};
+
+struct StagedWeekday {
+    long weekday;
+    std::array<DateTime, TimetableSchema::CoreTimeIntervals> start;
+    std::array<DateTime, TimetableSchema::CoreTimeIntervals> stop;
+};
+
+struct StagedTask {
+    long id;
+    QString text;
+    long duration;
+};
+
+// The whole file, read before the chart is touched. Gantt items, the bulk of a file, are built
+// as objects right away; they join the chart once everything has been read.
+struct StagedTimetable {
+    std::optional<clsPropertyBag> block;
+    std::vector<StagedWeekday> coreTimes;
+    std::vector<StagedRow> styles, rowHeadings, rows, layers, timeBlocks;
+    std::vector<std::shared_ptr<clsGanttItem>> ganttItems;
+    std::vector<StagedTask> tasks;
+};
+
+// While items are built from the file their row keys name rows the chart does not hold yet, so
+// the items' checks are off; whatever the host does meanwhile is cleared with the old content.
+class ChecksSuspended
+{
+public:
+    explicit ChecksSuspended(clsCollectionBase &engine) : m_engine(engine), m_previous(engine.m_bIgnoreKeyChecks)
+    {
+        m_engine.m_bIgnoreKeyChecks = true;
+    }
+    ~ChecksSuspended() { m_engine.m_bIgnoreKeyChecks = m_previous; }
+    ChecksSuspended(const ChecksSuspended &) = delete;
+    ChecksSuspended &operator=(const ChecksSuspended &) = delete;
+
+private:
+    clsCollectionBase &m_engine;
+    bool m_previous;
+};
+
+// Shows "Reading Data" while the items are read and then built; both halves move one bar.
+class ReadingProgress
+{
+public:
+    ReadingProgress(TavoraChartCtl &control, long count)
+        : m_window(QStringLiteral("Reading Data"), count, false, &control), m_count(count)
+    {
+    }
+    void staged(long n) { step(n, 0); }
+    void built(long n) { step(n, m_count); }
+
+private:
+    void step(long n, long offset)
+    {
+        if (n % ReadingProgressStep == 0)
+            m_window.setValue((offset + n) / 2);
+    }
+
+    frmProgress m_window;
+    long m_count;
+};
+
+[[noreturn]] void notATimetable(const QString &path, const QString &why)
+{
+    throw ChartError(PersistErrorNumber::NotATimetable,
+                     QStringLiteral("\"%1\" is not a timetable file: %2").arg(path, why));
+}
+
+void checkTables(SqliteDb &db)
+{
+    const QStringList existing = db.tableNames();
+    for (const QString &name : TimetableSchema::requiredForReading())
+        if (!existing.contains(name, Qt::CaseInsensitive))
+            notATimetable(db.path(), QStringLiteral("it has no table [%1]").arg(name));
+}
+
+int requireColumn(const SqliteStatement &select, const QString &table, const QString &column,
+                  const QString &path)
+{
+    const int position = select.column(column);
+    if (position < 0)
+        throw ChartError(PersistErrorNumber::MissingColumn,
+                         QStringLiteral("The table [%1] of \"%2\" has no column [%3]").arg(table, path, column));
+    return position;
+}
+
+std::optional<clsPropertyBag> stageBlock(SqliteDb &db)
+{
+    SqliteStatement select = db.prepare(TimetableSchema::SelectControl);
+    const int value = requireColumn(select, QStringLiteral("Control"), QStringLiteral("VALUE"), db.path());
+    if (!select.step())
+        return std::nullopt;
+    std::optional<clsPropertyBag> block = clsPropertyBag::fromBytes(select.blob(value));
+    if (!block)
+        throw ChartError(PersistErrorNumber::DamagedPropertyBlock,
+                         QStringLiteral("The chart settings stored in \"%1\" are damaged").arg(db.path()));
+    return block;
+}
+
+std::vector<StagedWeekday> stageCoreTimes(SqliteDb &db)
+{
+    SqliteStatement select = db.prepare(TimetableSchema::SelectCoreTimes);
+    const QString table = QStringLiteral("CoreTimes");
+    const int id = requireColumn(select, table, QStringLiteral("ID"), db.path());
+    std::array<int, TimetableSchema::CoreTimeIntervals> start{}, stop{};
+    for (int n = 0; n < TimetableSchema::CoreTimeIntervals; ++n) {
+        start[n] = requireColumn(select, table, QStringLiteral("Start%1").arg(n), db.path());
+        stop[n] = requireColumn(select, table, QStringLiteral("End%1").arg(n), db.path());
+    }
+    std::vector<StagedWeekday> weekdays;
+    while (select.step()) {
+        StagedWeekday day{static_cast<long>(select.integer(id)), {}, {}};
+        if (day.weekday < 0 || day.weekday >= clsCoretimes::Max())
+            throw ChartError(PersistErrorNumber::SubscriptOutOfRange,
+                             QStringLiteral("Subscript out of range: [CoreTimes] of \"%1\" holds weekday %2")
+                                 .arg(db.path())
+                                 .arg(day.weekday));
+        for (int n = 0; n < TimetableSchema::CoreTimeIntervals; ++n) {
+            day.start[n] = StoredValue::timeFromText(select.text(start[n]));
+            day.stop[n] = StoredValue::timeFromText(select.text(stop[n]));
+        }
+        weekdays.push_back(day);
+    }
+    return weekdays;
+}
+
+// The positions of the table's columns in its result rows; a missing column fails the read.
+template <typename T>
+std::vector<int> columnPositions(const SqliteDb &db, const SqliteStatement &select, const QString &table,
+                                 const std::vector<StoredColumn<T>> &columns)
+{
+    std::vector<int> positions;
+    for (const auto &column : columns)
+        positions.push_back(requireColumn(select, table, column.name, db.path()));
+    return positions;
+}
+
+template <typename T>
+std::vector<StagedRow> stageTable(SqliteDb &db, ObjectTable table, const std::vector<StoredColumn<T>> &columns)
+{
+    const auto &statements = TimetableSchema::statements(table);
+    SqliteStatement select = db.prepare(statements.selectAll);
+    const int id = requireColumn(select, statements.name, QStringLiteral("ID"), db.path());
+    const std::vector<int> positions = columnPositions(db, select, statements.name, columns);
+
+    std::vector<StagedRow> rows;
+    while (select.step()) {
+        StagedRow row{static_cast<long>(select.integer(id)), {}};
+        row.values.reserve(columns.size());
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            row.values.push_back(columns[c].fetch(select, positions[c]));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<std::shared_ptr<clsGanttItem>> stageGanttItems(SqliteDb &db, clsGanttItems &items, long count,
+                                                           ReadingProgress &progress)
+{
+    const auto &statements = TimetableSchema::statements(ObjectTable::GanttItems);
+    const auto &columns = ganttItemColumns();
+    SqliteStatement select = db.prepare(statements.selectAll);
+    const int id = requireColumn(select, statements.name, QStringLiteral("ID"), db.path());
+    const std::vector<int> positions = columnPositions(db, select, statements.name, columns);
+
+    ChecksSuspended suspended(items.mp_oEngine());
+    std::vector<std::shared_ptr<clsGanttItem>> built;
+    built.reserve(static_cast<std::size_t>(count));
+    while (select.step()) {
+        auto item = std::make_shared<clsGanttItem>(items.mp_oLink());
+        item->setID(static_cast<long>(select.integer(id)));
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            columns[c].apply(*item, columns[c].fetch(select, positions[c]));
+        item->setDirty(false);
+        built.push_back(std::move(item));
+        progress.staged(static_cast<long>(built.size()));
+    }
+    return built;
+}
+
+std::vector<StagedTask> stageTasks(SqliteDb &db)
+{
+    const auto &statements = TimetableSchema::statements(ObjectTable::Tasks);
+    SqliteStatement select = db.prepare(statements.selectAll);
+    const int id = requireColumn(select, statements.name, QStringLiteral("ID"), db.path());
+    const int text = requireColumn(select, statements.name, QStringLiteral("Text"), db.path());
+    const int duration = requireColumn(select, statements.name, QStringLiteral("Duration"), db.path());
+    std::vector<StagedTask> tasks;
+    while (select.step())
+        tasks.push_back({static_cast<long>(select.integer(id)), select.text(text),
+                         static_cast<long>(select.integer(duration))});
+    return tasks;
+}
+
+long countItems(SqliteDb &db)
+{
+    SqliteStatement count = db.prepare(QStringLiteral("SELECT count(*) FROM [GanttItems]"));
+    return count.step() ? static_cast<long>(count.integer(0)) : 0;
+}
+
+StagedTimetable stage(SqliteDb &db, TimetableAccess access, clsGanttItems &items, long count,
+                      ReadingProgress &progress)
+{
+    StagedTimetable file;
+    file.block = stageBlock(db);
+    file.coreTimes = stageCoreTimes(db);
+    file.styles = stageTable(db, ObjectTable::Styles, styleColumns());
+    file.rowHeadings = stageTable(db, ObjectTable::RowHeadings, rowHeadingColumns());
+    file.rows = stageTable(db, ObjectTable::Resources, rowColumns());
+    file.layers = stageTable(db, ObjectTable::Layers, layerColumns());
+    file.ganttItems = stageGanttItems(db, items, count, progress);
+    file.timeBlocks = stageTable(db, ObjectTable::TimeBlocks, timeBlockColumns());
+    // Older files have no task list; the chart adds the table, once the rest has been read.
+    if (db.hasTable(QStringLiteral("Tasks")))
+        file.tasks = stageTasks(db);
+    else if (access == TimetableAccess::AddMissingTables)
+        db.execute(TimetableSchema::statements(ObjectTable::Tasks).create);
+    return file;
+}
+
+template <typename T>
+void appendStaged(clsKeyedCollection<T> &collection, const std::vector<StagedRow> &rows,
+                  const std::vector<StoredColumn<T>> &columns)
+{
+    for (const StagedRow &row : rows) {
+        collection.mp_oAddLoaded([&](T &object) {
+            object.setID(row.id);
+            for (std::size_t c = 0; c < columns.size(); ++c)
+                columns[c].apply(object, row.values[c]);
+        });
+    }
+}
+
+// The items are appended first and their keys entered in one pass, which sizes the key map once.
+// A file holding one key twice is rare; then the items are appended again one by one, so that each
+// key the map holds already is reported as adding it reports it.
+void appendGanttItems(clsGanttItems &items, const std::vector<std::shared_ptr<clsGanttItem>> &built,
+                      ReadingProgress &progress)
+{
+    clsCollectionBase &engine = items.mp_oEngine();
+    long n = 0;
+    for (const auto &item : built) {
+        engine.m_Add(item, QString());
+        progress.built(++n);
+    }
+    try {
+        engine.m_ReconstKeys();
+    } catch (const ChartError &) {
+        engine.m_Clear();
+        for (const auto &item : built)
+            engine.m_Add(item, item->Key());
+    }
+}
+
+void applyCoreTimes(clsCoretimes &coretimes, const std::vector<StagedWeekday> &weekdays)
+{
+    coretimes.mp_ResetDefaults();
+    for (const StagedWeekday &day : weekdays) {
+        for (int n = 0; n < TimetableSchema::CoreTimeIntervals; ++n) {
+            coretimes.setStartTime(day.weekday, n, day.start[n]);
+            coretimes.setStopTime(day.weekday, n, day.stop[n]);
+        }
+    }
+}
+
+// Objects are appended as read: no key, row-key or style checks and no cascades of Add.
+void apply(TavoraChartCtl &control, const StagedTimetable &file, ReadingProgress &progress)
+{
+    control.Clear();
+    if (file.block)
+        control.mp_ReadPropertyBlock(*file.block);
+    applyCoreTimes(*control.Coretimes(), file.coreTimes);
+    appendStaged(*control.Styles(), file.styles, styleColumns());
+    appendStaged(*control.RowHeadings(), file.rowHeadings, rowHeadingColumns());
+    control.mp_SetSelectedRowIndexRaw(0);
+    control.mp_SetSelectedRowValueIndexRaw(0);
+    control.vsbVertical()->setValue(1);
+    appendStaged(*control.Rows(), file.rows, rowColumns());
+    control.mp_SetFirstVisibleRowRaw(file.rows.empty() ? 0 : 1);
+    control.setCurrentLayer(QStringLiteral("0"));
+    appendStaged(*control.Layers(), file.layers, layerColumns());
+    control.mp_SetSelectedGanttItemIndexRaw(0);
+    appendGanttItems(*control.GanttItems(), file.ganttItems, progress);
+    appendStaged(*control.TimeBlocks(), file.timeBlocks, timeBlockColumns());
+    control.Tasks()->Clear();
+    for (const StagedTask &task : file.tasks)
+        control.Tasks()->mp_oAddLoaded(task.id, task.text, task.duration);
+    control.Redraw();
+}
+
+} // namespace
+
+void readTimetable(TavoraChartCtl &control, const QString &path, TimetableAccess access)
+{
+    if (!QFileInfo::exists(path))
+        return;
+    SqliteDb db(path, access == TimetableAccess::LeaveFileAsItIs ? SqliteDb::Mode::ReadOnly
+                                                                 : SqliteDb::Mode::ReadWrite);
+    checkTables(db);
+    const long count = countItems(db);
+    ReadingProgress progress(control, count);
+    const StagedTimetable file = stage(db, access, *control.GanttItems(), count, progress);
+    apply(control, file, progress);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+class TavoraChartCtl;
+
+// Writes the chart into the timetable file at `path` in one transaction: the property block, the
+// core times, and of the stored collections the objects removed since the last save (deleted by
+// id) and the changed ones. `everything` first marks every stored object changed, for a complete
+// new file. A failure is thrown as ChartError; the file then keeps its previous contents and the
+// chart keeps every change the failed save did not commit, so the next save writes it.
+void writeTimetable(TavoraChartCtl &control, const QString &path, bool everything);

@@ -1,0 +1,108 @@
+#include "korvane-chart/command_table.h"
+
+#include "control/tavora_chart_ctl.h"
+#include "korvane-chart/sample_timetable.h"
+#include "korvane-chart/timetable_io.h"
+#include "korvane-chart/tool_arguments.h"
+#include "model/gantt_items.h"
+#include "model/layers.h"
+#include "model/row_headings.h"
+#include "model/rows.h"
+#include "model/styles.h"
+#include "model/tasks.h"
+#include "model/time_blocks.h"
+#include "persist/stored_values.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+// info, convert and sample: the commands that read and write timetable files.
+
+namespace {
+
+const QString InfoUsage = QStringLiteral("FILE");
+const QString ConvertUsage = QStringLiteral("IN -o OUT.rcd");
+const QString SampleUsage = QStringLiteral("-o OUT.rcd [--rows N] [--items M] [--seed S]");
+const QString OutputOption = QStringLiteral("-o");
+// Bounds of a generated timetable, far above what a workshop plans.
+constexpr long long MaximumRows = 100000;
+constexpr long long MaximumItems = 10000000;
+
+QJsonObject summary(const TavoraChartCtl &control)
+{
+    const auto &items = control.GanttItems()->mp_oEngine();
+    QJsonObject info{
+        {QStringLiteral("rows"), qint64(control.Rows()->mp_oEngine().m_lCount())},
+        {QStringLiteral("rowHeadings"), qint64(control.RowHeadings()->mp_oEngine().m_lCount())},
+        {QStringLiteral("ganttItems"), qint64(items.m_lCount())},
+        {QStringLiteral("styles"), qint64(control.Styles()->mp_oEngine().m_lCount())},
+        {QStringLiteral("layers"), qint64(control.Layers()->mp_oEngine().m_lCount())},
+        {QStringLiteral("timeBlocks"), qint64(control.TimeBlocks()->mp_oEngine().m_lCount())},
+        {QStringLiteral("tasks"), qint64(control.Tasks()->Count())},
+    };
+    DateTime first = std::numeric_limits<DateTime>::max();
+    DateTime last = std::numeric_limits<DateTime>::lowest();
+    for (long p = 1; p <= items.m_lCount(); ++p) {
+        const auto item = control.GanttItems()->mp_oAt(p);
+        first = std::min(first, item->StartDate());
+        last = std::max(last, item->EndDate());
+    }
+    const bool any = items.m_lCount() > 0;
+    info.insert(QStringLiteral("firstStart"), any ? StoredValue::readableText(first) : QString());
+    info.insert(QStringLiteral("lastEnd"), any ? StoredValue::readableText(last) : QString());
+    return info;
+}
+
+int info(const QStringList &arguments)
+{
+    const ToolArguments args(arguments, {});
+    args.expectPositional(1, InfoUsage);
+    TavoraChartCtl control;
+    loadTimetable(control, args.positional()[0]);
+    std::fputs(QJsonDocument(summary(control)).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
+    return ExitSuccess;
+}
+
+int convert(const QStringList &arguments)
+{
+    const ToolArguments args(arguments, {OutputOption});
+    args.expectPositional(1, ConvertUsage);
+    const QString input = args.positional()[0];
+    const QString output = args.required(OutputOption, ConvertUsage);
+    TavoraChartCtl control;
+    loadTimetable(control, input);
+    saveNewTimetable(control, output, input);
+    return ExitSuccess;
+}
+
+int sample(const QStringList &arguments)
+{
+    const QString rows = QStringLiteral("--rows"), items = QStringLiteral("--items"), seed = QStringLiteral("--seed");
+    const ToolArguments args(arguments, {OutputOption, rows, items, seed});
+    args.expectPositional(0, SampleUsage);
+    const QString output = args.required(OutputOption, SampleUsage);
+    SampleSize size;
+    size.rows = static_cast<long>(args.number(rows, size.rows, 1, MaximumRows));
+    size.items = static_cast<long>(args.number(items, size.items, 0, MaximumItems));
+    size.seed = static_cast<quint32>(args.number(seed, size.seed, 0, std::numeric_limits<quint32>::max()));
+    TavoraChartCtl control;
+    control.InitProperties();
+    fillSampleTimetable(control, size);
+    saveNewTimetable(control, output);
+    return ExitSuccess;
+}
+
+} // namespace
+
+std::vector<ToolCommand> fileCommands()
+{
+    return {
+        {QStringLiteral("info"), InfoUsage, false, info},
+        {QStringLiteral("convert"), ConvertUsage, false, convert},
+        {QStringLiteral("sample"), SampleUsage, false, sample},
+    };
+}

@@ -1,0 +1,114 @@
+#include "korvane-chart/timetable_io.h"
+
+#include "control/dialogs.h"
+#include "control/tavora_chart_ctl.h"
+#include "korvane-chart/command_table.h"
+#include "persist/timetable_reader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cstdio>
+
+namespace {
+
+// The chart reports some failures in a message box; here the message becomes the failure line.
+class RecordingDialogs final : public iDialogs
+{
+public:
+    QString lastMessage;
+
+    QMessageBox::StandardButton messageBox(QWidget *, const QString &, const QString &text,
+                                           QMessageBox::StandardButtons, QMessageBox::Icon,
+                                           QMessageBox::StandardButton defaultButton) override
+    {
+        lastMessage = text;
+        return defaultButton == QMessageBox::NoButton ? QMessageBox::Ok : defaultButton;
+    }
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    std::optional<QColor> chooseColor(QWidget *, const QColor &) override { return std::nullopt; }
+    std::optional<QFont> chooseFont(QWidget *, const QFont &) override { return std::nullopt; }
+};
+
+class DialogsScope
+{
+public:
+    explicit DialogsScope(iDialogs &dialogs) { installDialogs(&dialogs); }
+    ~DialogsScope() { installDialogs(nullptr); }
+    DialogsScope(const DialogsScope &) = delete;
+    DialogsScope &operator=(const DialogsScope &) = delete;
+};
+
+bool isLegacy(const QString &path)
+{
+    return path.endsWith(QStringLiteral(".ars"), Qt::CaseInsensitive);
+}
+
+// A legacy document reports in the mode its own "ErrorReports" chooses; every mode but "hide"
+// leaves the description here.
+void importLegacy(TavoraChartCtl &control, const QString &path)
+{
+    RecordingDialogs dialogs;
+    DialogsScope scope(dialogs);
+    QString reported;
+    QObject::connect(&control, &TavoraChartCtl::TavoraError,
+                     [&](long, const QString &description, const QString &) { reported = description; });
+    control.setErrorReports(RE_RAISE);
+    bool complete = false;
+    try {
+        complete = control.ReadXML(path);
+    } catch (const ChartError &failure) {
+        throw ToolFailure(path, failure.Description);
+    }
+    if (complete)
+        return;
+    const QString problem = !reported.isEmpty() ? reported : dialogs.lastMessage;
+    throw ToolFailure(path, problem.isEmpty() ? QStringLiteral("the import stopped part-way") : problem);
+}
+
+} // namespace
+
+void loadTimetable(TavoraChartCtl &control, const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw ToolFailure(path, QStringLiteral("no such file"));
+    if (!info.isFile() || !info.isReadable())
+        throw ToolFailure(path, QStringLiteral("not a readable file"));
+    if (isLegacy(path)) {
+        importLegacy(control, path);
+        return;
+    }
+    try {
+        readTimetable(control, path, TimetableAccess::LeaveFileAsItIs);
+    } catch (const ChartError &failure) {
+        throw ToolFailure(path, failure.Description);
+    }
+}
+
+void saveNewTimetable(TavoraChartCtl &control, const QString &path, const QString &input)
+{
+    const QFileInfo target(path);
+    if (!input.isEmpty() && target.exists() && target.canonicalFilePath() == QFileInfo(input).canonicalFilePath())
+        throw ToolFailure(path, QStringLiteral("the output would replace the input"));
+    if (target.isDir())
+        throw ToolFailure(path, QStringLiteral("is a folder"));
+
+    // The new file is built beside the target and takes its name once it is complete.
+    QTemporaryFile building(target.absoluteDir().filePath(target.fileName() + QStringLiteral(".XXXXXX")));
+    if (!building.open())
+        throw ToolFailure(path, QStringLiteral("cannot write in its folder: %1").arg(building.errorString()));
+    building.close();
+    try {
+        control.WriteXML(building.fileName() + QStringLiteral("|1"));
+    } catch (const ChartError &failure) {
+        throw ToolFailure(path, failure.Description);
+    }
+    if (std::rename(QFile::encodeName(building.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        throw ToolFailure(path, QStringLiteral("cannot replace the file"));
+    building.setAutoRemove(false);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}

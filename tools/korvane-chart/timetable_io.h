@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class TavoraChartCtl;
+
+// Reading and writing timetables for the commands. A failure throws ToolFailure naming the file
+// and the problem; input files are never modified.
+
+// Reads a timetable (".ars" legacy document or timetable file) into the chart.
+void loadTimetable(TavoraChartCtl &control, const QString &path);
+
+// Writes the whole chart as a new timetable file at `path`, replacing what is there only once the
+// new file is complete. `input`, when given, is the file the chart came from, which is never
+// replaced.
+void saveNewTimetable(TavoraChartCtl &control, const QString &path, const QString &input = {});
