@@ -21,6 +21,8 @@ TavoraChartCtl::TavoraChartCtl(QWidget *parent)
 {
     for (QScrollBar *bar : {m_vsbVertical, m_vsbHorizontal1, m_vsbHorizontal2})
         bar->hide();
+    // A click or the tab key gives the control the keyboard, whose keys it passes to the host.
+    setFocusPolicy(Qt::StrongFocus);
     mp_CreateOwnedObjects();
     mp_DefaultPropertyBlock();
     mp_ConnectScrollBars();

@@ -32,6 +32,7 @@ class QDrag;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
+class QKeyEvent;
 class QMimeData;
 class QMouseEvent;
 class QPainter;
@@ -576,6 +577,18 @@ private:
 
 public:
     // ---- end of geometry and scrolling ---------------------------------------------------
+
+    // ---- Keyboard (chart/interact/keyboard.cpp) ------------------------------------------
+    // Keys go to the host; Page Up and Page Down also page through the rows.
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    void mp_PageRows(short keyCode);
+
+public:
+    // ---- end of keyboard ------------------------------------------------------------------
 
     // Services to the library's own classes.
     // Hands a failure to the reporter; throws ChartError when the host asked for raised errors.

@@ -1,0 +1,68 @@
+#include "control/tavora_chart_ctl.h"
+
+#include "interact/drag_rules.h"
+#include "interact/key_codes.h"
+#include "model/rows.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+
+// The keyboard: every key goes to the host as KeyDown, KeyPress and KeyUp; the control itself
+// only pages through the rows when Page Up or Page Down is released. What a host writes back
+// into the key arguments is not used.
+
+namespace {
+
+// A failure is reported under the member the host knows; a raised error cannot travel through
+// the window system's event handling, so it ends there once it was reported.
+template <typename Body>
+void handleKeyEvent(TavoraChartCtl &control, const char *member, Body &&body)
+{
+    try {
+        control.mp_Trap(QString::fromLatin1(member), std::forward<Body>(body));
+    } catch (const ChartError &) {
+    }
+}
+
+} // namespace
+
+void TavoraChartCtl::keyPressEvent(QKeyEvent *event)
+{
+    handleKeyEvent(*this, "UserControl_KeyDown", [&] {
+        short keyCode = virtualKeyCode(event->key(), event->modifiers());
+        emit KeyDown(keyCode, shiftMask(event->modifiers()));
+        const QString text = event->text();
+        if (text.isEmpty())
+            return;
+        short keyAscii = short(text.at(0).unicode());
+        emit KeyPress(keyAscii);
+    });
+}
+
+void TavoraChartCtl::keyReleaseEvent(QKeyEvent *event)
+{
+    // A held key repeats its press, not its release.
+    if (event->isAutoRepeat())
+        return;
+    handleKeyEvent(*this, "UserControl_KeyUp", [&] {
+        const short code = virtualKeyCode(event->key(), event->modifiers());
+        mp_PageRows(code);
+        short keyCode = code;
+        emit KeyUp(keyCode, shiftMask(event->modifiers()));
+    });
+}
+
+// Page Down and Page Up move the vertical scroll bar by a page, while it is shown.
+void TavoraChartCtl::mp_PageRows(short keyCode)
+{
+    if (keyCode != VK_NEXT && keyCode != VK_PRIOR)
+        return;
+    const long rowCount = Rows()->mp_oEngine().m_lCount();
+    if (rowCount < 1 || m_vsbVertical->isHidden())
+        return;
+    const int value = m_vsbVertical->value();
+    const int page = m_vsbVertical->pageStep();
+    const int target = keyCode == VK_NEXT ? pageDownValue(value, page, m_vsbVertical->maximum())
+                                          : pageUpValue(value, page);
+    mp_PutVerticalScrollBar(target, rowCount);
+}
