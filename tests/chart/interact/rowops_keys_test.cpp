@@ -56,8 +56,12 @@ TEST_F(RowopsKeys, PagingThroughTheRows)
 
     QTest::keyClick(&ctl, Qt::Key_PageDown);
     EXPECT_EQ(ctl.FirstVisibleRow(), 1 + page);
+    // The repaint that follows raises the frame's drawing events; only the key and scroll
+    // events are asked about here.
     QStringList raised = events.names();
-    raised.removeAll(QStringLiteral("ControlRedrawn"));
+    raised.removeIf([](const QString &name) {
+        return name == QLatin1String("ControlRedrawn") || name.endsWith(QLatin1String("Draw"));
+    });
     EXPECT_EQ(raised, QStringList({"KeyDown", "Scroll", "KeyUp"}));
 
     QTest::keyClick(&ctl, Qt::Key_PageUp);
