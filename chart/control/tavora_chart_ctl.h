@@ -8,6 +8,7 @@
 #include "interact/mouse_types.h"
 #include "render/geometry.h"
 #include "render/graphics.h"
+#include "render/picture_files.h"
 #include "render/scroll_bars.h"
 #include "render/window_image.h"
 #include "timescale/date_math.h"
@@ -38,6 +39,7 @@ class QScrollBar;
 class clsGanttItem;
 class iPropertyStore;
 class clsRow;
+class clsGanttItem;
 class clsRows;
 class clsGanttItems;
 class clsRowHeadings;
@@ -654,6 +656,58 @@ private:
     std::unique_ptr<clsGraphics> m_graphics = std::make_unique<clsGraphics>(*this);
     bool m_inPaintEvent = false;
     // ---- end of drawing surface ----
+
+    // ---- Frame and item painting, printing and bitmap export (render/frame_*, render/item_*,
+    //      control/painting_members.cpp) ----
+public:
+    // One styled box (Gantt item, heading, cell, time block, custom stripe) in its style; the
+    // caller has clipped to the box's visible part.
+    void mp_DrawItem(long Left, long Right, long Top, long Bottom, const QString &StyleKey,
+                     const QString &Caption, bool Selected, long PictureIndex,
+                     const QString &Picture, long LeftTrim, long RightTrim);
+    // Picture files named by styled boxes, loaded once; paths that failed are remembered.
+    [[nodiscard]] clsPictureFiles &mp_oPictureFiles() { return m_pictureFiles; }
+    // The Gantt items the last frame laid out, whose geometry the next frame resets first.
+    [[nodiscard]] const std::vector<std::weak_ptr<clsGanttItem>> &mp_oLaidOutItems() const
+    {
+        return m_laidOutItems;
+    }
+    void mp_SetLaidOutItems(std::vector<std::weak_ptr<clsGanttItem>> items)
+    {
+        m_laidOutItems = std::move(items);
+    }
+    // The date and time the marker shows as "now".
+    [[nodiscard]] DateTime mp_dtNow() const;
+    // Set by a host that shows the control in a form designer: frames then show a sample
+    // fixed column instead of the chart.
+    [[nodiscard]] bool mp_bDesignMode() const { return m_designMode; }
+    void mp_SetDesignMode(bool value);
+
+    // Printing: InitializePrinter sizes a virtual chart for a date range, PrintControl paints
+    // any rectangle of it onto a host's device at a scale (percent).
+    void InitializePrinter(DateTime StartDate, DateTime EndDate, long ControlHeight = -1);
+    void PrintControl(QPainter *DestHdc, long XOrigin, long YOrigin, long XOriginExtents,
+                      long YOriginExtents, long MarginX, long MarginY, long DestScale);
+    [[nodiscard]] DateTime PrintControlStart() const { return m_printControlStart; }
+    [[nodiscard]] DateTime PrintControlEnd() const { return m_printControlEnd; }
+    [[nodiscard]] long PrintControlWidth() const { return m_graphics->CustomWidth(); }
+    [[nodiscard]] long PrintControlHeight() const { return m_graphics->CustomHeight(); }
+    // Writes the last painted frame as a Windows bitmap file.
+    void SaveToBMP(const QString &Path);
+
+private:
+    void mp_DrawFrame();
+    void mp_FinishFrame();
+
+    clsPictureFiles m_pictureFiles;
+    bool m_designMode = false;
+    std::vector<std::weak_ptr<clsGanttItem>> m_laidOutItems;
+    DateTime m_printControlStart = 0;
+    DateTime m_printControlEnd = 0;
+    // The range of the previous frame, for TimeLineChanged.
+    DateTime m_previousTimeLineStart = 0;
+    DateTime m_previousTimeLineEnd = 0;
+    // ---- end of painting ----
 
     // ---- Conflicts and tool tips (chart/interact/) -----------------------------------------
 public:

@@ -95,7 +95,7 @@ ScrollBarDecision TavoraChartCtl::mp_oDecideScrollBars() const
 {
     const ControlAreas areas = mp_oAreas();
     ScrollBarDecisionInputs in;
-    in.barsAllowed = ScrollBarsVisible() && !mp_bPrinting();
+    in.barsAllowed = ScrollBarsVisible() && !mp_bPrinting() && !mp_bDesignMode();
     in.width = mp_lSurfaceWidth();
     in.height = mp_lSurfaceHeight();
     in.border = areas.border;
