@@ -21,8 +21,7 @@ constexpr DateTime Day = 45000;
 constexpr DateTime Minute = 1.0 / 1440;
 
 // `items` ten-minute items spread round-robin over `rows` rows, one every quarter of an hour on
-// each row, on a 1200 x 800 control at one minute per pixel from the start of the day. The
-// items of the rows on screen are placed as the frame painter places them.
+// each row, on a 1200 x 800 control at one minute per pixel from the start of the day.
 std::unique_ptr<TavoraChartCtl> newChart(long items, long rows)
 {
     auto ctl = std::make_unique<TavoraChartCtl>();
@@ -39,23 +38,8 @@ std::unique_ptr<TavoraChartCtl> newChart(long items, long rows)
         all.Add({}, QStringLiteral("R%1").arg(i % rows + 1), start, start + 10 * Minute);
     }
     all.BatchModeOff();
+    // Painting the first frame places the items on screen where the hit tests find them.
     ctl->PositionTimeLine(Day);
-
-    const clsRows &rowList = *ctl->Rows();
-    for (long r = ctl->FirstVisibleRow(); r <= ctl->LastVisibleRow(); ++r) {
-        const auto row = rowList.mp_oAt(r);
-        for (const long p : all.mp_ItemsOnRow(row->Key())) {
-            const auto item = all.mp_oAt(p);
-            ObjectGeometry &g = item->mp_oGeometry();
-            g.left = ctl->mp_lGetXCoordinateFromDate(item->StartDate());
-            g.right = ctl->mp_lGetXCoordinateFromDate(item->EndDate());
-            g.leftTrim = std::max(g.left, ctl->mt_AfterFixedColumnPosition());
-            g.rightTrim = std::min(g.right, ctl->mt_RightMargin());
-            g.top = row->Top();
-            g.bottom = row->Bottom() - 1;
-            g.visible = item->StartDate() <= ctl->TimeLineEnd();
-        }
-    }
     return ctl;
 }
 

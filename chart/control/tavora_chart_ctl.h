@@ -435,7 +435,7 @@ private:
     [[nodiscard]] static const MouseOperationEntry *mp_oOperationFor(HoverTarget target);
     [[nodiscard]] static const MouseOperationEntry *mp_oOperationFor(MouseOperation operation);
     template <typename Body>
-    void mp_HandleMouseEvent(const char *member, Body &&body);
+    void mp_HandleWindowEvent(const char *member, Body &&body);
     void mp_MouseDown(short button, double X, double Y);
     void mp_MouseMove(short button, double X, double Y);
     void mp_MouseUp(short button, double X, double Y);
@@ -984,11 +984,12 @@ auto TavoraChartCtl::trapChartErrorsOf(const QString &source, Body &&body)
 // A window-system event handler of the control, trapped under `member`. A raised error cannot
 // travel through the window system's event handling: once reported, it ends here.
 template <typename Body>
-void TavoraChartCtl::mp_HandleMouseEvent(const char *member, Body &&body)
+void TavoraChartCtl::mp_HandleWindowEvent(const char *member, Body &&body)
 {
     try {
         mp_Trap(QString::fromLatin1(member), std::forward<Body>(body));
     } catch (const ChartError &) {
+        // Reported already.
     }
 }
 

@@ -68,21 +68,21 @@ TavoraChartCtl::mp_oOperationFor(MouseOperation operation)
 void TavoraChartCtl::mousePressEvent(QMouseEvent *event)
 {
     const QPointF at = event->position();
-    mp_HandleMouseEvent("UserControl_MouseDown",
+    mp_HandleWindowEvent("UserControl_MouseDown",
                         [&] { mp_MouseDown(mouseButtonCode(event->button()), at.x(), at.y()); });
 }
 
 void TavoraChartCtl::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointF at = event->position();
-    mp_HandleMouseEvent("UserControl_MouseMove",
+    mp_HandleWindowEvent("UserControl_MouseMove",
                         [&] { mp_MouseMove(mouseButtonCode(event->buttons()), at.x(), at.y()); });
 }
 
 void TavoraChartCtl::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPointF at = event->position();
-    mp_HandleMouseEvent("UserControl_MouseUp",
+    mp_HandleWindowEvent("UserControl_MouseUp",
                         [&] { mp_MouseUp(mouseButtonCode(event->button()), at.x(), at.y()); });
 }
 
@@ -90,7 +90,7 @@ void TavoraChartCtl::mouseReleaseEvent(QMouseEvent *event)
 // the first press's target, and its release ends without a second click.
 void TavoraChartCtl::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    mp_HandleMouseEvent("UserControl_DblClick", [&] {
+    mp_HandleWindowEvent("UserControl_DblClick", [&] {
         m_mouse.button = mouseButtonCode(event->button());
         m_mouse.suppressClick = true;
         mp_RaiseClick(true);

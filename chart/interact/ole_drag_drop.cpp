@@ -100,7 +100,7 @@ void TavoraChartCtl::dragEnterEvent(QDragEnterEvent *event)
 // The data object is the drag's; the host reads it through the event.
 void TavoraChartCtl::dragMoveEvent(QDragMoveEvent *event)
 {
-    mp_HandleMouseEvent("UserControl_OLEDragOver", [&] {
+    mp_HandleWindowEvent("UserControl_OLEDragOver", [&] {
         const QPointF at = event->position();
         const long row = mp_lDropRow(at);
         if (row == 0)
@@ -115,7 +115,7 @@ void TavoraChartCtl::dragMoveEvent(QDragMoveEvent *event)
 
 void TavoraChartCtl::dropEvent(QDropEvent *event)
 {
-    mp_HandleMouseEvent("UserControl_OLEDragDrop", [&] {
+    mp_HandleWindowEvent("UserControl_OLEDragDrop", [&] {
         const QPointF at = event->position();
         const long row = mp_lDropRow(at);
         if (row == 0)

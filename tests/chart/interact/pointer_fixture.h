@@ -12,7 +12,6 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 
 namespace korvane::test {
@@ -64,30 +63,9 @@ protected:
         recorder = std::make_unique<EventRecorder>(ctl);
     }
 
-    // Paints a frame and places the items as the frame painter does: over their row's height
-    // less its bottom pixel, clipped to the time area.
-    void layout()
-    {
-        ctl.Redraw();
-        clsGanttItems &items = *ctl.GanttItems();
-        const clsRows &rows = *ctl.Rows();
-        for (long p = 1; p <= items.mp_oEngine().m_lCount(); ++p) {
-            const auto item = items.mp_oAt(p);
-            ObjectGeometry g;
-            g.left = ctl.mp_lGetXCoordinateFromDate(item->StartDate());
-            g.right = ctl.mp_lGetXCoordinateFromDate(item->EndDate());
-            g.leftTrim = std::max(g.left, ctl.mt_AfterFixedColumnPosition());
-            g.rightTrim = std::min(g.right, ctl.mt_RightMargin());
-            const long row = rows.mp_oEngine().m_lFindIndexByKey(item->RowKey());
-            if (row >= ctl.FirstVisibleRow() && row <= ctl.LastVisibleRow() && row >= 1) {
-                g.top = rows.mp_oAt(row)->Top();
-                g.bottom = rows.mp_oAt(row)->Bottom() - 1;
-                g.visible = item->EndDate() >= ctl.TimeLineStart()
-                            && item->StartDate() <= ctl.TimeLineEnd() && g.right >= g.left;
-            }
-            item->mp_oGeometry() = g;
-        }
-    }
+    // Paints a frame: the painter places rows, headings and items where the hit tests find
+    // them.
+    void layout() { ctl.Redraw(); }
 
     // Adds an item on row `row` from `from` to `to` minutes after 10:00; answers its index.
     long addItem(long row, double from, double to)
