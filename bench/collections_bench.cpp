@@ -2,7 +2,6 @@
 #include "model/gantt_items.h"
 #include "model/rows.h"
 
-#include <QApplication>
 #include <QStringList>
 #include <benchmark/benchmark.h>
 
@@ -110,15 +109,3 @@ void BM_RemoveRowWithItems(benchmark::State &state)
 BENCHMARK(BM_RemoveRowWithItems)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,7 +2,6 @@
 #include "model/gantt_items.h"
 #include "model/rows.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -96,15 +95,3 @@ void BM_RowLookupBuild(benchmark::State &state)
 BENCHMARK(BM_RowLookupBuild)->Args({100000, 1000})->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,7 +1,6 @@
 // Cost of the drawing primitives a frame uses most, on the control's window image.
 #include "control/tavora_chart_ctl.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -57,12 +56,3 @@ void BM_Figure(benchmark::State &state)
 BENCHMARK(BM_RaisedBarWithCaption);
 BENCHMARK(BM_DiagonalHatch)->Arg(1000)->Arg(100000)->Arg(10000000);
 BENCHMARK(BM_Figure);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

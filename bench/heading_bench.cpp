@@ -49,5 +49,3 @@ void headingAtZoom(benchmark::State &state)
 } // namespace
 
 BENCHMARK(headingAtZoom)->DenseRange(MinZoomFactor, MaxZoomFactor)->Unit(benchmark::kMicrosecond);
-
-BENCHMARK_MAIN();

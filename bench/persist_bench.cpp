@@ -3,7 +3,6 @@
 #include "model/gantt_items.h"
 #include "persist/sqlite_db.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -155,14 +154,3 @@ BENCHMARK(shellSelectAll)->Apply(sizes);
 BENCHMARK(saveOneChangedItem)->Apply(sizes);
 
 } // namespace
-
-// The chart is a widget: the benchmarks run inside an application on the offscreen platform.
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -26,6 +26,8 @@ TavoraChartCtl::TavoraChartCtl(QWidget *parent)
     mp_CreateOwnedObjects();
     mp_DefaultPropertyBlock();
     mp_ConnectScrollBars();
+    // The idle pointer is classified at every movement, not only while a button is down.
+    setMouseTracking(true);
 }
 
 TavoraChartCtl::~TavoraChartCtl()

@@ -37,17 +37,16 @@ void TavoraChartCtl::mp_Paint()
     update();
 }
 
-// The frame lays out the scroll bars, starts from the control's background and lays out the
-// time line, the row headings and the rows; the frame painter draws the chart over it.
+// One frame: the scroll bars are laid out, the frame painter runs its steps (the layout of the
+// time line, rows and items among them) and the host hears that the frame was painted.
 void TavoraChartCtl::mp_PaintFrame()
 {
+    // The new frame covers any feedback frame; there is nothing left to erase.
+    m_graphics->mp_ForgetReversibleFrames();
     mp_LayoutScrollBars();
-    mp_oWindowDevice().fillRect(rect(), mp_ResolvedColor(PropertyId::BackColor));
-    mp_Trap(QStringLiteral("mp_CalculateTimeLineParams"),
-            [this] { mp_CalculateTimeLineRange(mt_TimeLineLeft(), mt_TimeLineRight()); });
-    mp_LayoutRowHeadings();
-    mp_LayoutRows();
+    mp_DrawFrame();
     m_redrawScope = RedrawScopeWhole;
+    mp_FinishFrame();
 }
 
 long TavoraChartCtl::mp_lTextWidth(const QString &text, const QFont &font) const

@@ -2,9 +2,13 @@
 
 #include "control/chart_types.h"
 #include "control/property_table.h"
+#include "interact/auto_scroll_timer.h"
 #include "interact/event_types.h"
+#include "interact/hit_test.h"
+#include "interact/mouse_types.h"
 #include "render/geometry.h"
 #include "render/graphics.h"
+#include "render/picture_files.h"
 #include "render/scroll_bars.h"
 #include "render/window_image.h"
 #include "timescale/date_math.h"
@@ -21,14 +25,22 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
+class QDrag;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QKeyEvent;
 class QMimeData;
+class QMouseEvent;
 class QPainter;
 class QScrollBar;
+class clsGanttItem;
 class iPropertyStore;
 class clsRow;
+class clsGanttItem;
 class clsRows;
 class clsGanttItems;
 class clsRowHeadings;
@@ -370,6 +382,115 @@ public:
     void setSelectedRowValueIndex(long value);
     void ClearSelections();
 
+    // ---- Pointer: hit testing and mouse operations (chart/interact/) -----------------------
+    // The idle pointer is classified by the hit tests (interact/hit_test.h) into a hover
+    // target; a press starts that target's operation, drag steps draw feedback only, and the
+    // release commits once to the model and raises the events.
+    // Abandons the operation in progress: its feedback frame goes, later movement is ignored and
+    // the release commits nothing.
+    void CancelUIOperations();
+    // Draws the inverted feedback frame of an operation, fitted to the chart by v_yFocusType
+    // (E_FOCUSTYPE); EraseReversibleFrames of the drawing surface removes it.
+    void mp_DrawMovingReversibleFrame(long v_X1, long v_Y1, long v_X2, long v_Y2,
+                                      int v_yFocusType);
+    // The pointer's state and the hit tests, for the operations built on them.
+    [[nodiscard]] const MouseOperationState &mp_oMouseState() const { return m_mouse; }
+    [[nodiscard]] clsHitTester &mp_oHitTester() { return m_hitTester; }
+    // Shows a pointer shape; the no-drop shape marks the operation's position invalid.
+    void mp_SetCursor(PointerShape shape);
+    // Nothing under the pointer: no hover target, no position, arrow, no tool tip.
+    void mp_ClearHover();
+    // Auto-scroll while a drag passes the edge of the time area (X) or of the rows (Y): one step
+    // per pointer movement, and one per tick of the auto-scroll timer while the pointer rests
+    // beyond the edge.
+    void mp_DynamicTimeLineMove(double X);
+    void mp_DynamicRowMove(double Y);
+    void mp_SetAutoScrollTimer(std::unique_ptr<iAutoScrollTimer> timer);
+    void mp_AutoScrollTick();
+    [[nodiscard]] bool mp_bAutoScrollActive() const;
+    // Runs the system drag of an item leaving the control with the actions allowed and answers
+    // the action taken; by default the platform's drag and drop, tests answer at once.
+    using OLEDragRunner = std::function<Qt::DropAction(QDrag &, Qt::DropActions)>;
+    void mp_SetOLEDragRunner(OLEDragRunner runner);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    // The routine of an operation, for its press, its drag steps and its release. Routines that
+    // snap replace X by the snapped position.
+    using MouseRoutine = void (*)(TavoraChartCtl &, DragMode, double &X, double &Y);
+    struct MouseOperationEntry {
+        HoverTarget target;         // what a press must be on
+        MouseOperation operation;   // the state the press enters
+        MouseRoutine routine;
+    };
+    [[nodiscard]] static const std::vector<MouseOperationEntry> &mp_oMouseOperations();
+    [[nodiscard]] static const MouseOperationEntry *mp_oOperationFor(HoverTarget target);
+    [[nodiscard]] static const MouseOperationEntry *mp_oOperationFor(MouseOperation operation);
+    template <typename Body>
+    void mp_HandleMouseEvent(const char *member, Body &&body);
+    void mp_MouseDown(short button, double X, double Y);
+    void mp_MouseMove(short button, double X, double Y);
+    void mp_MouseUp(short button, double X, double Y);
+    void mp_FinishRelease();
+    void mp_RaiseClick(bool doubleClick);
+    void mp_DragStep(double X, double Y);
+    [[nodiscard]] bool mp_bAutoScrolls(MouseOperation operation) const;
+    void mp_UpdateAutoScrollTimer();
+    [[nodiscard]] bool mp_bStepTimeLine(int direction);
+    // Hover (interact/hover.cpp)
+    void mp_MouseMoveIdle(double X, double Y);
+    void mp_HoverOverSelectedItem(long part, double X, double Y);
+    void mp_HoverOverClientArea(double X, double Y);
+    void mp_HoverMilestoneCheck(double X, double Y);
+    // The Gantt-item operations (interact/item_*.cpp)
+    void mp_DragAdd(DragMode mode, double &X, double &Y);
+    void mp_AddPress(double &X, double Y);
+    void mp_AddDrag(double &X);
+    void mp_AddRelease(double &X, double Y);
+    void mp_DragSelectGanttItem(DragMode mode, double &X, double &Y);
+    void mp_DragMoveGanttItem(DragMode mode, double &X, double &Y, E_GANTTMOVETYPE moveType);
+    void mp_ItemMovePress(double &X, double Y, E_GANTTMOVETYPE moveType);
+    void mp_ItemMoveDrag(double &X, double Y, E_GANTTMOVETYPE moveType);
+    void mp_ItemStretchDrag(double X, E_GANTTMOVETYPE moveType);
+    void mp_ItemBodyDrag(double X, double Y);
+    void mp_ItemMoveRelease(double &X, double Y, E_GANTTMOVETYPE moveType);
+    [[nodiscard]] bool mp_bCommitItemMove(double X, E_GANTTMOVETYPE moveType);
+    void mp_PressClientArea(DragMode mode, double X, double Y);
+    void mp_PressTimeLine(DragMode mode, double X, double Y);
+    // Drag and drop (interact/ole_drag_drop.cpp)
+    void mp_OLEDragGanttItem();
+    [[nodiscard]] long mp_lDropRow(const QPointF &at) const;
+    void mp_AnswerDrop(QDropEvent &event, long effect);
+    // Dates and positions the operations share.
+    [[nodiscard]] DateTime mp_dtDateAt(double X) const;
+    [[nodiscard]] DateTime mp_dtSnapDate(DateTime date) const;
+    [[nodiscard]] std::pair<DateTime, DateTime> mp_oMovedRange(double X) const;
+    [[nodiscard]] std::shared_ptr<clsGanttItem> mp_oSelectedItem() const;
+    [[nodiscard]] std::shared_ptr<clsRow> mp_oRowAt(long index) const;
+    [[nodiscard]] bool mp_bRangeConflicts(DateTime start, DateTime end, const QString &rowKey,
+                                          long excludeIndex, const QString &layer);
+    void mp_RedrawLastFrame();
+
+    MouseOperationState m_mouse;
+    clsHitTester m_hitTester{*this};
+    std::unique_ptr<iAutoScrollTimer> m_autoScrollTimer;
+    // Set by a drag step whose pointer lies beyond an edge it can scroll.
+    bool m_autoScrollWanted = false;
+    // While an operation scrolls by itself, the scroll bars' change handling does not cancel it.
+    bool m_autoScrolling = false;
+    OLEDragRunner m_oleDragRunner;
+
+public:
+    // ---- end of pointer ---------------------------------------------------------------------
+
     // ---- Geometry and scrolling (render/geometry.cpp, render/coordinate_mapping.cpp,
     //      render/row_layout.cpp, render/scroll_bars.cpp) -----------------------------------
     // The areas of the drawing surface, computed at every call from the current properties, the
@@ -548,6 +669,58 @@ private:
     std::unique_ptr<clsGraphics> m_graphics = std::make_unique<clsGraphics>(*this);
     bool m_inPaintEvent = false;
     // ---- end of drawing surface ----
+
+    // ---- Frame and item painting, printing and bitmap export (render/frame_*, render/item_*,
+    //      control/painting_members.cpp) ----
+public:
+    // One styled box (Gantt item, heading, cell, time block, custom stripe) in its style; the
+    // caller has clipped to the box's visible part.
+    void mp_DrawItem(long Left, long Right, long Top, long Bottom, const QString &StyleKey,
+                     const QString &Caption, bool Selected, long PictureIndex,
+                     const QString &Picture, long LeftTrim, long RightTrim);
+    // Picture files named by styled boxes, loaded once; paths that failed are remembered.
+    [[nodiscard]] clsPictureFiles &mp_oPictureFiles() { return m_pictureFiles; }
+    // The Gantt items the last frame laid out, whose geometry the next frame resets first.
+    [[nodiscard]] const std::vector<std::weak_ptr<clsGanttItem>> &mp_oLaidOutItems() const
+    {
+        return m_laidOutItems;
+    }
+    void mp_SetLaidOutItems(std::vector<std::weak_ptr<clsGanttItem>> items)
+    {
+        m_laidOutItems = std::move(items);
+    }
+    // The date and time the marker shows as "now".
+    [[nodiscard]] DateTime mp_dtNow() const;
+    // Set by a host that shows the control in a form designer: frames then show a sample
+    // fixed column instead of the chart.
+    [[nodiscard]] bool mp_bDesignMode() const { return m_designMode; }
+    void mp_SetDesignMode(bool value);
+
+    // Printing: InitializePrinter sizes a virtual chart for a date range, PrintControl paints
+    // any rectangle of it onto a host's device at a scale (percent).
+    void InitializePrinter(DateTime StartDate, DateTime EndDate, long ControlHeight = -1);
+    void PrintControl(QPainter *DestHdc, long XOrigin, long YOrigin, long XOriginExtents,
+                      long YOriginExtents, long MarginX, long MarginY, long DestScale);
+    [[nodiscard]] DateTime PrintControlStart() const { return m_printControlStart; }
+    [[nodiscard]] DateTime PrintControlEnd() const { return m_printControlEnd; }
+    [[nodiscard]] long PrintControlWidth() const { return m_graphics->CustomWidth(); }
+    [[nodiscard]] long PrintControlHeight() const { return m_graphics->CustomHeight(); }
+    // Writes the last painted frame as a Windows bitmap file.
+    void SaveToBMP(const QString &Path);
+
+private:
+    void mp_DrawFrame();
+    void mp_FinishFrame();
+
+    clsPictureFiles m_pictureFiles;
+    bool m_designMode = false;
+    std::vector<std::weak_ptr<clsGanttItem>> m_laidOutItems;
+    DateTime m_printControlStart = 0;
+    DateTime m_printControlEnd = 0;
+    // The range of the previous frame, for TimeLineChanged.
+    DateTime m_previousTimeLineStart = 0;
+    DateTime m_previousTimeLineEnd = 0;
+    // ---- end of painting ----
 
     // ---- Conflicts and tool tips (chart/interact/) -----------------------------------------
 public:
@@ -806,6 +979,17 @@ auto TavoraChartCtl::trapChartErrorsOf(const QString &source, Body &&body)
             mp_ReportError(number, description, src);
         },
         QStringLiteral("KorvaneGanttControl.") + source, std::forward<Body>(body));
+}
+
+// A window-system event handler of the control, trapped under `member`. A raised error cannot
+// travel through the window system's event handling: once reported, it ends here.
+template <typename Body>
+void TavoraChartCtl::mp_HandleMouseEvent(const char *member, Body &&body)
+{
+    try {
+        mp_Trap(QString::fromLatin1(member), std::forward<Body>(body));
+    } catch (const ChartError &) {
+    }
 }
 
 // Holds painting back during a multi-step change; the counter nests.

@@ -27,7 +27,9 @@ void TavoraChartCtl::paintEvent(QPaintEvent *event)
     m_inPaintEvent = true;
     try {
         mp_Trap(QStringLiteral("UserControl_Paint"), [this] {
-            if (mp_iPaintSuppression() == 0)
+            // The feedback frames of a pointer operation live on the image only: a new frame
+            // would take them off the screen while their operation still means to erase them.
+            if (mp_iPaintSuppression() == 0 && !m_graphics->mp_bHasReversibleFrames())
                 mp_PaintFrame();
         });
     } catch (const ChartError &) {

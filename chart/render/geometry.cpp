@@ -96,8 +96,7 @@ GeometryInputs TavoraChartCtl::mp_oGeometryInputs() const
                 NotchesAreaHeight(), ShowTimeLineNotches()};
     in.fixedColumnWidth = FixedColumnWidth();
     in.hasRowHeadings = RowHeadings()->mp_oEngine().m_lCount() > 0;
-    // No form designer hosts the control here, so it always lays out as at run time.
-    in.designMode = false;
+    in.designMode = mp_bDesignMode();
     if (!m_vsbVertical->isHidden())
         in.verticalBarWidth = mp_lScrollBarExtent();
     if (!m_vsbHorizontal2->isHidden())

@@ -94,6 +94,10 @@ public:
     void EraseReversibleFrames();
     void DrawReversibleFrameEx();
     void ResetFocusRectangle();
+    // Whether frames drawn by DrawReversibleFrame are on the window; a new frame painted over
+    // them takes them away, and the surface forgets them then.
+    [[nodiscard]] bool mp_bHasReversibleFrames() const { return !m_reversibleFrames.empty(); }
+    void mp_ForgetReversibleFrames() { m_reversibleFrames.clear(); }
 
     // Hatch patterns and gradients (hatch.h, gradient.h)
     void DrawHatch(long X1, long Y1, long X2, long Y2, OLE_COLOR Color, int Pattern,

@@ -95,7 +95,7 @@ ScrollBarDecision TavoraChartCtl::mp_oDecideScrollBars() const
 {
     const ControlAreas areas = mp_oAreas();
     ScrollBarDecisionInputs in;
-    in.barsAllowed = ScrollBarsVisible() && !mp_bPrinting();
+    in.barsAllowed = ScrollBarsVisible() && !mp_bPrinting() && !mp_bDesignMode();
     in.width = mp_lSurfaceWidth();
     in.height = mp_lSurfaceHeight();
     in.border = areas.border;
@@ -188,6 +188,9 @@ void TavoraChartCtl::mp_PutVerticalScrollBar(long position, long rowCount)
 void TavoraChartCtl::vsbVertical_Change()
 {
     mp_Trap(QStringLiteral("vsbVertical_Change"), [this] {
+        // Scrolling ends a pointer operation, unless the operation scrolls by itself.
+        if (!m_autoScrolling)
+            CancelUIOperations();
         m_firstVisibleRow = m_vsbVertical->value();
         mp_ScrollRepaint(RedrawScopeRows);
     });
@@ -201,8 +204,12 @@ void TavoraChartCtl::vsbHorizontal1_Change()
 
 void TavoraChartCtl::vsbHorizontal2_Change()
 {
-    mp_Trap(QStringLiteral("vsbHorizontal2_Change"),
-            [this] { mp_ScrollRepaint(RedrawScopeTimeLine); });
+    mp_Trap(QStringLiteral("vsbHorizontal2_Change"), [this] {
+        // Scrolling ends a pointer operation, unless the operation scrolls by itself.
+        if (!m_autoScrolling)
+            CancelUIOperations();
+        mp_ScrollRepaint(RedrawScopeTimeLine);
+    });
 }
 
 // The redraw scope numbers are also the scroll-bar numbers of the Scroll event.

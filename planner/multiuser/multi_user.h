@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/messenger.h"
+
 #include "multiuser/lock_file.h"
 #include "multiuser/multiuser_host.h"
 
@@ -22,7 +24,9 @@ struct ActiveUser {
 // the lock file beside it, which lists who has the file open (the connections) and who holds
 // the single edit lock. Only the holder edits (edit mode); the others view, and reload when
 // someone else has saved.
-class clsMultiUser : public QObject
+// It listens to the appointment store without reacting: being registered is what lets Terminate
+// take it out again.
+class clsMultiUser : public QObject, public iMessenger
 {
     Q_OBJECT
 
@@ -30,7 +34,7 @@ public:
     explicit clsMultiUser(MultiUserHost host = MultiUserHost::system(), QObject *parent = nullptr);
 
     // The connection ID naming this process in the lock file; also its listener ID in the store.
-    [[nodiscard]] QString ID() const { return m_connectionId; }
+    [[nodiscard]] QString ID() const override { return m_connectionId; }
 
     [[nodiscard]] QString Filename() const { return m_filename; }
     // Releases the previous file, connects to the new one and remembers its last-write time; an

@@ -5,7 +5,7 @@ const std::vector<ToolCommand> &commandTable()
     // A new command group adds its function here.
     static const std::vector<ToolCommand> table = [] {
         std::vector<ToolCommand> all;
-        for (auto group : {fileCommands}) {
+        for (auto group : {fileCommands, viewCommands}) {
             std::vector<ToolCommand> commands = group();
             all.insert(all.end(), commands.begin(), commands.end());
         }

@@ -8,7 +8,8 @@
 #include <vector>
 
 // The commands of korvane-chart. Each command group contributes its entries from its own source
-// file (file_commands.cpp: info, convert, sample); commandTable() joins the groups.
+// file (file_commands.cpp: info, convert, sample; view_commands.cpp: show, render);
+// commandTable() joins the groups.
 struct ToolCommand {
     QString name;
     // The arguments after the command name, as the usage line shows them.
@@ -48,3 +49,4 @@ constexpr int ExitFailure = 2;
 
 // The command groups.
 [[nodiscard]] std::vector<ToolCommand> fileCommands();
+[[nodiscard]] std::vector<ToolCommand> viewCommands();

@@ -10,10 +10,11 @@ namespace {
 
 const QColor Sentinel(Qt::magenta);
 
-// A control of a known size whose window device shows a colour no frame paints.
+// A control of a known size whose window device shows a colour no frame paints. Without rows the
+// client area below the heading shows the background colour, at (100, 100) for instance.
 void prepare(TavoraChartCtl &ctl, bool initialise)
 {
-    ctl.resize(40, 30);
+    ctl.resize(200, 120);
     if (initialise)
         ctl.InitProperties();
     ctl.mp_oWindowImage().fill(Sentinel);
@@ -21,7 +22,7 @@ void prepare(TavoraChartCtl &ctl, bool initialise)
 
 bool framePainted(TavoraChartCtl &ctl)
 {
-    return ctl.mp_oWindowImage().pixelColor(20, 15) != Sentinel;
+    return ctl.mp_oWindowImage().pixelColor(100, 100) != Sentinel;
 }
 
 } // namespace
@@ -39,7 +40,7 @@ TEST(ControlLifecycle, NeitherInitialisedNorReadPaintsNothing)
     // InitProperties brings the defaults back, white background included.
     ctl.InitProperties();
     ctl.Redraw();
-    EXPECT_EQ(ctl.mp_oWindowImage().pixelColor(20, 15), QColor(Qt::white));
+    EXPECT_EQ(ctl.mp_oWindowImage().pixelColor(100, 100), QColor(Qt::white));
 }
 
 TEST(ControlLifecycle, ReadPropertiesAlsoLetsTheControlPaint)
@@ -48,7 +49,7 @@ TEST(ControlLifecycle, ReadPropertiesAlsoLetsTheControlPaint)
     prepare(ctl, false);
     ctl.ReadProperties(clsPropertyBag());
     ctl.Redraw();
-    EXPECT_EQ(ctl.mp_oWindowImage().pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(ctl.mp_oWindowImage().pixelColor(100, 100), QColor(Qt::white));
 }
 
 // With AutomaticRedraw off a colour is stored at once but shown only by the next Redraw.
@@ -61,11 +62,11 @@ TEST(ControlLifecycle, AutomaticRedrawOffHoldsBackTheRepaint)
     EXPECT_EQ(ctl.BackColor(), 0x0000FFu);
     EXPECT_FALSE(framePainted(ctl));
     ctl.Redraw();
-    EXPECT_EQ(ctl.mp_oWindowImage().pixelColor(20, 15), QColor(255, 0, 0));
+    EXPECT_EQ(ctl.mp_oWindowImage().pixelColor(100, 100), QColor(255, 0, 0));
 
     ctl.setAutomaticRedraw(true);
     ctl.setBackColor(0xFF0000);
-    EXPECT_EQ(ctl.mp_oWindowImage().pixelColor(20, 15), QColor(0, 0, 255));
+    EXPECT_EQ(ctl.mp_oWindowImage().pixelColor(100, 100), QColor(0, 0, 255));
 }
 
 // A paint request of the window system paints a frame whatever AutomaticRedraw says.
@@ -76,7 +77,7 @@ TEST(ControlLifecycle, WindowPaintShowsTheCurrentFrame)
     ctl.setAutomaticRedraw(false);
     ctl.setBackColor(0x00FF00);
     EXPECT_FALSE(framePainted(ctl));
-    EXPECT_EQ(ctl.grab().toImage().pixelColor(20, 15), QColor(0, 255, 0));
+    EXPECT_EQ(ctl.grab().toImage().pixelColor(100, 100), QColor(0, 255, 0));
 }
 
 TEST(ControlLifecycle, PaintSuppressionHoldsBackEveryFrame)

@@ -13,6 +13,18 @@
 
 namespace korvane::test {
 
+// The names among `names` that `wanted` lists, in their order: painting raises draw events of
+// its own in between.
+inline QStringList only(const QStringList &names, const QStringList &wanted)
+{
+    QStringList result;
+    for (const QString &name : names) {
+        if (wanted.contains(name))
+            result << name;
+    }
+    return result;
+}
+
 // A shown control of 600 x 400 pixels with the default properties, driven by real mouse and key
 // events. Rows are keyed R1, R2, ...; the cell of row Rk under heading h reads "Rk.h", so a
 // test can see which cell stands where.

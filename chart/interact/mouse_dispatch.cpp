@@ -1,0 +1,245 @@
+#include "control/tavora_chart_ctl.h"
+
+#include "interact/mouse_buttons.h"
+#include "model/rows.h"
+
+#include <QMouseEvent>
+
+#include <algorithm>
+
+// The pointer's state machine: a press starts the operation of the hover target, drag steps go
+// to the operation in progress, the release ends it and the click follows. Each window-system
+// event is trapped under the member the host knows it by; a raised error cannot travel through
+// the window system's event handling, so it ends there once it was reported.
+
+// One entry per hover target that starts an operation. The operations of rows, headings, the
+// divider and the time-line drag join this table with their routines.
+const std::vector<TavoraChartCtl::MouseOperationEntry> &TavoraChartCtl::mp_oMouseOperations()
+{
+    static const std::vector<MouseOperationEntry> operations{
+        {HoverTarget::ItemAdd, MouseOperation::AddingItem,
+         [](TavoraChartCtl &c, DragMode m, double &x, double &y) { c.mp_DragAdd(m, x, y); }},
+        {HoverTarget::MilestoneAdd, MouseOperation::AddingMilestone,
+         [](TavoraChartCtl &c, DragMode m, double &x, double &y) { c.mp_DragAdd(m, x, y); }},
+        {HoverTarget::ItemMove, MouseOperation::MovingItem,
+         [](TavoraChartCtl &c, DragMode m, double &x, double &y) {
+             c.mp_DragMoveGanttItem(m, x, y, GMT_MOVE);
+         }},
+        {HoverTarget::ItemStretchLeft, MouseOperation::StretchingLeft,
+         [](TavoraChartCtl &c, DragMode m, double &x, double &y) {
+             c.mp_DragMoveGanttItem(m, x, y, GMT_STRETCHLEFT);
+         }},
+        {HoverTarget::ItemStretchRight, MouseOperation::StretchingRight,
+         [](TavoraChartCtl &c, DragMode m, double &x, double &y) {
+             c.mp_DragMoveGanttItem(m, x, y, GMT_STRETCHRIGHT);
+         }},
+        {HoverTarget::ItemSelect, MouseOperation::SelectingItem,
+         [](TavoraChartCtl &c, DragMode m, double &x, double &y) {
+             c.mp_DragSelectGanttItem(m, x, y);
+         }},
+        {HoverTarget::ClientAreaNoAdd, MouseOperation::ClientAreaPress,
+         [](TavoraChartCtl &c, DragMode m, double &x, double &y) {
+             c.mp_PressClientArea(m, x, y);
+         }},
+        {HoverTarget::TimeLineFixed, MouseOperation::TimeLinePress,
+         [](TavoraChartCtl &c, DragMode m, double &x, double &y) { c.mp_PressTimeLine(m, x, y); }},
+    };
+    return operations;
+}
+
+const TavoraChartCtl::MouseOperationEntry *TavoraChartCtl::mp_oOperationFor(HoverTarget target)
+{
+    const auto &operations = mp_oMouseOperations();
+    const auto it = std::find_if(operations.begin(), operations.end(),
+                                 [target](const auto &entry) { return entry.target == target; });
+    return it != operations.end() ? &*it : nullptr;
+}
+
+const TavoraChartCtl::MouseOperationEntry *
+TavoraChartCtl::mp_oOperationFor(MouseOperation operation)
+{
+    const auto &operations = mp_oMouseOperations();
+    const auto it = std::find_if(operations.begin(), operations.end(), [operation](const auto &e) {
+        return e.operation == operation;
+    });
+    return it != operations.end() ? &*it : nullptr;
+}
+
+void TavoraChartCtl::mousePressEvent(QMouseEvent *event)
+{
+    const QPointF at = event->position();
+    mp_HandleMouseEvent("UserControl_MouseDown",
+                        [&] { mp_MouseDown(mouseButtonCode(event->button()), at.x(), at.y()); });
+}
+
+void TavoraChartCtl::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF at = event->position();
+    mp_HandleMouseEvent("UserControl_MouseMove",
+                        [&] { mp_MouseMove(mouseButtonCode(event->buttons()), at.x(), at.y()); });
+}
+
+void TavoraChartCtl::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPointF at = event->position();
+    mp_HandleMouseEvent("UserControl_MouseUp",
+                        [&] { mp_MouseUp(mouseButtonCode(event->button()), at.x(), at.y()); });
+}
+
+// The second press of a double click arrives as this event alone; it raises the double click of
+// the first press's target, and its release ends without a second click.
+void TavoraChartCtl::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    mp_HandleMouseEvent("UserControl_DblClick", [&] {
+        m_mouse.button = mouseButtonCode(event->button());
+        m_mouse.suppressClick = true;
+        mp_RaiseClick(true);
+    });
+}
+
+void TavoraChartCtl::CancelUIOperations()
+{
+    m_mouse.hoverTarget = HoverTarget::None;
+    m_mouse.previousHoverTarget = HoverTarget::None;
+    m_mouse.operation = MouseOperation::Idle;
+    mp_oGraphics().EraseReversibleFrames();
+    if (m_autoScrollTimer)
+        m_autoScrollTimer->stop();
+}
+
+void TavoraChartCtl::mp_MouseDown(short button, double X, double Y)
+{
+    m_mouse.button = button;
+    m_mouse.suppressClick = false;
+    if (const MouseOperationEntry *entry = mp_oOperationFor(m_mouse.hoverTarget))
+        entry->routine(*this, DragMode::Press, X, Y);
+    else
+        m_mouse.operation = MouseOperation::Idle;
+    // The release and the click work on what was under the pointer at the press.
+    m_mouse.previousHoverTarget = m_mouse.hoverTarget;
+    m_mouse.hoverTarget = HoverTarget::None;
+}
+
+void TavoraChartCtl::mp_MouseMove(short button, double X, double Y)
+{
+    m_mouse.button = button;
+    if (m_mouse.operation == MouseOperation::Idle)
+        mp_MouseMoveIdle(X, Y);
+    else
+        mp_DragStep(X, Y);
+}
+
+void TavoraChartCtl::mp_DragStep(double X, double Y)
+{
+    const MouseOperationEntry *entry = mp_oOperationFor(m_mouse.operation);
+    if (!entry)
+        return;
+    m_mouse.lastDragX = X;
+    m_mouse.lastDragY = Y;
+    m_autoScrollWanted = false;
+    entry->routine(*this, DragMode::Drag, X, Y);
+    mp_UpdateAutoScrollTimer();
+}
+
+void TavoraChartCtl::mp_MouseUp(short button, double X, double Y)
+{
+    m_mouse.button = button;
+    m_mouse.releaseX = X;
+    m_mouse.releaseY = Y;
+    if (m_autoScrollTimer)
+        m_autoScrollTimer->stop();
+    if (const MouseOperationEntry *entry = mp_oOperationFor(m_mouse.operation))
+        entry->routine(*this, DragMode::Release, X, Y);
+    mp_FinishRelease();
+    if (std::exchange(m_mouse.suppressClick, false))
+        return;
+    mp_Trap(QStringLiteral("UserControl_Click"), [this] { mp_RaiseClick(false); });
+}
+
+// The ending every release shares, also one whose operation was cancelled.
+void TavoraChartCtl::mp_FinishRelease()
+{
+    mp_TPClearCursorPosition();
+    mp_TPHide();
+    const bool rowHeight = m_mouse.operation == MouseOperation::RowHeight;
+    m_mouse.operation = MouseOperation::Idle;
+    mp_SetCursor(PointerShape::Arrow);
+    mp_oGraphics().ResetFocusRectangle();
+    m_redrawScope = RedrawScopeWhole;
+    mp_Paint();
+    if (rowHeight)
+        emit Scroll(SCB_ROWS);
+}
+
+// Click and double click go to what was under the pointer at the press, at the release position.
+void TavoraChartCtl::mp_RaiseClick(bool doubleClick)
+{
+    const auto pick = [doubleClick](auto click, auto dblClick) {
+        return doubleClick ? dblClick : click;
+    };
+    const auto x = float(m_mouse.releaseX);
+    const auto y = float(m_mouse.releaseY);
+    const short button = m_mouse.button;
+    const clsHitTester &found = m_hitTester;
+    const auto rowClick = [&](long rowIndex, long cell) {
+        const auto row = mp_oRowAt(rowIndex);
+        if (row && row->MergeRowValues())
+            (this->*pick(&TavoraChartCtl::RowClick, &TavoraChartCtl::RowDblClick))(rowIndex, x, y,
+                                                                                   button);
+        else
+            (this->*pick(&TavoraChartCtl::RowValueClick, &TavoraChartCtl::RowValueDblClick))(
+                rowIndex, cell, x, y, button);
+    };
+    switch (m_mouse.previousHoverTarget) {
+    case HoverTarget::ItemAdd:
+    case HoverTarget::MilestoneAdd:
+    case HoverTarget::ClientAreaNoAdd:
+        return (this->*pick(&TavoraChartCtl::ClientAreaClick, &TavoraChartCtl::ClientAreaDblClick))(
+            mp_dtDateAt(m_mouse.releaseX), x, y, button);
+    case HoverTarget::ItemMove:
+        return (this->*pick(&TavoraChartCtl::GanttItemClick, &TavoraChartCtl::GanttItemDblClick))(
+            SelectedGanttItemIndex(), x, y, button);
+    case HoverTarget::ItemSelect:
+        return (this->*pick(&TavoraChartCtl::GanttItemClick, &TavoraChartCtl::GanttItemDblClick))(
+            found.ItemUnderPointer(), x, y, button);
+    case HoverTarget::SelectedRow:
+        return rowClick(SelectedRowIndex(), SelectedRowValueIndex());
+    case HoverTarget::Row:
+        return rowClick(found.RowUnderPointer(), found.CellUnderPointer());
+    case HoverTarget::SelectedHeading:
+        return (this->*pick(&TavoraChartCtl::RowHeadingClick, &TavoraChartCtl::RowHeadingDblClick))(
+            SelectedRowHeadingIndex(), x, y, button);
+    case HoverTarget::Heading:
+        return (this->*pick(&TavoraChartCtl::RowHeadingClick, &TavoraChartCtl::RowHeadingDblClick))(
+            found.HeadingUnderPointer(), x, y, button);
+    case HoverTarget::TimeLineScroll:
+    case HoverTarget::TimeLineFixed:
+        return (this->*pick(&TavoraChartCtl::TimeLineClick, &TavoraChartCtl::TimeLineDblClick))(
+            mp_dtDateAt(m_mouse.releaseX), x, y, button);
+    default:
+        // Item edges, divisions and the divider have no click.
+        return;
+    }
+}
+
+// A press where adding is not allowed, and a press on a time line that may not scroll, only
+// tell the host.
+void TavoraChartCtl::mp_PressClientArea(DragMode mode, double X, double Y)
+{
+    if (mode == DragMode::Press) {
+        emit ClientAreaMouseDown(mp_dtDateAt(X), float(X), float(Y), m_mouse.button);
+        m_mouse.operation = MouseOperation::ClientAreaPress;
+    } else if (mode == DragMode::Release) {
+        emit ClientAreaMouseUp(mp_dtDateAt(X), float(X), float(Y), m_mouse.button);
+    }
+}
+
+void TavoraChartCtl::mp_PressTimeLine(DragMode mode, double X, double Y)
+{
+    if (mode == DragMode::Press) {
+        emit TimeLineMouseDown(mp_dtDateAt(X), float(X), float(Y), m_mouse.button);
+        m_mouse.operation = MouseOperation::TimeLinePress;
+    } else if (mode == DragMode::Release) {
+        emit TimeLineMouseUp(mp_dtDateAt(X), float(X), float(Y), m_mouse.button);
+    }
+}

@@ -1,0 +1,180 @@
+#include "config/ini_file.h"
+
+#include "common/leading_number.h"
+#include "common/message.h"
+
+namespace {
+
+void showError(const QString &text)
+{
+    ShowMessage(text, QMessageBox::Ok, QMessageBox::Critical);
+}
+
+[[nodiscard]] bool isBlank(const QString &name)
+{
+    return name.trimmed().isEmpty();
+}
+
+[[nodiscard]] QString header(const QString &section)
+{
+    return QLatin1Char('[') + section + QLatin1Char(']');
+}
+
+// Names are found in any letter case; the line is compared as it stands, leading blanks included.
+[[nodiscard]] bool beginsWith(const QString &line, const QString &prefix)
+{
+    return line.startsWith(prefix, Qt::CaseInsensitive);
+}
+
+[[nodiscard]] bool isHeader(const QString &line)
+{
+    return line.startsWith(QLatin1Char('['));
+}
+
+} // namespace
+
+IniLines clsIniFile::readLines() const
+{
+    IniReadResult read = readIniLines(m_filename, m_retry);
+    if (read.status == IniAccess::Unavailable)
+        showError(QStringLiteral("Timeout accessing file: ") + m_filename);
+    return read.status == IniAccess::Done ? read.lines : IniLines{};
+}
+
+bool clsIniFile::edit(bool createMissing, const std::function<bool(IniLines &)> &change)
+{
+    switch (editIniLines(m_filename, m_retry, createMissing, change)) {
+    case IniAccess::Done:
+    case IniAccess::Unchanged:
+    case IniAccess::Missing:
+        return true;
+    case IniAccess::Unavailable:
+        showError(QStringLiteral("Timeout accessing file: ") + m_filename);
+        return false;
+    case IniAccess::NotText:
+        // Not a settings file, perhaps damaged: rewriting it would destroy what it holds.
+        showError(QStringLiteral("The settings file is not a text file and was left unchanged: ")
+                  + m_filename);
+        return false;
+    case IniAccess::WriteFailed:
+        showError(QStringLiteral("Error recreating file: ") + m_filename);
+        return false;
+    }
+    return false;
+}
+
+QString clsIniFile::ReadProfileString(const QString &Section, const QString &KeyName,
+                                      const QString &Default) const
+{
+    if (isBlank(Section) || isBlank(KeyName))
+        return {};
+    const QString sectionHeader = header(Section);
+    const QString keyPrefix = KeyName + QLatin1Char('=');
+    bool inSection = false;
+    for (const QByteArray &bytes : readLines()) {
+        const QString line = iniText(bytes);
+        if (!inSection) {
+            inSection = beginsWith(line, sectionHeader);
+            continue;
+        }
+        if (isHeader(line))
+            return Default;
+        if (beginsWith(line, keyPrefix))
+            return line.mid(keyPrefix.size());
+    }
+    return Default;
+}
+
+long clsIniFile::ReadProfileInt(const QString &Section, const QString &KeyName, long Default) const
+{
+    return LeadingInteger(ReadProfileString(Section, KeyName, QString::number(Default)), Default);
+}
+
+bool clsIniFile::ReadProfileBol(const QString &Section, const QString &KeyName, bool Default) const
+{
+    return ReadProfileInt(Section, KeyName, Default ? 1 : 0) != 0;
+}
+
+QStringList clsIniFile::ReadProfileSection(const QString &Section) const
+{
+    const QString sectionHeader = header(Section);
+    QStringList result;
+    bool inSection = false;
+    for (const QByteArray &bytes : readLines()) {
+        const QString line = iniText(bytes).trimmed();
+        if (!inSection) {
+            inSection = beginsWith(line, sectionHeader);
+            continue;
+        }
+        if (isHeader(line))
+            break;
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char(';')))
+            result.append(line);
+    }
+    return result;
+}
+
+bool clsIniFile::WriteProfileString(const QString &Section, const QString &KeyName,
+                                    const QString &KeyValue)
+{
+    if (isBlank(Section))
+        return true;
+    const QString sectionHeader = header(Section);
+    const QString keyPrefix = KeyName + QLatin1Char('=');
+    const QByteArray keyLine = iniBytes(KeyName.toUpper() + QLatin1Char('=') + KeyValue);
+    return edit(true, [&](IniLines &lines) {
+        bool inSection = false;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QString line = iniText(lines[i]);
+            if (!inSection) {
+                inSection = beginsWith(line, sectionHeader);
+                continue;
+            }
+            if (isHeader(line)) {
+                lines.insert(i, keyLine);
+                return true;
+            }
+            if (beginsWith(line, keyPrefix)) {
+                lines[i] = keyLine;
+                return true;
+            }
+        }
+        if (!inSection)
+            lines.append(iniBytes(header(Section.toUpper())));
+        lines.append(keyLine);
+        return true;
+    });
+}
+
+bool clsIniFile::WriteProfileInt(const QString &Section, const QString &KeyName, long KeyValue)
+{
+    return WriteProfileString(Section, KeyName, QString::number(KeyValue));
+}
+
+bool clsIniFile::WriteProfileBol(const QString &Section, const QString &KeyName, bool KeyValue)
+{
+    return WriteProfileString(Section, KeyName,
+                              KeyValue ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool clsIniFile::DeleteProfileSection(const QString &Section)
+{
+    if (isBlank(Section))
+        return true;
+    const QString sectionHeader = header(Section);
+    return edit(false, [&](IniLines &lines) {
+        IniLines kept;
+        bool inSection = false;
+        for (const QByteArray &bytes : lines) {
+            const QString line = iniText(bytes);
+            if (isHeader(line))
+                inSection = beginsWith(line, sectionHeader);
+            if (!inSection)
+                kept.append(bytes);
+        }
+        if (kept.size() == lines.size())
+            return false;
+        lines = kept;
+        return true;
+    });
+}

@@ -1,0 +1,178 @@
+#include "config/ini_file_access.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QThread>
+
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Closes the descriptor, and so releases its lock, when the scope ends.
+class LockedFile
+{
+public:
+    LockedFile() = default;
+    explicit LockedFile(int fd) : m_fd(fd) {}
+    LockedFile(LockedFile &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    LockedFile &operator=(LockedFile &&other) noexcept
+    {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
+    LockedFile(const LockedFile &) = delete;
+    LockedFile &operator=(const LockedFile &) = delete;
+    ~LockedFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    [[nodiscard]] bool isOpen() const { return m_fd >= 0; }
+    [[nodiscard]] int fd() const { return m_fd; }
+
+private:
+    int m_fd = -1;
+};
+
+enum class Opened { Existing, Created, Missing, Busy };
+
+void waitBeforeRetry(const IniRetryPolicy &policy, int attempt)
+{
+    if (attempt + 1 < policy.attempts && policy.interval.count() > 0)
+        QThread::msleep(static_cast<unsigned long>(policy.interval.count()));
+}
+
+// One attempt at opening the file for an exclusive rewrite. The file is replaced by renaming a
+// new one over it, so a lock taken on a file that has meanwhile been replaced is worthless: the
+// path must still name the locked file.
+Opened openExclusive(const QByteArray &path, bool createMissing, LockedFile &file)
+{
+    Opened how = Opened::Existing;
+    int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        if (!createMissing)
+            return Opened::Missing;
+        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        how = Opened::Created;
+    }
+    if (fd < 0)
+        return Opened::Busy;
+    LockedFile locked(fd);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return Opened::Busy;
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd, &held) != 0 || ::stat(path.constData(), &named) != 0
+        || held.st_ino != named.st_ino || held.st_dev != named.st_dev)
+        return Opened::Busy;
+    file = std::move(locked);
+    return how;
+}
+
+[[nodiscard]] QByteArray readAll(int fd)
+{
+    QByteArray content;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            return content;
+        content.append(buffer, got);
+    }
+}
+
+[[nodiscard]] bool isText(const QByteArray &content)
+{
+    return !content.contains('\0');
+}
+
+[[nodiscard]] IniLines splitLines(const QByteArray &content)
+{
+    if (content.isEmpty())
+        return {};
+    IniLines lines = content.split('\n');
+    if (content.endsWith('\n'))
+        lines.removeLast();
+    for (QByteArray &line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    return lines;
+}
+
+[[nodiscard]] bool replaceFile(const QString &path, const IniLines &lines)
+{
+    QByteArray content;
+    for (const QByteArray &line : lines)
+        content += line + "\r\n";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(content);
+    return file.commit();
+}
+
+} // namespace
+
+IniReadResult readIniLines(const QString &path, const IniRetryPolicy &policy)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.exists())
+        return {IniAccess::Missing, {}};
+    for (int attempt = 0; attempt < policy.attempts; ++attempt) {
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray content = file.readAll();
+            if (!isText(content))
+                return {IniAccess::NotText, {}};
+            return {IniAccess::Done, splitLines(content)};
+        }
+        waitBeforeRetry(policy, attempt);
+    }
+    return {IniAccess::Unavailable, {}};
+}
+
+IniAccess editIniLines(const QString &path, const IniRetryPolicy &policy, bool createMissing,
+                       const std::function<bool(IniLines &)> &edit)
+{
+    if (path.isEmpty())
+        return IniAccess::Missing;
+    const QByteArray nativePath = QFile::encodeName(path);
+    LockedFile file;
+    Opened how = Opened::Busy;
+    for (int attempt = 0; attempt < policy.attempts && how == Opened::Busy; ++attempt) {
+        how = openExclusive(nativePath, createMissing, file);
+        if (how == Opened::Busy)
+            waitBeforeRetry(policy, attempt);
+    }
+    if (how == Opened::Missing)
+        return IniAccess::Missing;
+    if (how == Opened::Busy)
+        return IniAccess::Unavailable;
+
+    const QByteArray content = readAll(file.fd());
+    if (!isText(content))
+        return IniAccess::NotText;
+    IniLines lines = how == Opened::Created ? IniLines{QByteArray()} : splitLines(content);
+    if (!edit(lines))
+        return IniAccess::Unchanged;
+    return replaceFile(path, lines) ? IniAccess::Done : IniAccess::WriteFailed;
+}
+
+QString iniText(const QByteArray &line)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(line);
+    return utf8.hasError() ? QString::fromLatin1(line) : text;
+}
+
+QByteArray iniBytes(const QString &text)
+{
+    return text.toUtf8();
+}

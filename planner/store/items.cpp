@@ -1,0 +1,222 @@
+#include "store/items.h"
+
+#include "common/chart_lookup.h"
+#include "common/message.h"
+#include "common/report_step.h"
+#include "control/progress_window.h"
+#include "control/tavora_chart_ctl.h"
+#include "model/gantt_items.h"
+#include "model/rows.h"
+#include "model/styles.h"
+
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+// The platform's failure for using an object that is not there.
+constexpr long ObjectNotSet = 91;
+// The rows' own number for a key that no row has.
+constexpr long RowKeyNotFound = 50229;
+constexpr int ProgressStep = 20;
+
+const clsGanttItem &requireItem(const clsItems::ItemPtr &item)
+{
+    if (!item)
+        throw ChartError(ObjectNotSet,
+                         QStringLiteral("Object variable or With block variable not set"));
+    return *item;
+}
+
+} // namespace
+
+clsItems::clsItems(TavoraChartCtl &chart, const clsGeneralOptions &options, QWidget *mainWindow)
+    : m_chart(chart), m_options(options), m_mainWindow(mainWindow)
+{
+}
+
+void clsItems::AddMessenger(iMessenger &pClsMessenger)
+{
+    m_messengers.Add(pClsMessenger);
+}
+
+void clsItems::RemoveMessenger(const iMessenger &pClsMessenger)
+{
+    try {
+        m_messengers.Remove(pClsMessenger.ID());
+    } catch (...) {
+        // Unregistering never fails for the window that is going away.
+    }
+}
+
+std::shared_ptr<clsRow> clsItems::rowOf(const clsGanttItem &item)
+{
+    // Consecutive items mostly sit on one row, so the row of the previous record is reused.
+    if (m_rowCache && m_rowCache->Key() == item.RowKey())
+        return m_rowCache;
+    std::shared_ptr<clsRow> row = m_chart.Rows()->Item(item.RowKey());
+    if (!row) {
+        throw ChartError(RowKeyNotFound,
+                         item.RowKey() + QStringLiteral("\r\nRow object not found, invalid key"));
+    }
+    m_rowCache = row;
+    return row;
+}
+
+void clsItems::ItemToArray(const clsGanttItem &item, clsItemTable::Record &record)
+{
+    PassErrorsOn(QStringLiteral("Sub:clsItems:ItemToArray"), [&] {
+        // Dates are cut toward zero, so days before 30 December 1899 keep a positive time.
+        const DateTime startDay = std::trunc(item.StartDate());
+        const DateTime endDay = std::trunc(item.EndDate());
+        record[clsItemTable::ColKey] = item.Key();
+        record[clsItemTable::ColCaption] = item.Caption();
+        record[clsItemTable::ColStartDate] = startDay;
+        record[clsItemTable::ColStartTime] = item.StartDate() - startDay;
+        record[clsItemTable::ColEndDate] = endDay;
+        record[clsItemTable::ColEndTime] = item.EndDate() - endDay;
+        record[clsItemTable::ColTag] = item.Tag();
+        record[clsItemTable::ColText] = item.Text();
+        // Last, so that a record whose resource cannot be found still holds the item's own data.
+        record[clsItemTable::ColResource] = rowOf(item)->Caption();
+    });
+}
+
+bool clsItems::ReadItems()
+{
+    static const QString source = QStringLiteral("Function:clsItems:ReadItems");
+    m_table.Reset();
+    // A load replaces every row object; none of the old ones may answer for a key.
+    m_rowCache.reset();
+    const long count = m_chart.GanttItems()->Count();
+    if (count == 0)
+        return true;
+
+    m_table.Reset(count);
+    frmProgress progress(QStringLiteral("Reading appointments"), count, false, m_mainWindow);
+    bool completed = true;
+    for (long i = 0; i < count && completed; ++i) {
+        if (i % ProgressStep == 0)
+            progress.setValue(i);
+        completed = RunStep(source, [&] {
+            ItemToArray(requireItem(m_chart.GanttItems()->Item(QString::number(i + 1))),
+                        m_table.Row(i));
+        });
+    }
+    if (completed)
+        completed = m_messengers.Broadcast(source,
+                                           [](iMessenger &listener) { listener.ItemsChanged(); });
+    resetMainWindowPointer();
+    return completed;
+}
+
+void clsItems::Add(const ItemPtr &pClsItem, const QString &pStrOrigin)
+{
+    static const QString source = QStringLiteral("Sub:clsItems:Add");
+    clsItemTable::Record record;
+    if (!RunStep(source, [&] { ItemToArray(requireItem(pClsItem), record); }))
+        return;
+    m_table.AppendRow(record);
+    const QString key = record[clsItemTable::ColKey].toString();
+    m_messengers.Broadcast(source,
+                           [&](iMessenger &listener) { listener.ItemAdded(key, pStrOrigin); });
+}
+
+void clsItems::UpdateItem(const ItemPtr &pClsItem, const QString &pStrOrigin)
+{
+    static const QString source = QStringLiteral("Sub:clsItems:UpdateItem");
+    if (!pClsItem) {
+        (void)RunStep(source, [&] { requireItem(pClsItem); });
+        return;
+    }
+    const QString key = pClsItem->Key();
+    const long row = m_table.Find(key);
+    if (row < 0) {
+        ShowMessage(QStringLiteral("Update failed for item ") + key, QMessageBox::Ok,
+                    QMessageBox::Critical);
+        return;
+    }
+    if (!RunStep(source, [&] { ItemToArray(*pClsItem, m_table.Row(row)); }))
+        return;
+    m_messengers.Broadcast(source,
+                           [&](iMessenger &listener) { listener.ItemChanged(key, pStrOrigin); });
+}
+
+clsItems::ItemPtr clsItems::Item(const QString &pStrItemKey)
+{
+    if (pStrItemKey.isEmpty())
+        return nullptr;
+    ItemPtr item;
+    (void)RunStep(QStringLiteral("Function:clsItems:Item"),
+                  [&] { item = m_chart.GanttItems()->Item(pStrItemKey); });
+    return item;
+}
+
+void clsItems::ItemSelected(const ItemPtr &pClsItem, const QString &pStrOrigin)
+{
+    if (pClsItem)
+        ItemSeledctedById(pClsItem->Key(), pStrOrigin);
+}
+
+void clsItems::ItemSeledctedById(const QString &pStrItemID, const QString &pStrOrigin)
+{
+    // Set first: a listener reads SelectedItem while it is told.
+    m_selectedItem = pStrItemID;
+    m_messengers.Broadcast(QStringLiteral("Sub:clsItems:ItemSelected"), [&](iMessenger &listener) {
+        listener.ItemSelected(pStrItemID, pStrOrigin);
+    });
+}
+
+void clsItems::RowsChanged()
+{
+    m_messengers.Broadcast(QStringLiteral("Sub:clsItems:RowsChanged"),
+                           [](iMessenger &listener) { listener.RowsChanged(); });
+}
+
+void clsItems::RowStylesChanged()
+{
+    m_messengers.Broadcast(QStringLiteral("Sub:clsItems:RowStylesChanged"),
+                           [](iMessenger &listener) { listener.RowStylesChanged(); });
+}
+
+void clsItems::ItemStylesChanged()
+{
+    static const QString source = QStringLiteral("Sub:clsItems:ItemStylesChanged");
+    auto progress = std::make_unique<frmProgress>(QStringLiteral("Updating styles"), Count() - 1,
+                                                  false, m_mainWindow);
+    bool completed = true;
+    for (long i = 0; i < Count() && completed; ++i) {
+        if (i % ProgressStep == 0)
+            progress->setValue(i);
+        completed = RunStep(source, [&] {
+            const QString key = m_table.Value(i, clsItemTable::ColKey).toString();
+            const ItemPtr item = m_chart.GanttItems()->Item(key);
+            // An item whose style is not in the list keeps its movement.
+            const auto style = item ? FindStyle(*m_chart.Styles(), item->StyleIndex()) : nullptr;
+            if (style)
+                item->setAllowedMovement(style->Fixed() ? MT_MOVEMENTDISABLED : MT_UNRESTRICTED);
+        });
+    }
+    progress.reset();
+    if (!completed)
+        return;
+    m_chart.Redraw();
+    m_messengers.Broadcast(source, [](iMessenger &listener) { listener.ItemStylesChanged(); });
+}
+
+clsItems::ItemPtr clsItems::GetItemByIndex(long pLngIx)
+{
+    try {
+        const QString key = m_table.Value(pLngIx, clsItemTable::ColKey).toString();
+        return key.isEmpty() ? nullptr : m_chart.GanttItems()->Item(key);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void clsItems::resetMainWindowPointer() const
+{
+    if (m_mainWindow)
+        m_mainWindow->unsetCursor();
+}

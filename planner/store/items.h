@@ -1,0 +1,86 @@
+#pragma once
+
+#include "store/item_collection.h"
+#include "store/item_table.h"
+#include "store/messengers.h"
+
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+class TavoraChartCtl;
+class clsGanttItem;
+class clsGeneralOptions;
+class clsRow;
+
+// The planner's appointment store. The chart's Gantt items are the appointments; the store keeps
+// one record per item beside them, tells every listener about each change a window makes, and
+// holds the rules for deleting appointments. The caller creates or changes the chart item first
+// and then tells the store; only deletion goes the other way.
+class clsItems
+{
+public:
+    using ItemPtr = std::shared_ptr<clsGanttItem>;
+
+    // `mainWindow` (may be null) gets its pointer reset after a rebuild.
+    clsItems(TavoraChartCtl &chart, const clsGeneralOptions &options,
+             QWidget *mainWindow = nullptr);
+
+    // Listeners. A second listener with an ID already present is refused with a ChartError.
+    void AddMessenger(iMessenger &pClsMessenger);
+    void RemoveMessenger(const iMessenger &pClsMessenger);
+
+    // The appointment table itself, not a copy: the list view sorts it in place.
+    [[nodiscard]] clsItemTable &XArray() { return m_table; }
+    [[nodiscard]] long Count() const { return m_table.RowCount(); }
+
+    // Rebuilds the table from the chart; false when the user aborted after a failure.
+    bool ReadItems();
+    void Add(const ItemPtr &pClsItem, const QString &pStrOrigin);
+    void UpdateItem(const ItemPtr &pClsItem, const QString &pStrOrigin);
+
+    // Deletion with the user's confirmation, the listeners' veto and the extension to the later
+    // appointments of a series. `pClsItemCollection` is extended in place.
+    bool DeleteItem(const ItemPtr &pClsItem, const QString &pStrOrigin, bool pBolAskUser);
+    bool DeleteItems(clsItemCollection &pClsItemCollection, const QString &pStrOrigin,
+                     bool pBolAskUser);
+    // One appointment without any question; the clean-up of old appointments calls it directly.
+    bool Delete(const ItemPtr &item, const QString &origin);
+
+    // The chart's item with that key; the empty key gives nothing.
+    [[nodiscard]] ItemPtr Item(const QString &pStrItemKey);
+    [[nodiscard]] const QString &SelectedItem() const { return m_selectedItem; }
+    void ItemSelected(const ItemPtr &pClsItem, const QString &pStrOrigin);
+    void ItemSeledctedById(const QString &pStrItemID, const QString &pStrOrigin);
+
+    void RowsChanged();
+    void RowStylesChanged();
+    // Re-applies the styles' Fixed flag to every appointment, redraws and tells the listeners.
+    void ItemStylesChanged();
+
+    // The table row holding that key, negative when absent.
+    [[nodiscard]] long GetItemIndex(const QString &pStrItemID) const
+    {
+        return m_table.Find(pStrItemID);
+    }
+    // The chart item of a table row; nothing on any failure.
+    [[nodiscard]] ItemPtr GetItemByIndex(long pLngIx);
+
+private:
+    // Writes columns 0-8 of a record; its failures travel on to the calling operation.
+    void ItemToArray(const clsGanttItem &item, clsItemTable::Record &record);
+    [[nodiscard]] std::shared_ptr<clsRow> rowOf(const clsGanttItem &item);
+    // Adds the later appointments of the first series in the collection when the user agrees.
+    bool extendToSeries(clsItemCollection &items);
+    bool askListenersToDelete(const QString &key, const QString &origin);
+    void resetMainWindowPointer() const;
+
+    TavoraChartCtl &m_chart;
+    const clsGeneralOptions &m_options;
+    QWidget *m_mainWindow;
+    clsItemTable m_table;
+    clsMessengers m_messengers;
+    QString m_selectedItem;
+    std::shared_ptr<clsRow> m_rowCache;
+};

@@ -1,0 +1,244 @@
+#include "ini_test_support.h"
+
+#include "support/dialog_recorder.h"
+
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+using korvane::test::dialogRecorder;
+using korvane::test::IniFileTest;
+
+namespace {
+
+// The three lines the first write to a missing file produces.
+TEST_F(IniFileTest, WriteToMissingFileCreatesItWithAnEmptyLineTheSectionAndTheKey)
+{
+    EXPECT_TRUE(ini.WriteProfileBol("Confirmations", "Quit", false));
+    EXPECT_EQ(fileContent(), QByteArray("\r\n[CONFIRMATIONS]\r\nQUIT=0\r\n"));
+}
+
+TEST_F(IniFileTest, WriteReplacesTheKeyLineFoundInAnyLetterCase)
+{
+    writeFile("[Confirmations]\r\nundo=1\r\nquit=1\r\n[General]\r\nquit=7\r\n");
+    EXPECT_TRUE(ini.WriteProfileBol("Confirmations", "Quit", false));
+    EXPECT_EQ(fileContent(),
+              QByteArray("[Confirmations]\r\nundo=1\r\nQUIT=0\r\n[General]\r\nquit=7\r\n"));
+}
+
+TEST_F(IniFileTest, NewKeyGoesJustBeforeTheNextSectionHeader)
+{
+    writeFile("[A]\r\nX=1\r\n\r\n[B]\r\nY=2\r\n");
+    EXPECT_TRUE(ini.WriteProfileString("a", "z", "new value"));
+    EXPECT_EQ(fileContent(), QByteArray("[A]\r\nX=1\r\n\r\nZ=new value\r\n[B]\r\nY=2\r\n"));
+}
+
+TEST_F(IniFileTest, NewKeyInTheLastSectionIsAppendedAndANewSectionFollowsAtTheEnd)
+{
+    writeFile("[A]\r\nX=1\r\n");
+    EXPECT_TRUE(ini.WriteProfileString("A", "Y", "2"));
+    EXPECT_TRUE(ini.WriteProfileInt("Other", "N", -5));
+    EXPECT_EQ(fileContent(), QByteArray("[A]\r\nX=1\r\nY=2\r\n[OTHER]\r\nN=-5\r\n"));
+}
+
+TEST_F(IniFileTest, BlankSectionWritesNothing)
+{
+    EXPECT_TRUE(ini.WriteProfileString("  ", "Key", "1"));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(IniFileTest, WhatWeWriteReadsBackEqual)
+{
+    const struct {
+        const char *section;
+        const char *key;
+        QString value;
+    } entries[] = {
+        {"General", "Name", QStringLiteral("Müller & Söhne, Werkstatt 2")},
+        {"General", "Blanks", QStringLiteral("  kept as written  ")},
+        {"ScreenLayout", "Main", QStringLiteral("0|10|20|800|600")},
+        {"Other", "Equals", QStringLiteral("a=b=c")},
+        {"Other", "Empty", QString()},
+    };
+    for (const auto &entry : entries)
+        ASSERT_TRUE(ini.WriteProfileString(entry.section, entry.key, entry.value));
+    const clsIniFile reader(path);
+    for (const auto &entry : entries) {
+        EXPECT_EQ(reader.ReadProfileString(entry.section, entry.key, "default"), entry.value)
+            << entry.key;
+    }
+}
+
+// How a key is looked up: letter case ignored, lines compared as they stand, the section ends at
+// the next header.
+TEST_F(IniFileTest, ReadFindsKeysAsTheFileHasThem)
+{
+    writeFile("; comment\r\n[general]\r\nbackupdays=12\r\n KEYWITHBLANK=1\r\nSpaced= a b \r\n"
+              "[Next]\r\nOnlyHere=x\r\n");
+    const struct {
+        const char *section;
+        const char *key;
+        QString expected;
+    } cases[] = {
+        {"GENERAL", "BackupDays", QStringLiteral("12")},
+        {"General", "KeyWithBlank", QStringLiteral("default")},
+        {"General", "Spaced", QStringLiteral(" a b ")},
+        {"General", "OnlyHere", QStringLiteral("default")},
+        {"next", "onlyhere", QStringLiteral("x")},
+        {"Missing", "BackupDays", QStringLiteral("default")},
+        {" ", "BackupDays", QString()},
+        {"General", "", QString()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ini.ReadProfileString(c.section, c.key, "default"), c.expected)
+            << c.section << "/" << c.key;
+}
+
+TEST_F(IniFileTest, NumbersAreReadFromTheBeginningOfTheValue)
+{
+    writeFile("[N]\r\nA=12days\r\nB=days\r\nC= 7\r\nD=2.5\r\nE=3.5\r\nF=-4\r\nG=99999999999\r\n"
+              "H=\r\n");
+    const struct {
+        const char *key;
+        long expected;
+    } cases[] = {{"A", 12}, {"B", 0}, {"C", 7}, {"D", 2}, {"E", 4},
+                 {"F", -4}, {"G", 33}, {"H", 0}, {"Absent", 33}};
+    for (const auto &c : cases)
+        EXPECT_EQ(ini.ReadProfileInt("N", c.key, 33), c.expected) << c.key;
+    EXPECT_TRUE(ini.ReadProfileBol("N", "A", false));
+    EXPECT_FALSE(ini.ReadProfileBol("N", "B", true));
+    EXPECT_TRUE(ini.ReadProfileBol("N", "Absent", true));
+}
+
+TEST_F(IniFileTest, SectionLinesAreTrimmedWithoutBlanksAndComments)
+{
+    writeFile("[Other]\r\nX=1\r\n  [Recent]  \r\n  FILE1=/a  \r\n\r\n;FILE9=/z\r\nFILE2=/b\r\n"
+              " [Next]\r\nFILE3=/c\r\n");
+    EXPECT_EQ(ini.ReadProfileSection("RECENT"), QStringList({"FILE1=/a", "FILE2=/b"}));
+    EXPECT_TRUE(ini.ReadProfileSection("Absent").isEmpty());
+}
+
+TEST_F(IniFileTest, DeleteSectionRemovesItsHeaderAndLinesOnly)
+{
+    writeFile("[A]\r\nX=1\r\n[recent]\r\nFILE1=/a\r\n\r\n[B]\r\nY=2\r\n");
+    EXPECT_TRUE(ini.DeleteProfileSection("RECENT"));
+    EXPECT_EQ(fileContent(), QByteArray("[A]\r\nX=1\r\n[B]\r\nY=2\r\n"));
+    EXPECT_TRUE(ini.DeleteProfileSection("Absent"));
+    EXPECT_EQ(fileContent(), QByteArray("[A]\r\nX=1\r\n[B]\r\nY=2\r\n"));
+}
+
+TEST_F(IniFileTest, DeleteSectionOfAMissingFileCreatesNothing)
+{
+    EXPECT_TRUE(ini.DeleteProfileSection("RECENT"));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+// Files written by an older installation hold 8-bit text; their lines are read and kept as
+// they are.
+TEST_F(IniFileTest, EightBitLinesAreReadAndKeptByteForByte)
+{
+    const QByteArray legacy("[User]\r\nName=M\xFCller\r\n");
+    writeFile(legacy);
+    EXPECT_EQ(ini.ReadProfileString("User", "Name", {}), QStringLiteral("Müller"));
+    ASSERT_TRUE(ini.WriteProfileString("User", "Id", "7"));
+    EXPECT_EQ(fileContent(), legacy + "ID=7\r\n");
+}
+
+TEST_F(IniFileTest, LinesEndingInLineFeedOnlyAreRead)
+{
+    writeFile("[General]\nBackupDays=4\n");
+    EXPECT_EQ(ini.ReadProfileInt("General", "BackupDays", 10), 4);
+}
+
+// A damaged file reads as empty, so every value falls back to its default.
+TEST_F(IniFileTest, DamagedFilesGiveTheDefaults)
+{
+    const struct {
+        const char *name;
+        std::optional<QByteArray> content;
+    } cases[] = {
+        {"missing", std::nullopt},
+        {"empty", QByteArray()},
+        {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\r\n[General]\r\nBackupDays=3\r\n", 38)},
+        {"truncated", QByteArray("[General]\r\nBackupDa")},
+        {"header only", QByteArray("[Gene")},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(path);
+        if (c.content)
+            writeFile(*c.content);
+        EXPECT_EQ(ini.ReadProfileInt("General", "BackupDays", 10), 10) << c.name;
+    }
+    EXPECT_TRUE(dialogRecorder().messages.empty());
+}
+
+TEST_F(IniFileTest, BinaryFileIsNeverRewritten)
+{
+    const QByteArray binary("\x7F" "ELF\0\0\x01[General]\nX=1\n", 21);
+    writeFile(binary);
+    EXPECT_FALSE(ini.WriteProfileInt("General", "BackupDays", 5));
+    EXPECT_FALSE(ini.DeleteProfileSection("General"));
+    EXPECT_EQ(fileContent(), binary);
+    ASSERT_EQ(dialogRecorder().messages.size(), 2u);
+    EXPECT_EQ(dialogRecorder().messages[0].text,
+              "The settings file is not a text file and was left unchanged: " + path);
+}
+
+TEST_F(IniFileTest, TruncatedFileKeepsWhatItHoldsWhenWritten)
+{
+    writeFile("[General]\r\nSaveAuto=0\r\nBackupDa");
+    ASSERT_TRUE(ini.WriteProfileInt("Confirmations", "Quit", 0));
+    EXPECT_EQ(fileContent(),
+              QByteArray("[General]\r\nSaveAuto=0\r\nBackupDa\r\n[CONFIRMATIONS]\r\nQUIT=0\r\n"));
+}
+
+// Another writer holding the file through every attempt: the user is told and nothing changes.
+TEST_F(IniFileTest, FileHeldByAnotherWriterTimesOut)
+{
+    writeFile("[General]\r\nBackupDays=4\r\n");
+    const int held = ::open(QFile::encodeName(path).constData(), O_RDWR);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    EXPECT_FALSE(ini.WriteProfileInt("General", "BackupDays", 9));
+    EXPECT_EQ(ini.ReadProfileInt("General", "BackupDays", 10), 4);
+    ::close(held);
+
+    ASSERT_EQ(dialogRecorder().messages.size(), 1u);
+    EXPECT_EQ(dialogRecorder().messages[0].text, "Timeout accessing file: " + path);
+    EXPECT_EQ(dialogRecorder().messages[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(ini.WriteProfileInt("General", "BackupDays", 9));
+    EXPECT_EQ(ini.ReadProfileInt("General", "BackupDays", 10), 9);
+}
+
+} // namespace
+
+namespace {
+
+// Writers that meet on one file take turns: no key that any of them wrote is lost.
+TEST_F(IniFileTest, ConcurrentWritersLoseNothing)
+{
+    constexpr int writers = 4;
+    constexpr int keysEach = 25;
+    std::vector<std::thread> threads;
+    for (int w = 0; w < writers; ++w) {
+        threads.emplace_back([this, w] {
+            clsIniFile own(path);
+            own.setRetryPolicy({5000, std::chrono::milliseconds(1)});
+            for (int k = 0; k < keysEach; ++k)
+                own.WriteProfileInt(QStringLiteral("Writer%1").arg(w), QStringLiteral("K%1").arg(k), k);
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+
+    for (int w = 0; w < writers; ++w) {
+        EXPECT_EQ(ini.ReadProfileSection(QStringLiteral("Writer%1").arg(w)).size(), keysEach) << w;
+        EXPECT_EQ(ini.ReadProfileInt(QStringLiteral("Writer%1").arg(w), "K24", -1), 24) << w;
+    }
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#include "ini_test_support.h"
+
+#include "config/mru.h"
+
+using korvane::test::IniFileTest;
+
+namespace {
+
+[[nodiscard]] QStringList entries(const clsMRU &list)
+{
+    QStringList result;
+    for (int position = 1; position <= list.Count(); ++position)
+        result.append(list.Item(position));
+    return result;
+}
+
+TEST(MruTest, MostRecentFirstUniqueInAnyCaseAtMostFive)
+{
+    clsMRU list;
+    for (const char *path : {"/a.rcd", "/b.rcd", "/c.rcd", "/A.RCD", "/d.rcd", "/e.rcd", "/f.rcd"})
+        list.Add(path);
+    EXPECT_EQ(entries(list), QStringList({"/f.rcd", "/e.rcd", "/d.rcd", "/A.RCD", "/c.rcd"}));
+    EXPECT_EQ(list.Item(6), QString());
+    EXPECT_EQ(list.Item(0), QString());
+
+    list.Remove("/D.rcd");
+    EXPECT_EQ(entries(list), QStringList({"/f.rcd", "/e.rcd", "/A.RCD", "/c.rcd"}));
+    list.Add(QString());
+    EXPECT_EQ(list.Count(), 4);
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+}
+
+using MruFileTest = IniFileTest;
+
+TEST_F(MruFileTest, SavedListLoadsInTheSameOrder)
+{
+    clsMRU list;
+    for (const char *path : {"/c.rcd", "/b.rcd", "/a.rcd"})
+        list.Add(path);
+    list.Save(ini);
+    EXPECT_EQ(fileContent(), QByteArray("\r\n[RECENT]\r\nFILE1=/a.rcd\r\nFILE2=/b.rcd\r\nFILE3=/c.rcd\r\n"));
+
+    clsMRU loaded;
+    loaded.Add("/stale.rcd");
+    loaded.Load(ini);
+    EXPECT_EQ(entries(loaded), entries(list));
+}
+
+TEST_F(MruFileTest, SaveReplacesTheWholeSection)
+{
+    writeFile("[Recent]\r\nFILE1=/old1\r\nFILE2=/old2\r\nFILE3=/old3\r\n[General]\r\nSaveAuto=0\r\n");
+    clsMRU list;
+    list.Add("/new");
+    list.Save(ini);
+    EXPECT_EQ(fileContent(), QByteArray("[General]\r\nSaveAuto=0\r\n[RECENT]\r\nFILE1=/new\r\n"));
+}
+
+TEST_F(MruFileTest, LoadCollapsesDuplicatesAndSkipsEntriesWithoutPath)
+{
+    writeFile("[RECENT]\r\nFILE1=/x=1.rcd\r\nFILE2=/B.rcd\r\nno separator\r\nFILE3=\r\nFILE4=/b.rcd\r\n"
+              "FILE5=/c\r\nFILE6=/d\r\nFILE7=/e\r\nFILE8=/f\r\n");
+    clsMRU list;
+    list.Load(ini);
+    EXPECT_EQ(entries(list), QStringList({"/x=1.rcd", "/B.rcd", "/c", "/d", "/e"}));
+}
+
+} // namespace
