@@ -83,6 +83,7 @@ struct RowopsChart : ::testing::Test {
     {
         return {int((heading(position).Left() + heading(position).Right()) / 2), 30};
     }
+    [[nodiscard]] PointerShape pointer() const { return ctl.mp_oMouseState().pointer; }
 
     // The idle pointer decides what a press starts; the selected item of a row or heading is
     // recognised from the second position over it, so the pointer rests there twice.
