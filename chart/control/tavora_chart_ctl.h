@@ -37,6 +37,8 @@ class QMimeData;
 class QMouseEvent;
 class QPainter;
 class QScrollBar;
+struct FixedColumnFit;
+class clsRowHeading;
 class clsGanttItem;
 class iPropertyStore;
 class clsRow;
@@ -578,17 +580,51 @@ private:
 public:
     // ---- end of geometry and scrolling ---------------------------------------------------
 
-    // ---- Keyboard (chart/interact/keyboard.cpp) ------------------------------------------
-    // Keys go to the host; Page Up and Page Down also page through the rows.
+    // ---- Row, heading, divider and time-line operations; keyboard (chart/interact/) --------
+    // The operations the pointer's state machine runs in the fixed column, on the divider and on
+    // the time-line heading, each for its press, its drag steps and its release
+    // (row_operations.cpp, heading_operations.cpp, divider_drag.cpp, timeline_drag.cpp); and the
+    // keys passed to the host, Page Up and Page Down paging through the rows (keyboard.cpp).
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
+    void mp_DragSelectRow(DragMode mode, double X, double Y);
+    void mp_DragMoveRow(DragMode mode, double X, double Y);
+    void mp_DragRowHeight(DragMode mode, double X, double Y);
+    void mp_DragSelectRowHeading(DragMode mode, double X, double Y);
+    void mp_DragMoveRowHeading(DragMode mode, double X, double Y);
+    void mp_DragRowHeadingWidth(DragMode mode, double X, double Y);
+    void mp_DragMoveDivider(DragMode mode, double X, double Y);
+    void mp_DragTimeLine(DragMode mode, double X, double Y);
+    // Scrolls the fixed column while a heading is dragged beyond either side of it.
+    void mp_DynamicRowHeadingMove(double X);
+    void mp_RowMovePress(double X, double Y);
+    void mp_RowMoveDrag(double Y);
+    void mp_RowMoveRelease(double X, double Y);
+    void mp_HeadingMovePress(double X, double Y);
+    void mp_HeadingMoveDrag(double X);
+    void mp_HeadingMoveRelease(double X, double Y);
+    void mp_MoveRowHeadingWithCells(long origin, long destination);
+    void mp_HeadingWidthRelease(long division, double X);
+    void mp_ApplyFixedColumnFit(const FixedColumnFit &fit);
+    [[nodiscard]] bool mp_bRowMergesValues(long index) const;
+    void mp_RaiseRowMouseDown(long row, long cell, double X, double Y);
+    void mp_RaiseRowMouseUp(long row, long cell, double X, double Y);
+    [[nodiscard]] std::shared_ptr<clsRowHeading> mp_oRowHeadingAt(long index) const;
     void mp_PageRows(short keyCode);
 
+    // What the press of a row operation found, for its drag steps and its release.
+    struct RowOperationFields {
+        long originY = 0;            // row height: y of the press
+        long rowMoveOrigin = 0;      // row at the press; 0 for none
+        long headingMoveOrigin = -1; // heading column at the press; -1 for none
+    };
+    RowOperationFields m_rowOps;
+
 public:
-    // ---- end of keyboard ------------------------------------------------------------------
+    // ---- end of row, heading, divider and time-line operations ----------------------------
 
     // Services to the library's own classes.
     // Hands a failure to the reporter; throws ChartError when the host asked for raised errors.

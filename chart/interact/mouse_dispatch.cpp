@@ -12,8 +12,7 @@
 // event is trapped under the member the host knows it by; a raised error cannot travel through
 // the window system's event handling, so it ends there once it was reported.
 
-// One entry per hover target that starts an operation. The operations of rows, headings, the
-// divider and the time-line drag join this table with their routines.
+// One entry per hover target that starts an operation.
 const std::vector<TavoraChartCtl::MouseOperationEntry> &TavoraChartCtl::mp_oMouseOperations()
 {
     static const std::vector<MouseOperationEntry> operations{
@@ -43,6 +42,23 @@ const std::vector<TavoraChartCtl::MouseOperationEntry> &TavoraChartCtl::mp_oMous
          }},
         {HoverTarget::TimeLineFixed, MouseOperation::TimeLinePress,
          [](TavoraChartCtl &c, DragMode m, double &x, double &y) { c.mp_PressTimeLine(m, x, y); }},
+        // Rows, headings, the divider and the time-line drag (row_operations.cpp and the others).
+        {HoverTarget::RowDivision, MouseOperation::RowHeight,
+         [](TavoraChartCtl &c, DragMode m, double &x, double &y) { c.mp_DragRowHeight(m, x, y); }},
+        {HoverTarget::SelectedRow, MouseOperation::RowMove,
+         [](TavoraChartCtl &c, DragMode m, double &x, double &y) { c.mp_DragMoveRow(m, x, y); }},
+        {HoverTarget::Row, MouseOperation::SelectingRow,
+         [](TavoraChartCtl &c, DragMode m, double &x, double &y) { c.mp_DragSelectRow(m, x, y); }},
+        {HoverTarget::HeadingDivision, MouseOperation::HeadingWidth,
+         [](TavoraChartCtl &c, DragMode m, double &x, double &y) { c.mp_DragRowHeadingWidth(m, x, y); }},
+        {HoverTarget::SelectedHeading, MouseOperation::HeadingMove,
+         [](TavoraChartCtl &c, DragMode m, double &x, double &y) { c.mp_DragMoveRowHeading(m, x, y); }},
+        {HoverTarget::Heading, MouseOperation::SelectingHeading,
+         [](TavoraChartCtl &c, DragMode m, double &x, double &y) { c.mp_DragSelectRowHeading(m, x, y); }},
+        {HoverTarget::TimeLineScroll, MouseOperation::TimeLineDrag,
+         [](TavoraChartCtl &c, DragMode m, double &x, double &y) { c.mp_DragTimeLine(m, x, y); }},
+        {HoverTarget::FixedColumnDivider, MouseOperation::DividerDrag,
+         [](TavoraChartCtl &c, DragMode m, double &x, double &y) { c.mp_DragMoveDivider(m, x, y); }},
     };
     return operations;
 }

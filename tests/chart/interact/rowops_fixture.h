@@ -13,6 +13,18 @@
 
 namespace korvane::test {
 
+// The names among `names` that `wanted` lists, in their order: painting raises draw events of
+// its own in between.
+inline QStringList only(const QStringList &names, const QStringList &wanted)
+{
+    QStringList result;
+    for (const QString &name : names) {
+        if (wanted.contains(name))
+            result << name;
+    }
+    return result;
+}
+
 // A shown control of 600 x 400 pixels with the default properties, driven by real mouse and key
 // events. Rows are keyed R1, R2, ...; the cell of row Rk under heading h reads "Rk.h", so a
 // test can see which cell stands where.
@@ -71,6 +83,7 @@ struct RowopsChart : ::testing::Test {
     {
         return {int((heading(position).Left() + heading(position).Right()) / 2), 30};
     }
+    [[nodiscard]] PointerShape pointer() const { return ctl.mp_oMouseState().pointer; }
 
     // The idle pointer decides what a press starts; the selected item of a row or heading is
     // recognised from the second position over it, so the pointer rests there twice.

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 using korvane::test::EventRecorder;
+using korvane::test::only;
 using korvane::test::RowopsChart;
 
 using RowopsKeys = RowopsChart;
@@ -56,13 +57,8 @@ TEST_F(RowopsKeys, PagingThroughTheRows)
 
     QTest::keyClick(&ctl, Qt::Key_PageDown);
     EXPECT_EQ(ctl.FirstVisibleRow(), 1 + page);
-    // The repaint that follows raises the frame's drawing events; only the key and scroll
-    // events are asked about here.
-    QStringList raised = events.names();
-    raised.removeIf([](const QString &name) {
-        return name == QLatin1String("ControlRedrawn") || name.endsWith(QLatin1String("Draw"));
-    });
-    EXPECT_EQ(raised, QStringList({"KeyDown", "Scroll", "KeyUp"}));
+    EXPECT_EQ(only(events.names(), {"KeyDown", "KeyPress", "Scroll", "KeyUp"}),
+              QStringList({"KeyDown", "Scroll", "KeyUp"}));
 
     QTest::keyClick(&ctl, Qt::Key_PageUp);
     EXPECT_EQ(ctl.FirstVisibleRow(), 1);
