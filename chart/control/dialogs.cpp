@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QInputDialog>
 
 namespace {
 
@@ -44,6 +45,27 @@ public:
         const QFont chosen = QFontDialog::getFont(&ok, initial, parent);
         return ok ? std::optional<QFont>(chosen) : std::nullopt;
     }
+
+    std::optional<int> chooseItem(QWidget *parent, const QString &title, const QString &label,
+                                  const QStringList &items, int current) override
+    {
+        bool ok = false;
+        const QString chosen =
+            QInputDialog::getItem(parent, title, label, items, current, false, &ok);
+        if (!ok)
+            return std::nullopt;
+        const int index = items.indexOf(chosen);
+        return index >= 0 ? std::optional<int>(index) : std::nullopt;
+    }
+
+    std::optional<QString> inputText(QWidget *parent, const QString &title, const QString &prompt,
+                                     const QString &defaultText) override
+    {
+        bool ok = false;
+        const QString text =
+            QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
+        return ok ? std::optional<QString>(text) : std::nullopt;
+    }
 };
 
 QtDialogs g_qtDialogs;
@@ -59,4 +81,22 @@ iDialogs &activeDialogs()
 void installDialogs(iDialogs *dialogs)
 {
     g_installed = dialogs;
+}
+
+QMessageBox::StandardButton SilentDialogs::messageBox(QWidget *, const QString &, const QString &,
+                                                      QMessageBox::StandardButtons,
+                                                      QMessageBox::Icon,
+                                                      QMessageBox::StandardButton defaultButton)
+{
+    return defaultButton == QMessageBox::NoButton ? QMessageBox::Ok : defaultButton;
+}
+
+DialogsScope::DialogsScope(iDialogs &dialogs)
+{
+    installDialogs(&dialogs);
+}
+
+DialogsScope::~DialogsScope()
+{
+    installDialogs(nullptr);
 }

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -28,6 +29,56 @@ public:
                                  const QString &filter) = 0;
     virtual std::optional<QColor> chooseColor(QWidget *parent, const QColor &initial) = 0;
     virtual std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) = 0;
+    // One entry of a list (templates, printers): its index, none when cancelled.
+    virtual std::optional<int> chooseItem(QWidget *parent, const QString &title,
+                                          const QString &label, const QStringList &items,
+                                          int current) = 0;
+    // One line of text typed by the user: none when cancelled.
+    virtual std::optional<QString> inputText(QWidget *parent, const QString &title,
+                                             const QString &prompt,
+                                             const QString &defaultText) = 0;
+};
+
+// Dialogs for a run without a user (command-line commands, helper processes): a message box
+// answers its default button (or OK), every other dialog is cancelled. Derive to watch messages.
+class SilentDialogs : public iDialogs
+{
+public:
+    QMessageBox::StandardButton messageBox(QWidget *parent, const QString &title,
+                                           const QString &text,
+                                           QMessageBox::StandardButtons buttons,
+                                           QMessageBox::Icon icon,
+                                           QMessageBox::StandardButton defaultButton) override;
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return {};
+    }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return {};
+    }
+    std::optional<QColor> chooseColor(QWidget *, const QColor &) override { return {}; }
+    std::optional<QFont> chooseFont(QWidget *, const QFont &) override { return {}; }
+    std::optional<int> chooseItem(QWidget *, const QString &, const QString &,
+                                  const QStringList &, int) override
+    {
+        return {};
+    }
+    std::optional<QString> inputText(QWidget *, const QString &, const QString &,
+                                     const QString &) override
+    {
+        return {};
+    }
+};
+
+// Installs dialogs for its lifetime and restores Qt's dialogs afterwards.
+class DialogsScope
+{
+public:
+    explicit DialogsScope(iDialogs &dialogs);
+    ~DialogsScope();
+    DialogsScope(const DialogsScope &) = delete;
+    DialogsScope &operator=(const DialogsScope &) = delete;
 };
 
 // The dialogs in use; never null. Installing nullptr restores Qt's dialogs. The caller keeps

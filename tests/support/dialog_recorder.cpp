@@ -28,6 +28,10 @@ void DialogRecorder::reset()
     fileAnswers.clear();
     colorAnswers.clear();
     fontAnswers.clear();
+    choices.clear();
+    choiceAnswers.clear();
+    inputs.clear();
+    inputAnswers.clear();
 }
 
 QMessageBox::StandardButton DialogRecorder::messageBox(QWidget *, const QString &title,
@@ -60,6 +64,22 @@ std::optional<QColor> DialogRecorder::chooseColor(QWidget *, const QColor &)
 std::optional<QFont> DialogRecorder::chooseFont(QWidget *, const QFont &)
 {
     return takeFront(fontAnswers);
+}
+
+std::optional<int> DialogRecorder::chooseItem(QWidget *, const QString &title,
+                                              const QString &label, const QStringList &items,
+                                              int current)
+{
+    choices.push_back({title, label, items, current});
+    const int answer = takeFront(choiceAnswers).value_or(-1);
+    return answer >= 0 && answer < items.size() ? std::optional<int>(answer) : std::nullopt;
+}
+
+std::optional<QString> DialogRecorder::inputText(QWidget *, const QString &title,
+                                                 const QString &prompt, const QString &defaultText)
+{
+    inputs.push_back({title, prompt, defaultText});
+    return takeFront(inputAnswers).value_or(std::nullopt);
 }
 
 DialogRecorder &dialogRecorder()

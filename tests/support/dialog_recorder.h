@@ -26,6 +26,23 @@ public:
     std::deque<QString> fileAnswers;
     std::deque<QColor> colorAnswers;
     std::deque<QFont> fontAnswers;
+    // List choices: what was offered, and the index to answer (-1 cancels).
+    struct Choice {
+        QString title;
+        QString label;
+        QStringList items;
+        int current = 0;
+    };
+    std::vector<Choice> choices;
+    std::deque<int> choiceAnswers;
+    // Text inputs: what was asked, and the text to answer (none cancels).
+    struct Input {
+        QString title;
+        QString prompt;
+        QString defaultText;
+    };
+    std::vector<Input> inputs;
+    std::deque<std::optional<QString>> inputAnswers;
 
     void reset();
 
@@ -38,6 +55,11 @@ public:
     QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override;
     std::optional<QColor> chooseColor(QWidget *, const QColor &) override;
     std::optional<QFont> chooseFont(QWidget *, const QFont &) override;
+    // Without a scripted answer a list choice and a text input are cancelled.
+    std::optional<int> chooseItem(QWidget *, const QString &title, const QString &label,
+                                  const QStringList &items, int current) override;
+    std::optional<QString> inputText(QWidget *, const QString &title, const QString &prompt,
+                                     const QString &defaultText) override;
 };
 
 // The recorder every test sees; it is installed for the whole run and emptied before each test.

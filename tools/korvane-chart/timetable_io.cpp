@@ -15,31 +15,20 @@
 namespace {
 
 // The chart reports some failures in a message box; here the message becomes the failure line.
-class RecordingDialogs final : public iDialogs
+class RecordingDialogs final : public SilentDialogs
 {
 public:
     QString lastMessage;
 
-    QMessageBox::StandardButton messageBox(QWidget *, const QString &, const QString &text,
-                                           QMessageBox::StandardButtons, QMessageBox::Icon,
+    QMessageBox::StandardButton messageBox(QWidget *parent, const QString &title,
+                                           const QString &text,
+                                           QMessageBox::StandardButtons buttons,
+                                           QMessageBox::Icon icon,
                                            QMessageBox::StandardButton defaultButton) override
     {
         lastMessage = text;
-        return defaultButton == QMessageBox::NoButton ? QMessageBox::Ok : defaultButton;
+        return SilentDialogs::messageBox(parent, title, text, buttons, icon, defaultButton);
     }
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    std::optional<QColor> chooseColor(QWidget *, const QColor &) override { return std::nullopt; }
-    std::optional<QFont> chooseFont(QWidget *, const QFont &) override { return std::nullopt; }
-};
-
-class DialogsScope
-{
-public:
-    explicit DialogsScope(iDialogs &dialogs) { installDialogs(&dialogs); }
-    ~DialogsScope() { installDialogs(nullptr); }
-    DialogsScope(const DialogsScope &) = delete;
-    DialogsScope &operator=(const DialogsScope &) = delete;
 };
 
 bool isLegacy(const QString &path)

@@ -53,6 +53,16 @@ public:
     {
         return dialogRecorder().chooseFont(p, f);
     }
+    std::optional<int> chooseItem(QWidget *p, const QString &t, const QString &l,
+                                  const QStringList &items, int current) override
+    {
+        return dialogRecorder().chooseItem(p, t, l, items, current);
+    }
+    std::optional<QString> inputText(QWidget *p, const QString &t, const QString &prompt,
+                                     const QString &d) override
+    {
+        return dialogRecorder().inputText(p, t, prompt, d);
+    }
 
 private:
     const QTimer &m_timer;

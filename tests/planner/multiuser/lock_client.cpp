@@ -37,7 +37,7 @@
 
 namespace {
 
-class PrintingDialogs final : public iDialogs
+class PrintingDialogs final : public SilentDialogs
 {
 public:
     QStringList shown;
@@ -49,16 +49,6 @@ public:
         shown.append(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
         return QMessageBox::Ok;
     }
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return {};
-    }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return {};
-    }
-    std::optional<QColor> chooseColor(QWidget *, const QColor &) override { return {}; }
-    std::optional<QFont> chooseFont(QWidget *, const QFont &) override { return {}; }
 };
 
 // Appends one line with a single write: O_APPEND keeps the lines of all clients whole.
