@@ -144,12 +144,17 @@ void ctlDayView::setThisDay(DateTime value)
 void ctlDayView::ShowData()
 {
     try {
-        m_list.Rebuild(m_host.MainChart(), clsDayList::DayOf(m_day));
-        rebind();
-        emit dataShown();
+        rebuild();
     } catch (...) {
         ReportException(QStringLiteral("ctlDayView:ShowData"), true);
     }
+}
+
+void ctlDayView::rebuild()
+{
+    m_list.Rebuild(m_host.MainChart(), clsDayList::DayOf(m_day));
+    rebind();
+    emit dataShown();
 }
 
 void ctlDayView::SortBy(int column, bool toggle)
@@ -246,7 +251,7 @@ void ctlDayView::OpenLine(int line)
 void ctlDayView::ItemsChanged()
 {
     try {
-        ShowData();
+        rebuild();
     } catch (...) {
         // The routine ends whatever the answer.
         (void)ReportException(QStringLiteral("frmDayVier:iMessenger:ItemsChanged"));

@@ -74,6 +74,8 @@ private:
     void applyColumnWidths();
     void placeTimeTableButton();
     void showSortIndicator();
+    // ShowData without its error report: the callers report under their own names.
+    void rebuild();
     void rebind();
     // Opens the appointment of a line (double-click on its data or its selector).
     void OpenLine(int line);
