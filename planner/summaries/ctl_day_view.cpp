@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -30,6 +31,12 @@ constexpr int StyledColumnShare = 5; // each text column takes a fifth of the wi
 constexpr double ButtonOffsetFactor = 1.2;
 constexpr double FontShareOfRow = 0.9;
 constexpr double PointsPerInch = 72.0;
+
+// The space the grid keeps between a cell's text and its edge.
+int cellMargin(const QWidget &grid, QStyle::PixelMetric metric)
+{
+    return grid.style()->pixelMetric(metric, nullptr, &grid) + 1;
+}
 
 } // namespace
 
@@ -94,10 +101,7 @@ void ctlDayView::createGrid()
     QHeaderView *selectors = m_grid->verticalHeader();
     selectors->setSectionResizeMode(QHeaderView::Fixed);
     selectors->setMinimumSectionSize(1);
-    // The grid's own one-line height, tripled.
-    const int oneLine = selectors->defaultSectionSize();
-    m_linePadding = std::max(0, oneLine - m_grid->fontMetrics().height());
-    setRowHeight(LinesPerRow * oneLine);
+    setRowHeight(LinesPerRow * OneLineRowHeight());
 
     connect(m_grid, &QTableView::doubleClicked, this,
             [this](const QModelIndex &index) { OpenLine(index.row()); });
@@ -191,7 +195,8 @@ void ctlDayView::setRowHeight(int value)
 
 int ctlDayView::OneLineRowHeight() const
 {
-    return m_grid->fontMetrics().height() + m_linePadding;
+    // One line of text, the cell's margins above and below it, and the grid line.
+    return m_grid->fontMetrics().height() + 2 * cellMargin(*m_grid, QStyle::PM_FocusFrameVMargin) + 1;
 }
 
 double ctlDayView::Fontsize() const
@@ -220,9 +225,14 @@ void ctlDayView::resizeEvent(QResizeEvent *event)
 
 void ctlDayView::applyColumnWidths()
 {
-    const int timeWidth = m_grid->fontMetrics().horizontalAdvance(TimeColumnSample);
-    m_grid->setColumnWidth(clsDayList::ColStart, timeWidth);
-    m_grid->setColumnWidth(clsDayList::ColEnd, timeWidth);
+    // The sample holds a time with room to spare; at small font sizes the cell's own margins
+    // and the heading with its sort indicator need more.
+    const int sampleWidth = m_grid->fontMetrics().horizontalAdvance(TimeColumnSample)
+                            + 2 * cellMargin(*m_grid, QStyle::PM_FocusFrameHMargin);
+    for (int column : {clsDayList::ColStart, clsDayList::ColEnd}) {
+        m_grid->setColumnWidth(
+            column, std::max(sampleWidth, m_grid->horizontalHeader()->sectionSizeHint(column)));
+    }
     for (int column = clsDayList::ColResource; column <= clsDayList::ColTasks; ++column)
         m_grid->setColumnWidth(column, width() / StyledColumnShare);
 }

@@ -88,7 +88,6 @@ private:
     QLabel *m_caption = nullptr;
     QTableView *m_grid = nullptr;
     QPushButton *m_timeTable = nullptr;
-    int m_linePadding = 0;
     double m_maximumFontSize = 0;
     bool m_registered = false;
 };

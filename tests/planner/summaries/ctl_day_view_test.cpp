@@ -81,7 +81,10 @@ TEST_F(DayViewTest, GridShowsTheSixHeadingsAndThreeLineRows)
     EXPECT_TRUE(view.Grid()->isColumnHidden(7));
     EXPECT_EQ(view.RowHeight(), 3 * view.OneLineRowHeight());
     EXPECT_EQ(view.Grid()->columnWidth(2), view.width() / 5);
-    EXPECT_EQ(view.Grid()->columnWidth(0), view.Grid()->fontMetrics().horizontalAdvance("88:888"));
+    for (int c : {0, 1}) {
+        EXPECT_GT(view.Grid()->columnWidth(c), view.Grid()->fontMetrics().horizontalAdvance("88:888"));
+        EXPECT_GE(view.Grid()->columnWidth(c), view.Grid()->horizontalHeader()->sectionSizeHint(c));
+    }
     EXPECT_EQ(view.TimeTableButton()->text(), "Time Table");
     EXPECT_EQ(view.TimeTableButton()->toolTip(), "Open the time table for this date");
     EXPECT_EQ(view.TimeTableButton()->x(),
@@ -248,7 +251,7 @@ TEST_F(DayViewTest, FontsizeReachesGridHeadingsAndCaption)
     EXPECT_DOUBLE_EQ(view.Grid()->horizontalHeader()->font().pointSizeF(), 6);
     EXPECT_DOUBLE_EQ(view.CaptionBar()->font().pointSizeF(), 6);
     EXPECT_LT(view.OneLineRowHeight(), oneLine);
-    EXPECT_EQ(view.Grid()->columnWidth(0), view.Grid()->fontMetrics().horizontalAdvance("88:888"));
+    EXPECT_GT(view.Grid()->columnWidth(0), view.Grid()->fontMetrics().horizontalAdvance("88:888"));
 }
 
 } // namespace
