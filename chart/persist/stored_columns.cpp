@@ -89,6 +89,19 @@ StoredColumn<clsStyle> fontColumn(const char *name)
             }};
 }
 
+// A caption alignment reads back only as one of its three values; anything else, as the empty
+// columns of files written before the alignments were stored, is the centre.
+template <typename V, V (clsStyle::*Get)() const, void (clsStyle::*Set)(V), V Centre>
+StoredColumn<clsStyle> alignmentColumn(const char *name)
+{
+    StoredColumn<clsStyle> stored = column<clsStyle, Get, Set>(name);
+    stored.apply = [](clsStyle &style, const QVariant &value) {
+        const qlonglong read = value.toLongLong();
+        (style.*Set)(read >= 1 && read <= 3 ? V(read) : Centre);
+    };
+    return stored;
+}
+
 QString fontName(const QFont &font) { return font.family(); }
 void setFontName(QFont &font, const QString &name)
 {
@@ -166,7 +179,6 @@ const std::vector<StoredColumn<clsLayer>> &layerColumns()
 const std::vector<StoredColumn<clsStyle>> &styleColumns()
 {
     using T = clsStyle;
-    // The caption alignments have columns, but a style read from the file keeps their defaults.
     static const std::vector<StoredColumn<T>> columns{
         fontColumn<QString, fontName, setFontName>("FontName"),
         fontSizeColumn(),
@@ -185,6 +197,10 @@ const std::vector<StoredColumn<clsStyle>> &styleColumns()
         column<T, &T::EndGradientColor, &T::setEndGradientColor>("EndGradientColor"),
         column<T, &T::Appearance, &T::setAppearance>("Appearance"),
         column<T, &T::BorderStyle, &T::setBorderStyle>("BorderStyle"),
+        alignmentColumn<GRE_HORIZONTALALIGNMENT, &T::CaptionAlignmentHorizontal,
+                        &T::setCaptionAlignmentHorizontal, HAL_CENTER>("CaptionAlignmentHorizontal"),
+        alignmentColumn<GRE_VERTICALALIGNMENT, &T::CaptionAlignmentVertical,
+                        &T::setCaptionAlignmentVertical, VAL_CENTER>("CaptionAlignmentVertical"),
         column<T, &T::CaptionPlacement, &T::setCaptionPlacement>("CaptionPlacement"),
         column<T, &T::PictureAlignmentHorizontal, &T::setPictureAlignmentHorizontal>("PictureAlignmentHorizontal"),
         column<T, &T::PictureAlignmentVertical, &T::setPictureAlignmentVertical>("PictureAlignmentVertical"),
