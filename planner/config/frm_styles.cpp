@@ -20,7 +20,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -200,14 +200,7 @@ void frmStyles::connectControls()
     connect(m_delete, &QPushButton::clicked, this, [this] { (void)Delete(); });
     connect(m_back, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
-    // "Back" is the window's cancel button; Ins adds a style anywhere, Del on the list deletes.
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            [this] { cmdOK_Click(); });
-    connect(new QShortcut(QKeySequence(Qt::Key_Insert), this), &QShortcut::activated, this,
-            [this] { (void)AddNew(); });
-    connect(new QShortcut(QKeySequence(Qt::Key_Delete), m_styles, nullptr, nullptr,
-                          Qt::WidgetWithChildrenShortcut),
-            &QShortcut::activated, this, [this] { (void)Delete(); });
+    m_styles->installEventFilter(this);
 }
 
 void frmStyles::FormLoad(const TodaySource &today)
@@ -246,6 +239,33 @@ void frmStyles::showEvent(QShowEvent *event)
         return;
     m_activated = true;
     ReadStyles();
+}
+
+// "Back" is the window's cancel button, and Ins adds a style from anywhere in the window.
+void frmStyles::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Escape) {
+        cmdOK_Click();
+        return;
+    }
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Insert) {
+        (void)AddNew();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// Del on the style list deletes the selected style.
+bool frmStyles::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_styles && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+            (void)Delete();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmStyles::closeEvent(QCloseEvent *event)
