@@ -89,15 +89,24 @@ StoredColumn<clsStyle> fontColumn(const char *name)
             }};
 }
 
-// A caption alignment reads back only as one of its three values; anything else, as the empty
-// columns of files written before the alignments were stored, is the centre.
+// A caption alignment is one of three values; anything else, as the empty columns of files
+// written before the alignments were stored or a value missing from a legacy import, is written
+// and read as the centre.
+template <typename V, V Centre>
+V validAlignment(qlonglong value)
+{
+    return value >= 1 && value <= 3 ? V(value) : Centre;
+}
+
 template <typename V, V (clsStyle::*Get)() const, void (clsStyle::*Set)(V), V Centre>
 StoredColumn<clsStyle> alignmentColumn(const char *name)
 {
     StoredColumn<clsStyle> stored = column<clsStyle, Get, Set>(name);
+    stored.bind = [](const clsStyle &style, SqliteStatement &statement, int position) {
+        statement.bind(position, static_cast<qint64>(validAlignment<V, Centre>((style.*Get)())));
+    };
     stored.apply = [](clsStyle &style, const QVariant &value) {
-        const qlonglong read = value.toLongLong();
-        (style.*Set)(read >= 1 && read <= 3 ? V(read) : Centre);
+        (style.*Set)(validAlignment<V, Centre>(value.toLongLong()));
     };
     return stored;
 }

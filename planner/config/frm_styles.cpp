@@ -119,6 +119,8 @@ void frmStyles::createControls()
     m_styles = list(this, "cmbStyles");
     m_preview = new TavoraChartCtl(this);
     m_preview->setObjectName(QStringLiteral("gntSample"));
+    // The sample has one row: the preview grows in width only.
+    m_preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_font = button(this, QStringLiteral("Font..."), "cmdFont");
     m_background = button(this, QStringLiteral("Background"), "cmdBackColor");
     m_foreground = button(this, QStringLiteral("Foreground"), "cmdForeColor");
@@ -149,6 +151,7 @@ void frmStyles::layoutControls()
     colours->addStretch();
 
     auto *lists = new QFormLayout;
+    lists->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     lists->addRow(QStringLiteral("Horizontal Alignment"), m_horizontal);
     lists->addRow(QStringLiteral("Vertical alignment"), m_vertical);
     lists->addRow(QStringLiteral("Border"), m_border);
@@ -165,8 +168,9 @@ void frmStyles::layoutControls()
 
     auto *page = new QVBoxLayout(this);
     page->addLayout(styleRow);
-    page->addWidget(m_preview, 1);
+    page->addWidget(m_preview);
     page->addLayout(settings);
+    page->addStretch();
     page->addLayout(closing);
 }
 

@@ -64,7 +64,9 @@ private:
     void chk_Click(Check which, bool ticked);
     void chooseFont();
     void chooseColour(bool background);
-    void changeCurrentStyle(const std::function<void(clsStyle &)> &change);
+    // Writes into the current style and shows it again; failures are reported under `source`,
+    // or ignored without one.
+    void changeCurrentStyle(const QString &source, const std::function<void(clsStyle &)> &change);
     // Each true when a style was added or deleted.
     bool AddNew();
     bool Delete();

@@ -12,6 +12,9 @@ namespace {
 
 // One pixel a minute: the two hours of the sample and the hour before it fit a small window.
 constexpr long PreviewZoomFactor = 5;
+// Four hours of time line and a row with its frame: the whole bar and some room after it.
+constexpr int MinimumWidth = 4 * 60 + 20;
+constexpr int FrameAllowance = 8;
 constexpr double OneHour = 1.0 / 24;
 const QString SampleCaption = QStringLiteral("Sample");
 
@@ -26,6 +29,8 @@ void SetUp(TavoraChartCtl &preview, DateTime today)
     preview.setShowLowerStripe(false);
     preview.setScrollBarsVisible(false);
     preview.setZoomFactor(PreviewZoomFactor);
+    preview.setMinimumWidth(MinimumWidth);
+    preview.setFixedHeight(int(preview.RowHeight()) + FrameAllowance);
     preview.Styles()->Add(SampleKey);
     const QString rowKey = NewGuidKey();
     preview.Rows()->Add(rowKey);

@@ -1,5 +1,6 @@
 #include "style_editor_fixture.h"
 
+#include "common/message.h"
 #include "model/gantt_items.h"
 #include "render/colors.h"
 
@@ -8,14 +9,6 @@
 using namespace korvane::test;
 
 namespace {
-
-QStringList messageTexts()
-{
-    QStringList texts;
-    for (const auto &message : dialogRecorder().messages)
-        texts << message.text;
-    return texts;
-}
 
 // The title and the check boxes of each mode.
 TEST_F(StyleEditorTest, ModeSetsTitleAndCheckBoxes)
@@ -478,3 +471,4 @@ TEST_F(StyleEditorTest, FixedStyleStopsItsAppointmentsAfterBack)
 }
 
 } // namespace
+
