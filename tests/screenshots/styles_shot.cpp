@@ -11,8 +11,9 @@ namespace {
 
 using namespace korvane::screenshots;
 
-// A main chart with three appointment styles and one resource style, and the store beside it.
-struct MainChart {
+// A main chart with three appointment styles and one resource style, and the store beside it;
+// it belongs to the editor drawn on it, so that it goes before the application does.
+struct MainChart : QObject {
     MainChart()
         : ini(scratchFolder() + QStringLiteral("/styles.ini")), options(ini), store(chart, options)
     {
@@ -42,15 +43,11 @@ struct MainChart {
     clsItems store;
 };
 
-MainChart &mainChart()
-{
-    static MainChart main;
-    return main;
-}
-
 std::unique_ptr<QWidget> editor(int mode)
 {
-    auto window = std::make_unique<frmStyles>(mainChart().chart, mainChart().store);
+    auto *main = new MainChart;
+    auto window = std::make_unique<frmStyles>(main->chart, main->store);
+    main->setParent(window.get());
     window->SetMode(mode);
     return window;
 }
