@@ -1,17 +1,13 @@
 #include "summaries/day_commands.h"
 
+#include "command_line/timetable_input.h"
 #include "commands/command_table.h"
-#include "control/dialogs.h"
 #include "control/tavora_chart_ctl.h"
 #include "summaries/day_list.h"
 #include "summaries/week_of_year.h"
 #include "timescale/date_time.h"
-#include "timetable_input/timetable_input.h"
 
 #include <QDate>
-#include <QRegularExpression>
-
-#include <optional>
 
 namespace {
 
@@ -22,13 +18,7 @@ const QString DescendingOption = QStringLiteral("descending");
 // The day of the --date option, written YYYY-MM-DD.
 std::int64_t dayOption(const CommandArguments &arguments)
 {
-    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-    const QString text = arguments.required(DateOption);
-    const QDate date = QDate::fromString(text, Qt::ISODate);
-    if (!form.match(text).hasMatch() || !date.isValid())
-        throw CommandFailure(QStringLiteral("--date"),
-                             QStringLiteral("\"%1\" is no date written YYYY-MM-DD").arg(text));
-    return dayNumberFromCivil(date.year(), date.month(), date.day());
+    return clsDayList::DayOf(dateArgument(DateOption, arguments.required(DateOption)));
 }
 
 QString isoText(std::int64_t day)
@@ -37,29 +27,14 @@ QString isoText(std::int64_t day)
     return QDate(date.year, date.month, date.day).toString(Qt::ISODate);
 }
 
-// The chart of the timetable FILE, read without changing it. No dialog may wait for a user
-// here: a failure the chart would show in a message box is raised instead.
-class CommandChart
+// Reads the timetable FILE without changing it. Failures the chart would report later are
+// raised, so that they end the command with their line.
+void readFile(TavoraChartCtl &chart, const CommandArguments &arguments)
 {
-public:
-    explicit CommandChart(const CommandArguments &arguments)
-    {
-        arguments.expectPositional(1);
-        const QString path = arguments.positional().constFirst();
-        const QString problem = readTimetableForCommand(chart, path);
-        if (!problem.isEmpty())
-            throw CommandFailure(path, problem);
-        chart.setErrorReports(RE_RAISE);
-        // After the read: a legacy import installs dialogs of its own while it runs.
-        m_scope.emplace(m_dialogs);
-    }
-
-    TavoraChartCtl chart;
-
-private:
-    SilentDialogs m_dialogs;
-    std::optional<DialogsScope> m_scope;
-};
+    arguments.expectPositional(1);
+    loadTimetableReadOnly(chart, arguments.positional().constFirst());
+    chart.setErrorReports(RE_RAISE);
+}
 
 // The order --sort and --descending ask for, as heading clicks on a rebuilt list give it.
 void applySortOptions(clsDayList &list, const CommandArguments &arguments)
@@ -84,9 +59,10 @@ void applySortOptions(clsDayList &list, const CommandArguments &arguments)
 int summaryDay(const CommandArguments &arguments)
 {
     const std::int64_t day = dayOption(arguments);
-    CommandChart file(arguments);
+    TavoraChartCtl chart;
+    readFile(chart, arguments);
     clsDayList list;
-    list.Rebuild(file.chart, day);
+    list.Rebuild(chart, day);
     applySortOptions(list, arguments);
     PrintFields(clsDayList::Headings());
     for (const clsDayList::Line &line : list.Lines())
@@ -97,12 +73,13 @@ int summaryDay(const CommandArguments &arguments)
 int summaryWeek(const CommandArguments &arguments)
 {
     const IsoWeek week = IsoWeekOf(dayOption(arguments));
-    CommandChart file(arguments);
+    TavoraChartCtl chart;
+    readFile(chart, arguments);
     PrintFields({week.Label()});
     PrintFields({isoText(week.monday), isoText(week.monday + 6)});
     clsDayList list;
     for (std::int64_t day = week.monday; day < week.monday + 7; ++day) {
-        list.Rebuild(file.chart, day);
+        list.Rebuild(chart, day);
         for (const clsDayList::Line &line : list.Lines())
             PrintFields(QStringList{isoText(day)} + clsDayList::ShownTexts(line));
     }

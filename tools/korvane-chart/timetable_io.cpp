@@ -1,8 +1,9 @@
 #include "korvane-chart/timetable_io.h"
 
+#include "control/dialogs.h"
 #include "control/tavora_chart_ctl.h"
 #include "korvane-chart/command_table.h"
-#include "timetable_input/timetable_input.h"
+#include "persist/timetable_reader.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,11 +12,70 @@
 
 #include <cstdio>
 
+namespace {
+
+// The chart reports some failures in a message box; here the message becomes the failure line.
+class RecordingDialogs final : public SilentDialogs
+{
+public:
+    QString lastMessage;
+
+    QMessageBox::StandardButton messageBox(QWidget *parent, const QString &title,
+                                           const QString &text,
+                                           QMessageBox::StandardButtons buttons,
+                                           QMessageBox::Icon icon,
+                                           QMessageBox::StandardButton defaultButton) override
+    {
+        lastMessage = text;
+        return SilentDialogs::messageBox(parent, title, text, buttons, icon, defaultButton);
+    }
+};
+
+bool isLegacy(const QString &path)
+{
+    return path.endsWith(QStringLiteral(".ars"), Qt::CaseInsensitive);
+}
+
+// A legacy document reports in the mode its own "ErrorReports" chooses; every mode but "hide"
+// leaves the description here.
+void importLegacy(TavoraChartCtl &control, const QString &path)
+{
+    RecordingDialogs dialogs;
+    DialogsScope scope(dialogs);
+    QString reported;
+    QObject::connect(&control, &TavoraChartCtl::TavoraError,
+                     [&](long, const QString &description, const QString &) { reported = description; });
+    control.setErrorReports(RE_RAISE);
+    bool complete = false;
+    try {
+        complete = control.ReadXML(path);
+    } catch (const ChartError &failure) {
+        throw ToolFailure(path, failure.Description);
+    }
+    if (complete)
+        return;
+    const QString problem = !reported.isEmpty() ? reported : dialogs.lastMessage;
+    throw ToolFailure(path, problem.isEmpty() ? QStringLiteral("the import stopped part-way") : problem);
+}
+
+} // namespace
+
 void loadTimetable(TavoraChartCtl &control, const QString &path)
 {
-    const QString problem = readTimetableForCommand(control, path);
-    if (!problem.isEmpty())
-        throw ToolFailure(path, problem);
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw ToolFailure(path, QStringLiteral("no such file"));
+    if (!info.isFile() || !info.isReadable())
+        throw ToolFailure(path, QStringLiteral("not a readable file"));
+    if (isLegacy(path)) {
+        importLegacy(control, path);
+        return;
+    }
+    try {
+        readTimetable(control, path, TimetableAccess::LeaveFileAsItIs);
+    } catch (const ChartError &failure) {
+        throw ToolFailure(path, failure.Description);
+    }
 }
 
 void saveNewTimetable(TavoraChartCtl &control, const QString &path, const QString &input)
