@@ -1,6 +1,7 @@
 #include "commands/command_table.h"
 
 #include "common/delimited_text.h"
+#include "document/print_commands.h"
 #include "editing/series_commands.h"
 
 #include <QCoreApplication>
@@ -30,7 +31,7 @@ const CommandTable &plannerCommands()
     // A new command group adds its function here.
     static const CommandTable table = [] {
         CommandTable all;
-        for (auto group : {versionCommands, seriesCommands}) {
+        for (auto group : {versionCommands, printCommands, seriesCommands}) {
             CommandTable commands = group();
             all.insert(all.end(), commands.begin(), commands.end());
         }
