@@ -1,11 +1,12 @@
 #include "config/general_options.h"
 #include "config/ini_file.h"
+#include "config/settings.h"
 #include "control/tavora_chart_ctl.h"
 #include "model/gantt_items.h"
 #include "model/rows.h"
 #include "store/items.h"
 #include "summaries/ctl_day_view.h"
-#include "summaries/day_summary_host.h"
+#include "summaries/summary_host.h"
 #include "summaries/frm_week_view.h"
 
 #include <QTemporaryDir>
@@ -21,7 +22,7 @@ constexpr DateTime FirstDay = 45000;
 constexpr long Days = 50;
 constexpr DateTime Hour = 1.0 / 24;
 
-class BenchHost : public iDaySummaryHost
+class BenchHost : public iSummaryHost
 {
 public:
     BenchHost(long items, long rows)
@@ -41,11 +42,16 @@ public:
         m_chart.mp_SetTimeLineStartRaw(FirstDay + Days / 2);
     }
 
-    TavoraChartCtl &MainChart() override { return m_chart; }
+    TavoraChartCtl &AcGt() override { return m_chart; }
     clsItems &Items() override { return m_store; }
     clsIniFile &IniFile() override { return m_ini; }
+    clsSettings &Settings() override { return m_settings; }
+    QWidget *HostWindow() override { return nullptr; }
     void MoveToDate(DateTime) override {}
+    [[nodiscard]] DateTime ActDate() const override { return 0; }
+    void setActDate(DateTime) override {}
     void ShowDateItem() override {}
+    void DoPrint(TavoraChartCtl &, bool, const QString &) override {}
     bool HelpKey(const QKeyEvent &) override { return false; }
 
 private:
@@ -54,6 +60,7 @@ private:
     clsGeneralOptions m_options;
     TavoraChartCtl m_chart;
     clsItems m_store;
+    clsSettings m_settings{m_chart};
 };
 
 void countPerItem(benchmark::State &state, long items)

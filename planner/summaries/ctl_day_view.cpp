@@ -7,7 +7,7 @@
 #include "render/colors.h"
 #include "store/items.h"
 #include "summaries/day_list_model.h"
-#include "summaries/day_summary_host.h"
+#include "summaries/summary_host.h"
 #include "timescale/date_format.h"
 #include "timescale/date_time.h"
 #include "timescale/heading_stripes.h"
@@ -40,7 +40,7 @@ int cellMargin(const QWidget &grid, QStyle::PixelMetric metric)
 
 } // namespace
 
-ctlDayView::ctlDayView(iDaySummaryHost &host, QWidget *parent)
+ctlDayView::ctlDayView(iSummaryHost &host, QWidget *parent)
     : QWidget(parent), m_host(host), m_id(NewGuidKey())
 {
     auto *layout = new QVBoxLayout(this);
@@ -79,7 +79,7 @@ ctlDayView::~ctlDayView()
 void ctlDayView::createGrid()
 {
     m_model = new DayListModel(m_list, [this](const clsDayList::Line &line, int column) {
-        return DayCellLookOf(m_host.MainChart(), line, column, m_maximumFontSize);
+        return DayCellLookOf(m_host.AcGt(), line, column, m_maximumFontSize);
     }, this);
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("grdItems"));
@@ -135,7 +135,7 @@ void ctlDayView::setThisDay(DateTime value)
     m_day = DateTime(day);
     m_caption->setText(FormatDate(m_day, QStringLiteral("Long Date")));
     // The caption bar wears the main chart's weekday stripe colours (0 Sunday ... 6 Saturday).
-    TavoraChartCtl &chart = m_host.MainChart();
+    TavoraChartCtl &chart = m_host.AcGt();
     const long weekday = weekDayOfDayNumber(day) - 1;
     QPalette palette = m_caption->palette();
     palette.setColor(QPalette::Window,
@@ -156,7 +156,7 @@ void ctlDayView::ShowData()
 
 void ctlDayView::rebuild()
 {
-    m_list.Rebuild(m_host.MainChart(), clsDayList::DayOf(m_day));
+    m_list.Rebuild(m_host.AcGt(), clsDayList::DayOf(m_day));
     rebind();
     emit dataShown();
 }

@@ -10,7 +10,7 @@ class DayListModel;
 class QLabel;
 class QPushButton;
 class QTableView;
-class iDaySummaryHost;
+class iSummaryHost;
 
 // The list of one day's appointments under a caption bar with the date, kept current as a
 // listener of the appointment store once `Init` registered it. A double-click opens the
@@ -20,7 +20,7 @@ class ctlDayView : public QWidget, public iMessenger
     Q_OBJECT
 
 public:
-    explicit ctlDayView(iDaySummaryHost &host, QWidget *parent = nullptr);
+    explicit ctlDayView(iSummaryHost &host, QWidget *parent = nullptr);
     ~ctlDayView() override;
 
     [[nodiscard]] QString ID() const override { return m_id; }
@@ -80,7 +80,7 @@ private:
     // Opens the appointment of a line (double-click on its data or its selector).
     void OpenLine(int line);
 
-    iDaySummaryHost &m_host;
+    iSummaryHost &m_host;
     QString m_id;
     DateTime m_day = 0;
     clsDayList m_list;

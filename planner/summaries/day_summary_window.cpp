@@ -1,12 +1,12 @@
 #include "summaries/day_summary_window.h"
 
 #include "config/window_places.h"
-#include "summaries/day_summary_host.h"
+#include "summaries/summary_host.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-DaySummaryWindow::DaySummaryWindow(iDaySummaryHost &host, QString placeKey, QWidget *parent)
+DaySummaryWindow::DaySummaryWindow(iSummaryHost &host, QString placeKey, QWidget *parent)
     : QWidget(parent, Qt::Window), m_host(host), m_placeKey(std::move(placeKey))
 {
     setAttribute(Qt::WA_DeleteOnClose);

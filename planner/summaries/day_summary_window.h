@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class QKeyEvent;
-class iDaySummaryHost;
+class iSummaryHost;
 
 // What the daily and weekly summary windows share: a window of its own beside the main window,
 // its place kept under a key of the settings file, the one-shot timer that turns a quick series
@@ -30,7 +30,7 @@ signals:
     void Unloaded();
 
 protected:
-    DaySummaryWindow(iDaySummaryHost &host, QString placeKey, QWidget *parent);
+    DaySummaryWindow(iSummaryHost &host, QString placeKey, QWidget *parent);
 
     // Call at the end of the window's construction, once every control exists.
     void previewKeys();
@@ -45,7 +45,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
-    iDaySummaryHost &m_host;
+    iSummaryHost &m_host;
 
 private:
     // True when the key was the window's own.

@@ -5,7 +5,7 @@
 #include "control/tavora_chart_ctl.h"
 #include "summaries/ctl_day_view.h"
 #include "summaries/day_dates.h"
-#include "summaries/day_summary_host.h"
+#include "summaries/summary_host.h"
 #include "timescale/date_format.h"
 
 #include <QDateEdit>
@@ -14,7 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-frmDayView::frmDayView(iDaySummaryHost &host, QWidget *parent)
+frmDayView::frmDayView(iSummaryHost &host, QWidget *parent)
     : DaySummaryWindow(host, QString::fromLatin1(WindowKeys::DayView), parent)
 {
     setObjectName(QStringLiteral("frmDayView"));
@@ -70,7 +70,7 @@ void frmDayView::Load()
 {
     m_loading = true;
     try {
-        m_shownDate = m_host.MainChart().TimeLineStart();
+        m_shownDate = m_host.AcGt().TimeLineStart();
         m_dayView->setThisDay(m_shownDate);
         setPickerDate(CalendarDayOf(m_shownDate));
         restorePlace();

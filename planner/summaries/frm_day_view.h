@@ -20,7 +20,7 @@ public:
     static inline const QDate FirstDate{1970, 1, 1};
     static inline const QDate LastDate{2199, 12, 31};
 
-    explicit frmDayView(iDaySummaryHost &host, QWidget *parent = nullptr);
+    explicit frmDayView(iSummaryHost &host, QWidget *parent = nullptr);
 
     void MoveTo(DateTime date) override;
     void Timer1Tick() override;

@@ -5,7 +5,7 @@
 #include "control/tavora_chart_ctl.h"
 #include "summaries/ctl_day_view.h"
 #include "summaries/day_list.h"
-#include "summaries/day_summary_host.h"
+#include "summaries/summary_host.h"
 #include "summaries/week_bands.h"
 #include "summaries/week_of_year.h"
 
@@ -38,7 +38,7 @@ protected:
 
 } // namespace
 
-frmWeekView::frmWeekView(iDaySummaryHost &host, QWidget *parent)
+frmWeekView::frmWeekView(iSummaryHost &host, QWidget *parent)
     : DaySummaryWindow(host, QString::fromLatin1(WindowKeys::WeekView), parent)
 {
     setObjectName(QStringLiteral("frmWeekView"));
@@ -96,7 +96,7 @@ void frmWeekView::Load()
             day->setRowHeight(day->OneLineRowHeight());
             day->Init();
         }
-        m_storedDate = m_host.MainChart().TimeLineStart();
+        m_storedDate = m_host.AcGt().TimeLineStart();
     } catch (...) {
         ReportException(QStringLiteral("frmWeekView:Load"), true);
     }

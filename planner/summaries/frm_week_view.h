@@ -19,7 +19,7 @@ public:
     static constexpr int DayCount = 7;
     static constexpr double ListFontSize = 6;
 
-    explicit frmWeekView(iDaySummaryHost &host, QWidget *parent = nullptr);
+    explicit frmWeekView(iSummaryHost &host, QWidget *parent = nullptr);
 
     void MoveTo(DateTime date) override;
     void Timer1Tick() override;

@@ -2,13 +2,14 @@
 
 #include "config/general_options.h"
 #include "config/ini_file.h"
+#include "config/settings.h"
 #include "control/tavora_chart_ctl.h"
 #include "model/gantt_items.h"
 #include "model/rows.h"
 #include "model/styles.h"
 #include "store/addon_data.h"
 #include "store/items.h"
-#include "summaries/day_summary_host.h"
+#include "summaries/summary_host.h"
 #include "summaries/frm_day_view.h"
 #include "summaries/frm_week_view.h"
 #include "timescale/date_time.h"
@@ -19,7 +20,7 @@ using namespace korvane::screenshots;
 
 // A workshop's week: three bays, one with a style of its own, and appointments that run over
 // midnight, span days or carry tasks.
-class ShotHost final : public iDaySummaryHost
+class ShotHost final : public iSummaryHost
 {
 public:
     ShotHost()
@@ -50,11 +51,16 @@ public:
         m_chart.mp_SetTimeLineStartRaw(at(monday + 2, 7));
     }
 
-    TavoraChartCtl &MainChart() override { return m_chart; }
+    TavoraChartCtl &AcGt() override { return m_chart; }
     clsItems &Items() override { return m_store; }
     clsIniFile &IniFile() override { return m_ini; }
+    clsSettings &Settings() override { return m_settings; }
+    QWidget *HostWindow() override { return nullptr; }
     void MoveToDate(DateTime) override {}
+    [[nodiscard]] DateTime ActDate() const override { return 0; }
+    void setActDate(DateTime) override {}
     void ShowDateItem() override {}
+    void DoPrint(TavoraChartCtl &, bool, const QString &) override {}
     bool HelpKey(const QKeyEvent &) override { return false; }
 
 private:
@@ -78,6 +84,7 @@ private:
     clsGeneralOptions m_options;
     TavoraChartCtl m_chart;
     clsItems m_store;
+    clsSettings m_settings{m_chart};
 };
 
 // Made once and never destroyed: its chart is a widget, which must not outlive the application

@@ -222,7 +222,7 @@ TEST_F(DayViewTest, TimeTableMovesTheMainWindowToTheDay)
 TEST_F(DayViewTest, DoubleClickOpensTheDialogAndSelectsTheAppointment)
 {
     addAppointments();
-    LoggingListener listener("L", log);
+    SelectionListener listener;
     store.AddMessenger(listener);
     view.ShowData();
 
@@ -232,7 +232,7 @@ TEST_F(DayViewTest, DoubleClickOpensTheDialogAndSelectsTheAppointment)
     QTest::mouseDClick(view.Grid()->viewport(), Qt::LeftButton, {}, cell);
     EXPECT_EQ(dialogsShown, 1);
     EXPECT_EQ(store.SelectedItem(), "b");
-    EXPECT_TRUE(log.contains("L ItemSelected b " + view.ID()));
+    EXPECT_EQ(listener.selected, QStringList{"b " + view.ID()});
 
     // The line selector at the left opens it too.
     QHeaderView *selectors = view.Grid()->verticalHeader();
