@@ -104,6 +104,8 @@ TEST_F(ListTest, SortingByAClickedHeadingReordersTheStore)
     EXPECT_EQ(tableKeys(), "B,D,A,C");
     EXPECT_EQ(shownKeys(), "B,D,A,C");
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // the fresh lines keep the layout's columns
+    EXPECT_EQ(grid().visibleColumnsInDisplayOrder(), (std::vector<int>{1, 2, 3, 4, 5, 6, 8}));
 }
 
 TEST_F(ListTest, WithoutAHeadingClickTheCurrentColumnSortsAndIdChangesNothing)
@@ -274,6 +276,10 @@ TEST_F(ListTest, KeysOfTheWindow)
 
     QTest::keyClick(&grid(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(grid().selectedLines().size(), 2u);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&grid(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("Resource\t")); // both lines
+    EXPECT_EQ(QGuiApplication::clipboard()->text().count("\r\n"), 3);
 
     QTest::keyClick(&grid(), Qt::Key_Escape);
     EXPECT_EQ(host.closed, 1);
