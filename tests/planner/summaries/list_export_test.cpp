@@ -1,3 +1,4 @@
+#include "planner/summaries/csv_reader.h"
 #include "planner/summaries/list_fixture.h"
 
 #include "summaries/list_grid_support.h"
@@ -20,43 +21,6 @@ QByteArray contentOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A reader of semicolon-separated text as a spreadsheet reads it: quoted fields may hold the
-// separator, quotes (doubled) and line breaks.
-std::vector<QStringList> readCsv(const QString &text)
-{
-    std::vector<QStringList> lines;
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ';') {
-            fields << field;
-            field.clear();
-        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            fields << field;
-            lines.push_back(fields);
-            fields.clear();
-            field.clear();
-            ++i;
-        } else {
-            field += c;
-        }
-    }
-    return lines;
 }
 
 const ListTexts Awkward{{"Caption", "Text"},
