@@ -4,17 +4,16 @@
 #include "config/grid_layout.h"
 #include "config/grid_layout_file.h"
 #include "config/ini_file.h"
-#include "control/chart_error.h"
 #include "control/dialogs.h"
 #include "control/tavora_chart_ctl.h"
-#include "persist/timetable_reader.h"
+#include "command_line/timetable_input.h"
 #include "store/items.h"
 #include "summaries/list_sort.h"
-#include "timescale/date_time.h"
 
 #include <QFileInfo>
 
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -28,30 +27,19 @@ const QString ListTitle = QStringLiteral("All Appointments");
 constexpr int ReservedFirst = 9;
 constexpr int ReservedLast = 11;
 
-[[nodiscard]] std::optional<QDate> dateOption(const CommandArguments &arguments,
-                                              const QString &name)
+[[nodiscard]] std::optional<DateTime> dateOption(const CommandArguments &arguments,
+                                                 const QString &name)
 {
     const std::optional<QString> text = arguments.option(name);
     if (!text)
         return std::nullopt;
-    const QDate date = QDate::fromString(*text, QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid())
-        throw CommandFailure(QStringLiteral("--") + name,
-                             QStringLiteral("expects a date YYYY-MM-DD, not '%1'").arg(*text));
-    return date;
+    return dateArgument(QStringLiteral("--") + name, *text);
 }
 
 // The appointment table of the timetable, read without changing the file.
 void readAppointments(const QString &path, TavoraChartCtl &chart, clsItems &store)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || !info.isReadable())
-        throw CommandFailure(path, QStringLiteral("no readable timetable file"));
-    try {
-        readTimetable(chart, path, TimetableAccess::LeaveFileAsItIs);
-    } catch (const ChartError &failure) {
-        throw CommandFailure(path, failure.Description);
-    }
+    loadTimetableReadOnly(chart, path);
     if (!store.ReadItems())
         throw CommandFailure(path, QStringLiteral("the appointments could not be read"));
 }
@@ -160,15 +148,12 @@ std::optional<int> ColumnHeaded(const GridLayout &layout, const QString &heading
     return std::nullopt;
 }
 
-std::vector<int> LinesTouching(const ListRecords &records, const std::optional<QDate> &from,
-                               const std::optional<QDate> &to)
+std::vector<int> LinesTouching(const ListRecords &records, const std::optional<DateTime> &from,
+                               const std::optional<DateTime> &to)
 {
-    // the days as DateTime: the first moment of `from`, the moment after `to`
-    const auto dayStart = [](const QDate &date) {
-        return fromQDateTime(QDateTime(date, QTime(0, 0), QTimeZone::UTC));
-    };
-    const DateTime first = from ? dayStart(*from) : -1e300;
-    const DateTime afterLast = to ? dayStart(to->addDays(1)) : 1e300;
+    // from the first moment of `from` to the moment after the day `to`
+    const DateTime first = from ? *from : std::numeric_limits<DateTime>::lowest();
+    const DateTime afterLast = to ? *to + 1 : std::numeric_limits<DateTime>::max();
     std::vector<int> lines;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const clsItemTable::Record &record = records[i];

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "command_line/command_line.h"
+#include "control/chart_types.h"
 #include "summaries/list_text.h"
-
-#include <QDate>
 
 #include <optional>
 
@@ -17,8 +16,8 @@ struct GridLayout;
 // from `from` to `to` are the selection (no dates: no selection, every line), `sortHeading` acts
 // as a click on that heading followed by a sort.
 struct ListRequest {
-    std::optional<QDate> from;
-    std::optional<QDate> to;
+    std::optional<DateTime> from; // the start of the first day
+    std::optional<DateTime> to;   // the start of the last day
     QString sortHeading;
     bool descending = false;
 };
@@ -27,5 +26,5 @@ struct ListRequest {
 [[nodiscard]] std::optional<int> ColumnHeaded(const GridLayout &layout, const QString &heading);
 // The lines of the records that touch the days from `from` to `to` (either end open).
 [[nodiscard]] std::vector<int> LinesTouching(const ListRecords &records,
-                                             const std::optional<QDate> &from,
-                                             const std::optional<QDate> &to);
+                                             const std::optional<DateTime> &from,
+                                             const std::optional<DateTime> &to);

@@ -1,5 +1,6 @@
 #include "summaries/list_text.h"
 
+#include "common/delimited_text.h"
 #include "config/grid_layout.h"
 #include "config/grid_layout_proxy.h"
 #include "timescale/date_format.h"
@@ -25,29 +26,6 @@ constexpr long ProgressStep = 10;
 [[nodiscard]] const QVariant &valueAt(const ListRecords &records, int line, int column)
 {
     return records.at(static_cast<std::size_t>(line)).at(static_cast<std::size_t>(column));
-}
-
-// A field holding the separator, a double quote or a line break goes in double quotes with its
-// inner quotes doubled; other fields stay as they are.
-[[nodiscard]] QString delimitedField(const QString &text, QChar separator)
-{
-    const bool needsQuotes = text.contains(separator) || text.contains(QLatin1Char('"'))
-                             || text.contains(QLatin1Char('\n'))
-                             || text.contains(QLatin1Char('\r'));
-    if (!needsQuotes)
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-[[nodiscard]] QString delimitedLine(const QStringList &fields, QChar separator)
-{
-    QStringList quoted;
-    quoted.reserve(fields.size());
-    for (const QString &field : fields)
-        quoted << delimitedField(field, separator);
-    return quoted.join(separator);
 }
 
 [[nodiscard]] QString htmlCell(const QString &text)
@@ -135,9 +113,9 @@ QString HtmlDocument(const QString &title, const ListTexts &texts)
 QString CsvDocument(const ListTexts &texts)
 {
     const QChar separator(QLatin1Char(';'));
-    QString csv = delimitedLine(texts.headings, separator) + LineEnd;
+    QString csv = DelimitedLine(texts.headings, separator) + LineEnd;
     for (const QStringList &line : texts.lines)
-        csv += delimitedLine(line, separator) + LineEnd;
+        csv += DelimitedLine(line, separator) + LineEnd;
     return csv;
 }
 
@@ -147,7 +125,7 @@ QString ClipboardDocument(const ListTexts &texts, bool withHeadings)
     QString text;
     const auto append = [&](const QStringList &fields) {
         for (const QString &field : fields)
-            text += delimitedField(field, tab) + tab;
+            text += DelimitedField(field, tab) + tab;
         text += LineEnd;
     };
     if (withHeadings)

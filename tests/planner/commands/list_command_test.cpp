@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 using korvane::test::readCsv;
@@ -18,7 +19,7 @@ namespace {
 
 DateTime at(int day, int hour, int minute = 0)
 {
-    return fromQDateTime(QDateTime(QDate(2023, 3, day), QTime(hour, minute), QTimeZone::UTC));
+    return fromQDateTime(QDateTime(QDate(2023, 3, day), QTime(hour, minute), Qt::UTC));
 }
 
 QByteArray contentOf(const QString &path)

@@ -202,8 +202,8 @@ TEST_F(GridDialogTest, CaptionFollowsEveryKeystroke)
     EXPECT_FALSE(dialog.changesPending());
     caption->setFocus();
     QTest::keyClick(caption, Qt::Key_X);
-    EXPECT_EQ(grid.Layout().columns[2].caption, "CaptionX");
-    EXPECT_EQ(columns->item(2)->text(), "CaptionX");
+    EXPECT_EQ(grid.Layout().columns[2].caption, "Captionx");
+    EXPECT_EQ(columns->item(2)->text(), "Captionx");
 }
 
 // Cancel and the close box both return the grid to the layout of the last Apply.

@@ -61,6 +61,7 @@ protected:
     {
         list = std::make_unique<frmListview>(store, host, ini, files);
         list->resize(900, 500);
+        list->show();
         return *list;
     }
 

@@ -94,7 +94,7 @@ TEST_F(ListTest, SortingByAClickedHeadingReordersTheStore)
                      {"B", "R2", Day + 0.25, Day + 0.3},
                      {"C", "R1", Day + 1.25, Day + 1.3},
                      {"D", "R1", Day + 3.0, Day + 3.1}});
-    openList().show();
+    openList();
     clickHeading(grid(), clsItemTable::ColResource);
     EXPECT_EQ(list->sortColumn(), clsItemTable::ColResource);
     EXPECT_EQ(grid().currentIndex().column(), clsItemTable::ColResource);
@@ -248,6 +248,7 @@ TEST_F(ListTest, NotificationsFollowTheirTable)
     EXPECT_TRUE(list->lastKey().isEmpty()); // its own selection is ignored
 
     clickHeading(grid(), clsItemTable::ColCaption);
+    EXPECT_EQ(list->sortColumn(), clsItemTable::ColCaption);
     addAppointments({{"B", "R2", Day + 1, Day + 1.1}});
     EXPECT_TRUE(list->isStale());
     store.ItemSeledctedById(QStringLiteral("A"), QStringLiteral("main window"));
@@ -262,7 +263,7 @@ TEST_F(ListTest, NotificationsFollowTheirTable)
 TEST_F(ListTest, KeysOfTheWindow)
 {
     addAppointments({{"A", "R1", Day, Day + 0.1}, {"B", "R2", Day + 1, Day + 1.1}});
-    openList().show();
+    openList();
     list->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(list.get()));
     grid().setFocus();
