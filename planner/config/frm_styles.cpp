@@ -1,6 +1,7 @@
 #include "config/frm_styles.h"
 
 #include "common/chart_lookup.h"
+#include "common/input_field.h"
 #include "common/message.h"
 #include "common/placeholders.h"
 #include "common/report_step.h"
@@ -205,6 +206,11 @@ void frmStyles::connectControls()
     connect(m_back, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
     m_styles->installEventFilter(this);
+    // Lists and check boxes show the focus in the tool-tip colours.
+    for (QComboBox *list : {m_styles, m_horizontal, m_vertical, m_border})
+        HighlightOnFocus(list);
+    for (QCheckBox *check : m_checks)
+        HighlightOnFocus(check);
 }
 
 void frmStyles::FormLoad(const TodaySource &today)

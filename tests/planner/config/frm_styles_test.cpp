@@ -4,6 +4,8 @@
 #include "model/gantt_items.h"
 #include "render/colors.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QPushButton>
 
 using namespace korvane::test;
@@ -470,5 +472,22 @@ TEST_F(StyleEditorTest, FixedStyleStopsItsAppointmentsAfterBack)
     EXPECT_EQ(other->AllowedMovement(), MT_UNRESTRICTED);
 }
 
-} // namespace
+// Lists and check boxes show the focus in the tool-tip colours and lose them with it.
+TEST_F(StyleEditorTest, FocusedListsAndCheckBoxesAreHighlighted)
+{
+    open(Appointments);
+    for (const char *name : {"cmbStyles", "cmbBorder", "chkFocusRectangle", "chkFixed"}) {
+        SCOPED_TRACE(name);
+        auto *field = control<QWidget>(name);
+        const QColor normal = field->palette().color(QPalette::Base);
+        ASSERT_NE(normal, field->palette().color(QPalette::ToolTipBase));
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(field, &in);
+        EXPECT_EQ(field->palette().color(QPalette::Base), field->palette().color(QPalette::ToolTipBase));
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(field, &out);
+        EXPECT_EQ(field->palette().color(QPalette::Base), normal);
+    }
+}
 
+} // namespace
