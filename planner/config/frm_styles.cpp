@@ -1,6 +1,7 @@
 #include "config/frm_styles.h"
 
 #include "common/chart_lookup.h"
+#include "common/help_keys.h"
 #include "common/input_field.h"
 #include "common/message.h"
 #include "common/placeholders.h"
@@ -251,9 +252,12 @@ void frmStyles::showEvent(QShowEvent *event)
     ReadStyles();
 }
 
-// "Back" is the window's cancel button, and Ins adds a style from anywhere in the window.
+// The help keys, "Back" as the window's cancel button and Ins adding a style work from anywhere
+// in the window: the controls leave these keys to it.
 void frmStyles::keyPressEvent(QKeyEvent *event)
 {
+    if (HandleHelpKey(*event))
+        return;
     if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Escape) {
         cmdOK_Click();
         return;

@@ -1,10 +1,12 @@
 #include "style_editor_fixture.h"
 
+#include "common/desktop_opener.h"
 #include "common/message.h"
 #include "model/gantt_items.h"
 #include "render/colors.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QPushButton>
 
@@ -488,6 +490,28 @@ TEST_F(StyleEditorTest, FocusedListsAndCheckBoxesAreHighlighted)
         QApplication::sendEvent(field, &out);
         EXPECT_EQ(field->palette().color(QPalette::Base), normal);
     }
+}
+
+// F1 on any control opens the manual, Ctrl+F1 the note file.
+TEST_F(StyleEditorTest, HelpKeysOpenTheManualAndTheNotes)
+{
+    struct Opener final : iDesktopOpener {
+        QStringList opened;
+        bool open(const QUrl &target) override
+        {
+            opened << QFileInfo(target.toLocalFile()).fileName();
+            return true;
+        }
+    } opener;
+    const OpenerScope scope(opener);
+    const QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    open(Appointments);
+    QTest::keyClick(control<QCheckBox>("chkFixed"), Qt::Key_F1);
+    QTest::keyClick(control<QComboBox>("cmbStyles"), Qt::Key_F1, Qt::ControlModifier);
+    qputenv("HOME", oldHome);
+    EXPECT_EQ(opener.opened, QStringList({"manual.pdf", "HELP.TXT"}));
 }
 
 } // namespace
