@@ -2,6 +2,7 @@
 
 #include "common/delimited_text.h"
 #include "editing/series_commands.h"
+#include "summaries/monthly_commands.h"
 
 #include <QCoreApplication>
 
@@ -30,7 +31,7 @@ const CommandTable &plannerCommands()
     // A new command group adds its function here.
     static const CommandTable table = [] {
         CommandTable all;
-        for (auto group : {versionCommands, seriesCommands}) {
+        for (auto group : {versionCommands, seriesCommands, monthlyCommands}) {
             CommandTable commands = group();
             all.insert(all.end(), commands.begin(), commands.end());
         }
