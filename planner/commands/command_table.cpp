@@ -4,6 +4,7 @@
 #include "document/print_commands.h"
 #include "editing/series_commands.h"
 #include "summaries/day_commands.h"
+#include "summaries/list_commands.h"
 #include "summaries/monthly_commands.h"
 
 #include <QCoreApplication>
@@ -39,7 +40,8 @@ const CommandTable &plannerCommands()
             printCommands,
             seriesCommands,
             monthlyCommands,
-            DaySummaryCommands,
+            daySummaryCommands,
+            listCommands,
         };
         for (auto group : groups) {
             CommandTable commands = group();

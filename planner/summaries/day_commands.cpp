@@ -88,7 +88,7 @@ int summaryWeek(const CommandArguments &arguments)
 
 } // namespace
 
-CommandTable DaySummaryCommands()
+CommandTable daySummaryCommands()
 {
     const QCommandLineOption date(DateOption, QStringLiteral("The day, written YYYY-MM-DD."),
                                   QStringLiteral("YYYY-MM-DD"));

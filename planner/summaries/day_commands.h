@@ -4,4 +4,4 @@
 
 // The headless commands of the daily and weekly summaries: "summary day" prints the list of one
 // day, "summary week" the lists of a week, each as the windows show them.
-[[nodiscard]] CommandTable DaySummaryCommands();
+[[nodiscard]] CommandTable daySummaryCommands();
