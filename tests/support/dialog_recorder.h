@@ -24,6 +24,13 @@ public:
     std::vector<Message> messages;
     std::deque<QMessageBox::StandardButton> answers;
     std::deque<QString> fileAnswers;
+    // File dialogs: what was asked, in order.
+    struct FileDialog {
+        QString title;
+        QString folder;
+        QString filter;
+    };
+    std::vector<FileDialog> fileDialogs;
     std::deque<QColor> colorAnswers;
     std::deque<QFont> fontAnswers;
     // List choices: what was offered, and the index to answer (-1 cancels).
@@ -51,8 +58,10 @@ public:
                                            QMessageBox::StandardButtons buttons,
                                            QMessageBox::Icon icon,
                                            QMessageBox::StandardButton defaultButton) override;
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override;
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override;
+    QString openFileName(QWidget *, const QString &title, const QString &folder,
+                         const QString &filter) override;
+    QString saveFileName(QWidget *, const QString &title, const QString &folder,
+                         const QString &filter) override;
     std::optional<QColor> chooseColor(QWidget *, const QColor &) override;
     std::optional<QFont> chooseFont(QWidget *, const QFont &) override;
     // Without a scripted answer a list choice and a text input are cancelled.
