@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -50,12 +51,18 @@ public:
     std::vector<Start> started;
 };
 
+inline DialogRecorder &recorder()
+{
+    return dialogRecorder();
+}
+
 // One appointment of a timetable written for a test.
 struct Appointment {
     QString caption;
     QDateTime start;
     QDateTime end;
     QString style = QStringLiteral("Appointment");
+    QString key = {};
 };
 
 inline DateTime dt(const QDateTime &value)
@@ -79,6 +86,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("home/Documents"))));
         ASSERT_TRUE(DocumentsFolder().startsWith(dir.path()));
         ASSERT_TRUE(QDir().mkpath(folder()));
+        recorder().reset();
         installLauncher(&launcher);
         setCommandLine({});
         setTerminating(false);
@@ -107,7 +115,8 @@ protected:
 
     // Writes a complete timetable: the default styles, one resource "Bay 1" and the
     // appointments, with a Monday core time from 08:00 and a 30-minute grid.
-    static void writeTimetable(const QString &file, const std::vector<Appointment> &items = {})
+    static void writeTimetable(const QString &file, const std::vector<Appointment> &items = {},
+                               const std::function<void(TavoraChartCtl &)> &adjust = {})
     {
         TavoraChartCtl source;
         FillDefaultContent(source);
@@ -117,7 +126,9 @@ protected:
                            QStringLiteral("Resources"));
         for (const Appointment &item : items)
             source.GanttItems()->Add(item.caption, QStringLiteral("K1"), dt(item.start),
-                                     dt(item.end), {}, item.style);
+                                     dt(item.end), item.key, item.style);
+        if (adjust)
+            adjust(source);
         source.WriteXML(file + QStringLiteral("|1"));
     }
 
@@ -159,10 +170,5 @@ protected:
     std::unique_ptr<clsMultiUser> multiUser;
     std::unique_ptr<frmMain> window;
 };
-
-inline DialogRecorder &recorder()
-{
-    return dialogRecorder();
-}
 
 } // namespace korvane::test
