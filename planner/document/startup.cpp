@@ -66,7 +66,7 @@ int Main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationTitle());
-    QApplication::setApplicationVersion(QStringLiteral(KORVANE_PROJECT_VERSION));
+    QApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
 
     QSplashScreen splash(splashPicture());
     splash.show();

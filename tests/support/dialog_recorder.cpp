@@ -27,6 +27,8 @@ void DialogRecorder::reset()
     answers.clear();
     fileAnswers.clear();
     fileDialogs.clear();
+    saveRequests.clear();
+    saveAnswers.clear();
     colorAnswers.clear();
     fontAnswers.clear();
     choices.clear();
@@ -59,6 +61,14 @@ QString DialogRecorder::saveFileName(QWidget *, const QString &title, const QStr
 {
     fileDialogs.push_back({title, folder, filter});
     return takeFront(fileAnswers).value_or(QString());
+}
+
+SaveFileChoice DialogRecorder::saveFileChoice(QWidget *, const QString &caption, const QString &,
+                                              const QString &filter,
+                                              const QString &defaultSuffix)
+{
+    saveRequests.push_back({caption, filter, defaultSuffix});
+    return takeFront(saveAnswers).value_or(SaveFileChoice{});
 }
 
 std::optional<QColor> DialogRecorder::chooseColor(QWidget *, const QColor &)

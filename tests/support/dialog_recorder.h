@@ -31,6 +31,14 @@ public:
         QString filter;
     };
     std::vector<FileDialog> fileDialogs;
+    // Save dialogs with a filter choice: what was asked, and the choice to answer (none cancels).
+    struct SaveRequest {
+        QString caption;
+        QString filter;
+        QString defaultSuffix;
+    };
+    std::vector<SaveRequest> saveRequests;
+    std::deque<SaveFileChoice> saveAnswers;
     std::deque<QColor> colorAnswers;
     std::deque<QFont> fontAnswers;
     // List choices: what was offered, and the index to answer (-1 cancels).
@@ -62,6 +70,8 @@ public:
                          const QString &filter) override;
     QString saveFileName(QWidget *, const QString &title, const QString &folder,
                          const QString &filter) override;
+    SaveFileChoice saveFileChoice(QWidget *, const QString &caption, const QString &,
+                                  const QString &filter, const QString &defaultSuffix) override;
     std::optional<QColor> chooseColor(QWidget *, const QColor &) override;
     std::optional<QFont> chooseFont(QWidget *, const QFont &) override;
     // Without a scripted answer a list choice and a text input are cancelled.
