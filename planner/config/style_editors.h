@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 
 #include <map>
@@ -10,14 +11,13 @@ class clsItems;
 class frmStyles;
 
 // The main window's style editors: at most one open editor per kind. Asking for a kind again
-// brings its open editor to the front. Editors close themselves away when they are left.
-class clsStyleEditors
+// brings its open editor to the front. Editors close themselves away when they are left. The
+// object belongs to the owner window, as the editors do.
+class clsStyleEditors : public QObject
 {
 public:
     clsStyleEditors(TavoraChartCtl &chart, clsItems &store, QWidget *owner);
-    ~clsStyleEditors();
-    clsStyleEditors(const clsStyleEditors &) = delete;
-    clsStyleEditors &operator=(const clsStyleEditors &) = delete;
+    ~clsStyleEditors() override;
 
     // Shows the editor of `mode` (frmStyles::ModeResources or ModeAppointments) without
     // blocking; nothing for any other mode, which the editor refuses with its message.

@@ -18,6 +18,7 @@ class clsIniFile;
 class clsItems;
 class clsMultiUser;
 class clsSettings;
+class clsStyleEditors;
 class frmActiveUsers;
 
 // The planner's main window: it holds the chart `AcGt`, owns the open timetable (loading,
@@ -31,6 +32,7 @@ class frmActiveUsers;
 //   frm_main_file_menu.cpp  the File menu's commands and the recent files
 //   frm_main_quit.cpp       quitting, the emergency stop, termination requests
 //   frm_main_cleanup.cpp    old appointments, the time line's day position, templates
+//   frm_main_styles.cpp     the style editors
 class frmMain : public QMainWindow, public iMessenger
 {
     Q_OBJECT
@@ -85,6 +87,16 @@ public:
     [[nodiscard]] bool TemplateMode() const { return m_templateMode; }
     [[nodiscard]] bool Restarting() const { return m_restarting; }
     [[nodiscard]] bool ReloadSuppressed() const { return m_reloadSuppressed; }
+
+    // ---- Style editors (frm_main_styles.cpp) ----------------------------------------------
+    // "&Edit" -> "&Styles": after SetDirty, the editor of resource styles
+    // (frmStyles::ModeResources) or appointment styles (ModeAppointments), one per kind, without
+    // blocking.
+    void ShowStyleEditor(int mode);
+    // Closes the open style editors, each with its notification. Called before edit mode ends
+    // and before the chart's content is replaced, so that no editor changes a timetable without
+    // the edit lock or a chart that a load has replaced.
+    void CloseStyleEditors();
 
     // ---- Activation, state and timer ------------------------------------------------------
     // The first activation handles the command line; later ones refresh the state. The window's
@@ -206,6 +218,7 @@ private:
     EditActions m_editActions;
     std::array<QLabel *, StatusPanelCount> m_panels{};
     frmActiveUsers *m_activeUsers = nullptr;
+    clsStyleEditors *m_styleEditors = nullptr; // made at the first use, a child of the window
     QTimer m_timer;
     int m_ticks = 0;
 };

@@ -160,6 +160,7 @@ void frmMain::Loadfile(const QString &pathIn, bool &import)
     }
     if (path.toLower().endsWith(LegacySuffix))
         import = true;
+    CloseStyleEditors();
 
     // The refreshes inside the load (the clean-up's among them) must never read the previous
     // file again over the one just read.
@@ -261,6 +262,7 @@ void frmMain::restoreAfterFailedImport()
 
 void frmMain::resetToDefaultContent()
 {
+    CloseStyleEditors();
     m_chart->Clear();
     FillDefaultContent(*m_chart);
     m_chart->Redraw();
@@ -289,6 +291,8 @@ bool frmMain::saveTo(const QString &target)
                     QMessageBox::Ok, QMessageBox::Critical, windowTitle());
         return false;
     }
+    // Before writing: what the editors' notification changes is saved with the rest.
+    CloseStyleEditors();
     const WaitCursor wait;
     try {
         m_settings->WriteData();
@@ -346,6 +350,7 @@ bool frmMain::AskSave()
 void frmMain::UndoChanges()
 {
     if (!m_dirty) {
+        CloseStyleEditors();
         m_multiUser.TransactionCancel();
         RefreshState();
         return;
@@ -355,6 +360,7 @@ void frmMain::UndoChanges()
                     QMessageBox::Question, {}, QMessageBox::No) != QMessageBox::Yes)
         return;
     m_dirty = false;
+    CloseStyleEditors();
     m_multiUser.TransactionCancel();
     const MainTimerPause pause;
     if (m_currentFile.isEmpty()) {

@@ -1,0 +1,74 @@
+#include "document_fixture.h"
+
+#include "config/frm_styles.h"
+#include "store/items.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+using namespace korvane::test;
+
+namespace {
+
+class StyleNotes final : public iMessenger
+{
+public:
+    [[nodiscard]] QString ID() const override { return QStringLiteral("{STYLE-NOTES}"); }
+    void RowStylesChanged() override { notes << QStringLiteral("RowStylesChanged"); }
+    void ItemStylesChanged() override { notes << QStringLiteral("ItemStylesChanged"); }
+    QStringList notes;
+};
+
+QList<frmStyles *> openEditors(const frmMain &window)
+{
+    QList<frmStyles *> open;
+    for (frmStyles *editor : window.findChildren<frmStyles *>()) {
+        if (editor->isVisible())
+            open << editor;
+    }
+    return open;
+}
+
+// The style editors need edit mode, come one per kind, and close with their notification before
+// edit mode ends or another content is loaded; afterwards nothing is left to change a style.
+TEST_F(DocumentTest, StyleEditorsFollowEditMode)
+{
+    const QString plan = path("plan.rcd");
+    writeTimetable(plan);
+    const struct {
+        const char *name;
+        std::function<void()> end;
+    } endings[] = {
+        {"save", [this] { EXPECT_TRUE(window->DoSave(false)); }},
+        {"undo", [this] { window->UndoChanges(); }},
+        {"load", [this, plan] { load(plan); }},
+    };
+    for (const auto &ending : endings) {
+        SCOPED_TRACE(ending.name);
+        load(plan);
+        StyleNotes listener;
+        window->Items().AddMessenger(listener);
+
+        window->ShowStyleEditor(frmStyles::ModeAppointments);
+        EXPECT_TRUE(openEditors(*window).isEmpty()); // outside edit mode
+
+        ASSERT_TRUE(multiUser->TransactionBeginn());
+        window->ShowStyleEditor(frmStyles::ModeAppointments);
+        window->ShowStyleEditor(frmStyles::ModeAppointments);
+        window->ShowStyleEditor(frmStyles::ModeResources);
+        ASSERT_EQ(openEditors(*window).size(), 2);
+        QPointer<frmStyles> editor = openEditors(*window).front();
+        if (std::string(ending.name) == "undo")
+            window->setDirty(false);
+
+        ending.end();
+        EXPECT_TRUE(openEditors(*window).isEmpty());
+        listener.notes.sort();
+        EXPECT_EQ(listener.notes, QStringList({"ItemStylesChanged", "RowStylesChanged"}));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(editor.isNull());
+        window->Items().RemoveMessenger(listener);
+    }
+}
+
+} // namespace
