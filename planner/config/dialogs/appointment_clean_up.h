@@ -2,6 +2,8 @@
 
 #include "control/chart_types.h"
 
+#include <QString>
+
 #include <functional>
 
 class TavoraChartCtl;

@@ -1,6 +1,7 @@
 #include "config/dialogs/ctr_osc.h"
 #include "support/dialog_recorder.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QPushButton>
 #include <QTest>
@@ -64,7 +65,7 @@ TEST(ctrOSC, ButtonsRaiseTheirSignalsInOrder)
         bool hostCancels;
         bool verbose;
         QMessageBox::StandardButton answer;
-        QStringList signals;
+        QStringList raised;
         bool closes;
         bool applyEnabled;
         bool asked;
@@ -88,6 +89,7 @@ TEST(ctrOSC, ButtonsRaiseTheirSignalsInOrder)
             dialogRecorder().answers.push_back(c.answer);
         StripHost host;
         host.show();
+        QApplication::setActiveWindow(&host);
         host.osc.setVerbose(c.verbose);
         host.osc.setDirty(c.dirty);
         host.cancelSave = c.hostCancels;
@@ -98,7 +100,7 @@ TEST(ctrOSC, ButtonsRaiseTheirSignalsInOrder)
         case EscapeKey: QTest::keyClick(&host, Qt::Key_Escape); break;
         case EnterKey: QTest::keyClick(&host, Qt::Key_Return); break;
         }
-        EXPECT_EQ(host.log, c.signals) << c.name;
+        EXPECT_EQ(host.log, c.raised) << c.name;
         EXPECT_EQ(!host.isVisible(), c.closes) << c.name;
         EXPECT_EQ(host.osc.cmdApply()->isEnabled(), c.applyEnabled) << c.name;
         EXPECT_EQ(host.osc.Dirty(), c.applyEnabled) << c.name;
