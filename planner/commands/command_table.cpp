@@ -1,6 +1,7 @@
 #include "commands/command_table.h"
 
 #include "common/delimited_text.h"
+#include "editing/series_commands.h"
 
 #include <QCoreApplication>
 
@@ -29,7 +30,7 @@ const CommandTable &plannerCommands()
     // A new command group adds its function here.
     static const CommandTable table = [] {
         CommandTable all;
-        for (auto group : {versionCommands}) {
+        for (auto group : {versionCommands, seriesCommands}) {
             CommandTable commands = group();
             all.insert(all.end(), commands.begin(), commands.end());
         }

@@ -1,5 +1,7 @@
 #include "command_line/command_line.h"
 
+#include "control/dialogs.h"
+
 #include <QApplication>
 
 #include <cstdio>
@@ -137,5 +139,8 @@ int runCommandLine(int argc, char **argv, const QString &program, const CommandT
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(keepSeriousMessages);
     QApplication application(argc, argv);
+    // Nobody answers a dialog here: a message box takes its default answer.
+    SilentDialogs silent;
+    DialogsScope scope(silent);
     return runCommand(program, *command, arguments.mid(words(command->name).size()));
 }
