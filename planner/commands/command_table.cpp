@@ -3,6 +3,7 @@
 #include "common/delimited_text.h"
 #include "document/print_commands.h"
 #include "editing/series_commands.h"
+#include "summaries/list_commands.h"
 #include "summaries/monthly_commands.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,7 @@ const CommandTable &plannerCommands()
             printCommands,
             seriesCommands,
             monthlyCommands,
+            listCommands,
         };
         for (auto group : groups) {
             CommandTable commands = group();

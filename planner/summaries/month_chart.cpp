@@ -24,6 +24,13 @@ constexpr OLE_COLOR White = 0xFFFFFF;
 const QString RowHeaderStyle = QStringLiteral("~RowHeaderStyle");
 const QString RowStyle = QStringLiteral("~RowStyle");
 
+QFont smallFont()
+{
+    QFont small(QStringLiteral("Sans Serif"));
+    small.setPointSize(ChartFontSize);
+    return small;
+}
+
 void setFixedSettings(TavoraChartCtl &chart)
 {
     chart.setAllowFixedColumnSize(false);
@@ -41,8 +48,7 @@ void setFixedSettings(TavoraChartCtl &chart)
     chart.setErrorReports(RE_RAISEEVENT);
     chart.setTimeFormat(QStringLiteral("hh:nn "));
     chart.setBorderStyle(TLB_NONE);
-    QFont small(QStringLiteral("Sans Serif"));
-    small.setPointSize(ChartFontSize);
+    const QFont small = smallFont();
     chart.setFont(small);
     chart.setUpperStripeFont(small);
     chart.setLowerStripeFont(small);
@@ -58,6 +64,8 @@ void addFlatStyle(TavoraChartCtl &chart, const QString &key)
 {
     chart.Styles()->Add(key);
     const auto style = chart.Styles()->Item(key);
+    // The day captions fit the heading's width in the chart's small face.
+    style->setFont(smallFont());
     style->setAppearance(SA_FLAT);
     style->setBackColor(White);
     style->setBorderStyle(SBR_NONE);

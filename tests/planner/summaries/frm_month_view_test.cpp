@@ -202,6 +202,7 @@ TEST_F(FrmMonthViewTest, PrintWritesAPdfPageWithTheWindowTitle)
     ASSERT_EQ(host.printTitles.size(), 1u);
     EXPECT_EQ(host.printTitles[0], "Monthly summary Bay 1");
     EXPECT_FALSE(host.printFitted[0]);
+    EXPECT_EQ(host.printedPages, 1);
     QFile pdf(host.pdfPath());
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));

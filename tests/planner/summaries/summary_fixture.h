@@ -4,6 +4,7 @@
 #include "config/ini_file.h"
 #include "config/settings.h"
 #include "control/tavora_chart_ctl.h"
+#include "document/print_chart.h"
 #include "model/gantt_items.h"
 #include "model/rows.h"
 #include "store/items.h"
@@ -12,7 +13,6 @@
 #include "timescale/date_time.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ inline DateTime at(int year, int month, int day, int hour = 0, int minute = 0)
 
 // The main window as the summaries see it: a real chart with two resources, the store, the
 // timetable settings and a settings file in a temporary folder. It records what the summaries
-// ask of it; printing writes a PDF file into the folder.
+// ask of it; printing writes the pages into a PDF file in the folder.
 class FakeSummaryHost : public iSummaryHost
 {
 public:
@@ -66,10 +66,8 @@ public:
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdfPath());
-        QPainter painter(&printer);
-        const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-        printed.InitializePrinter(printed.TimeLineStart(), printed.TimeLineEnd(), page.height());
-        printed.PrintControl(&painter, 0, 0, page.width(), page.height(), 0, 0, 100);
+        printedPages += PrintChartPages(printed, printer, fitToWidth,
+                                        PrintHeaderText(title, currentDateTime()));
     }
     bool HelpKey(const QKeyEvent &event) override
     {
@@ -102,6 +100,7 @@ public:
     std::vector<DateTime> actDates;
     std::vector<QString> printTitles;
     std::vector<bool> printFitted;
+    int printedPages = 0;
     int helpKeys = 0;
 };
 
