@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -78,6 +79,26 @@ protected:
     void key(int keyCode, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(&chart(), Qt::Key(keyCode), modifiers);
+    }
+
+    // Another planner adds an appointment and saves with a stamp of its own; the file's time
+    // moves on, as it does on a file server.
+    static void otherPlannerSaves(const QString &plan, const QString &caption)
+    {
+        TavoraChartCtl writer;
+        ASSERT_TRUE(writer.ReadXML(plan));
+        writer.GanttItems()->Add(caption, "K1", dt(Morning.addDays(1)),
+                                 dt(Morning.addDays(1).addSecs(3600)));
+        writer.WriteXML(plan);
+        clsMultiUser otherPlanner(MultiUserHost{"PC9", "other", [] { return Morning; },
+                                                [](std::chrono::milliseconds) {}});
+        otherPlanner.setFilename(plan);
+        ASSERT_TRUE(otherPlanner.WriteSaveStamp());
+        otherPlanner.ReleaseFile();
+        QFile file(plan);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                         QFileDevice::FileModificationTime);
     }
 
     [[nodiscard]] QString stateText() const { return window->editStateButton()->text(); }
@@ -367,22 +388,8 @@ TEST_F(MainWindowTest, ResyncAfterAnotherWriterSaved)
     multiUser->TransactionCommit();
     window->RefreshState();
 
-    {
-        TavoraChartCtl writer;
-        ASSERT_TRUE(writer.ReadXML(plan));
-        writer.GanttItems()->Add("Brakes", "K1", dt(Morning.addDays(1)),
-                                 dt(Morning.addDays(1).addSecs(3600)));
-        writer.WriteXML(plan);
-        clsMultiUser otherPlanner(MultiUserHost{"PC9", "other", [] { return Morning; },
-                                                [](std::chrono::milliseconds) {}});
-        otherPlanner.setFilename(plan);
-        ASSERT_TRUE(otherPlanner.WriteSaveStamp());
-        otherPlanner.ReleaseFile();
-    }
+    otherPlannerSaves(plan, "Brakes");
     QFile file(plan);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
-    file.close();
 
     window->TimerTick();
     EXPECT_EQ(captions(), (QStringList{"Oil change", "Tyres", "Brakes"}));
@@ -401,6 +408,29 @@ TEST_F(MainWindowTest, ResyncAfterAnotherWriterSaved)
     file.close();
     window->TimerTick();
     EXPECT_TRUE(captions().contains("Unsaved"));
+}
+
+// Starting to edit never edits a stale copy: a file another planner saved is read first.
+TEST_F(MainWindowTest, EditStartsOnTheLatestFile)
+{
+    const QString plan = loadPlan();
+    otherPlannerSaves(plan, "Brakes");
+    window->EditStateCommand();
+    EXPECT_TRUE(multiUser->TransactionActive());
+    EXPECT_EQ(captions(), (QStringList{"Oil change", "Tyres", "Brakes"}));
+    EXPECT_EQ(stateText(), "F12 *Save*");
+}
+
+// The companion program's buttons follow the option at every activation.
+TEST_F(MainWindowTest, ActivationShowsCustomerButtons)
+{
+    loadPlan();
+    window->setGantItemIndex(1);
+    window->Activate();
+    EXPECT_TRUE(window->detailPanel().customerButton()->isHidden());
+    options->setInterfaceAdr(1);
+    window->Activate();
+    EXPECT_FALSE(window->detailPanel().customerButton()->isHidden());
 }
 
 // The tick fills the status panels, redraws every 40th time and closes the window when the
