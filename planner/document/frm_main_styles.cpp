@@ -1,5 +1,6 @@
 #include "document/frm_main.h"
 
+#include "config/frm_styles.h"
 #include "config/style_editors.h"
 #include "store/items.h"
 
@@ -16,4 +17,14 @@ void frmMain::CloseStyleEditors()
 {
     if (m_styleEditors)
         m_styleEditors->CloseAll();
+}
+
+void frmMain::ShowResourceStyles()
+{
+    ShowStyleEditor(frmStyles::ModeResources);
+}
+
+void frmMain::ShowAppointmentStyles()
+{
+    ShowStyleEditor(frmStyles::ModeAppointments);
 }

@@ -3,6 +3,7 @@
 #include "config/frm_styles.h"
 #include "store/items.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QPointer>
 
@@ -42,6 +43,16 @@ TEST_F(DocumentTest, StyleEditorsFollowEditMode)
         {"save", [this] { EXPECT_TRUE(window->DoSave(false)); }},
         {"undo", [this] { window->UndoChanges(); }},
         {"load", [this, plan] { load(plan); }},
+        {"lock gone",
+         [this] {
+             multiUser->TransactionCancel();
+             window->RefreshState();
+         }},
+    };
+    const auto command = [this](const char *name) {
+        QAction *action = window->findChild<QAction *>(QLatin1String(name));
+        ASSERT_NE(action, nullptr) << name;
+        action->trigger();
     };
     for (const auto &ending : endings) {
         SCOPED_TRACE(ending.name);
@@ -53,10 +64,13 @@ TEST_F(DocumentTest, StyleEditorsFollowEditMode)
         EXPECT_TRUE(openEditors(*window).isEmpty()); // outside edit mode
 
         ASSERT_TRUE(multiUser->TransactionBeginn());
-        window->ShowStyleEditor(frmStyles::ModeAppointments);
-        window->ShowStyleEditor(frmStyles::ModeAppointments);
-        window->ShowStyleEditor(frmStyles::ModeResources);
+        window->RefreshState();
+        command("mEditStylesAppointments");
+        command("mEditStylesAppointments");
+        command("mEditStylesResources");
         ASSERT_EQ(openEditors(*window).size(), 2);
+        EXPECT_EQ(openEditors(*window)[0]->windowTitle() + openEditors(*window)[1]->windowTitle(),
+                  QStringLiteral("Styles - AppointmentsStyles - Resources"));
         QPointer<frmStyles> editor = openEditors(*window).front();
         if (std::string(ending.name) == "undo")
             window->setDirty(false);
