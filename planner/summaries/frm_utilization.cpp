@@ -1,5 +1,6 @@
 #include "summaries/frm_utilization.h"
 
+#include "common/help_keys.h"
 #include "common/message.h"
 #include "common/placeholders.h"
 #include "config/ini_file.h"
@@ -213,7 +214,7 @@ bool frmUtilization::handleKey(QKeyEvent *event)
         close();
         return true;
     }
-    return m_host.HelpKey(*event);
+    return HandleHelpKey(*event);
 }
 
 bool frmUtilization::eventFilter(QObject *watched, QEvent *event)

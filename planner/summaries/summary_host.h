@@ -4,7 +4,6 @@
 
 #include <QString>
 
-class QKeyEvent;
 class QWidget;
 class TavoraChartCtl;
 class clsIniFile;
@@ -12,7 +11,7 @@ class clsItems;
 class clsSettings;
 
 // What the summary windows need of the main window: its chart, the appointment store, the
-// timetable's and the program's settings, moving to a date, printing a chart and the help keys.
+// timetable's and the program's settings, moving to a date and printing a chart.
 // The main window implements it; tests use a fake.
 class iSummaryHost
 {
@@ -34,7 +33,4 @@ public:
 
     // Prints a chart with a title line, scaled to the page width or at screen size.
     virtual void DoPrint(TavoraChartCtl &chart, bool fitToWidth, const QString &title) = 0;
-
-    // F1 and its variants: the manual or the user's notes. True when the key was one of them.
-    virtual bool HelpKey(const QKeyEvent &event) = 0;
 };

@@ -73,7 +73,6 @@ struct Host : QObject, iSummaryHost {
     DateTime ActDate() const override { return 0; }
     void setActDate(DateTime) override {}
     void DoPrint(TavoraChartCtl &, bool, const QString &) override {}
-    bool HelpKey(const QKeyEvent &) override { return false; }
 
     TavoraChartCtl chart;
     clsIniFile ini;

@@ -1,5 +1,6 @@
 #include "summary_fixture.h"
 
+#include "common/desktop_opener.h"
 #include "config/settings_keys.h"
 #include "model/rows.h"
 #include "summaries/frm_utilization.h"
@@ -12,6 +13,16 @@
 
 namespace korvane::test {
 namespace {
+
+// Takes what the help keys hand to the desktop.
+struct OpenedTargets : iDesktopOpener {
+    bool open(const QUrl &target) override
+    {
+        targets.push_back(target);
+        return true;
+    }
+    std::vector<QUrl> targets;
+};
 
 class FrmUtilizationTest : public ::testing::Test
 {
@@ -162,8 +173,11 @@ TEST_F(FrmUtilizationTest, EscapeClosesAndStoresPlaceAndWidths)
     QSignalSpy unloaded(window.data(), &frmUtilization::Unloaded);
     window->Grid()->horizontalHeader()->resizeSection(0, 120);
     window->Grid()->horizontalHeader()->resizeSection(1, 95);
+    OpenedTargets opened;
+    OpenerScope scope(opened);
     QTest::keyClick(window->Grid(), Qt::Key_F1);
-    EXPECT_EQ(host.helpKeys, 1);
+    ASSERT_EQ(opened.targets.size(), 1u);
+    EXPECT_TRUE(opened.targets[0].path().endsWith("manual.pdf"));
     QTest::keyClick(window->Grid(), Qt::Key_Escape);
     EXPECT_EQ(unloaded.count(), 1);
 

@@ -12,7 +12,6 @@
 #include "support/dialog_recorder.h"
 #include "timescale/date_time.h"
 
-#include <QKeyEvent>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -69,13 +68,6 @@ public:
         printedPages += PrintChartPages(printed, printer, fitToWidth,
                                         PrintHeaderText(title, currentDateTime()));
     }
-    bool HelpKey(const QKeyEvent &event) override
-    {
-        if (event.key() != Qt::Key_F1)
-            return false;
-        ++helpKeys;
-        return true;
-    }
 
     // Adds an appointment to the chart and tells the store, as the main window does.
     std::shared_ptr<clsGanttItem> addAppointment(const QString &key, const QString &row,
@@ -101,7 +93,6 @@ public:
     std::vector<QString> printTitles;
     std::vector<bool> printFitted;
     int printedPages = 0;
-    int helpKeys = 0;
 };
 
 } // namespace korvane::test
