@@ -1,6 +1,5 @@
 #include "summaries/frm_utilization.h"
 
-#include "common/help_keys.h"
 #include "common/message.h"
 #include "common/placeholders.h"
 #include "config/ini_file.h"
@@ -217,7 +216,7 @@ bool frmUtilization::handleKey(QKeyEvent *event)
         close();
         return true;
     }
-    return HandleHelpKey(*event);
+    return m_host.HelpKey(*event);
 }
 
 bool frmUtilization::eventFilter(QObject *watched, QEvent *event)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QKeyEvent;
 class QWidget;
 class TavoraChartCtl;
 class clsIniFile;
@@ -11,7 +12,8 @@ class clsItems;
 class clsSettings;
 
 // What the summary windows need of the main window: its chart, the appointment store, the
-// timetable's and the program's settings, moving to a date and printing a chart.
+// timetable's and the program's settings, moving to a date, the appointment dialog, printing a
+// chart and the help keys.
 // The main window implements it; tests use a fake.
 class iSummaryHost
 {
@@ -31,6 +33,13 @@ public:
     // Sets the active date and positions the time line on it.
     virtual void setActDate(DateTime date) = 0;
 
+    // Shows the appointment dialog without blocking, owned by the main window; the selection a
+    // summary sends next fills it.
+    virtual void ShowDateItem() = 0;
+
     // Prints a chart with a title line, scaled to the page width or at screen size.
     virtual void DoPrint(TavoraChartCtl &chart, bool fitToWidth, const QString &title) = 0;
+
+    // F1 and its variants: the manual or the user's notes. True when the key was one of them.
+    virtual bool HelpKey(const QKeyEvent &event) = 0;
 };

@@ -1,6 +1,5 @@
 #include "summary_fixture.h"
 
-#include "common/desktop_opener.h"
 #include "config/settings_keys.h"
 #include "model/rows.h"
 #include "summaries/frm_utilization.h"
@@ -13,16 +12,6 @@
 
 namespace korvane::test {
 namespace {
-
-// Takes what the help keys hand to the desktop.
-struct OpenedTargets : iDesktopOpener {
-    bool open(const QUrl &target) override
-    {
-        targets.push_back(target);
-        return true;
-    }
-    std::vector<QUrl> targets;
-};
 
 class FrmUtilizationTest : public ::testing::Test
 {
@@ -173,11 +162,8 @@ TEST_F(FrmUtilizationTest, EscapeClosesAndStoresPlaceAndWidths)
     QSignalSpy unloaded(window.data(), &frmUtilization::Unloaded);
     window->Grid()->horizontalHeader()->resizeSection(0, 120);
     window->Grid()->horizontalHeader()->resizeSection(1, 95);
-    OpenedTargets opened;
-    OpenerScope scope(opened);
     QTest::keyClick(window->Grid(), Qt::Key_F1);
-    ASSERT_EQ(opened.targets.size(), 1u);
-    EXPECT_TRUE(opened.targets[0].path().endsWith("manual.pdf"));
+    EXPECT_EQ(host.helpKeys, 1);
     QTest::keyClick(window->Grid(), Qt::Key_Escape);
     EXPECT_EQ(unloaded.count(), 1);
 

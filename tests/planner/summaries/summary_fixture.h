@@ -12,6 +12,7 @@
 #include "support/dialog_recorder.h"
 #include "timescale/date_time.h"
 
+#include <QKeyEvent>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -30,6 +31,18 @@ inline DateTime at(int year, int month, int day, int hour = 0, int minute = 0)
 {
     return joinDateTime(dayNumberFromCivil(year, month, day), hour, minute, 0);
 }
+
+// Listens to the store beside a summary window, to see the selections it asks for.
+class SelectionListener : public iMessenger
+{
+public:
+    [[nodiscard]] QString ID() const override { return QStringLiteral("{LISTENER}"); }
+    void ItemSelected(const QString &item, const QString &origin) override
+    {
+        selected << item + ' ' + origin;
+    }
+    QStringList selected;
+};
 
 // The main window as the summaries see it: a real chart with two resources, the store, the
 // timetable settings and a settings file in a temporary folder. It records what the summaries
@@ -58,6 +71,7 @@ public:
         actDate = date;
         actDates.push_back(date);
     }
+    void ShowDateItem() override { ++dialogsShown; }
     void DoPrint(TavoraChartCtl &printed, bool fitToWidth, const QString &title) override
     {
         printTitles.push_back(title);
@@ -67,6 +81,13 @@ public:
         printer.setOutputFileName(pdfPath());
         printedPages += PrintChartPages(printed, printer, fitToWidth,
                                         PrintHeaderText(title, currentDateTime()));
+    }
+    bool HelpKey(const QKeyEvent &event) override
+    {
+        if (event.key() != Qt::Key_F1)
+            return false;
+        ++helpKeys;
+        return true;
     }
 
     // Adds an appointment to the chart and tells the store, as the main window does.
@@ -93,6 +114,8 @@ public:
     std::vector<QString> printTitles;
     std::vector<bool> printFitted;
     int printedPages = 0;
+    int helpKeys = 0;
+    int dialogsShown = 0;
 };
 
 } // namespace korvane::test
