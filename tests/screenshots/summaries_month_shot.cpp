@@ -74,6 +74,7 @@ struct Host : QObject, iSummaryHost {
     void setActDate(DateTime) override {}
     void ShowDateItem() override {}
     void DoPrint(TavoraChartCtl &, bool, const QString &) override {}
+    void ShowDateItem() override {}
     bool HelpKey(const QKeyEvent &) override { return false; }
 
     TavoraChartCtl chart;
