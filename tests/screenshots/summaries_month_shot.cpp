@@ -72,7 +72,6 @@ struct Host : QObject, iSummaryHost {
     void MoveToDate(DateTime) override {}
     DateTime ActDate() const override { return 0; }
     void setActDate(DateTime) override {}
-    void ShowDateItem() override {}
     void DoPrint(TavoraChartCtl &, bool, const QString &) override {}
     void ShowDateItem() override {}
     bool HelpKey(const QKeyEvent &) override { return false; }
