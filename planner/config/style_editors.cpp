@@ -3,7 +3,7 @@
 #include "config/frm_styles.h"
 
 clsStyleEditors::clsStyleEditors(TavoraChartCtl &chart, clsItems &store, QWidget *owner)
-    : QObject(owner), m_chart(chart), m_store(store), m_owner(owner)
+    : m_chart(chart), m_store(store), m_owner(owner)
 {
 }
 

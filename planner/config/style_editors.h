@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QObject>
 #include <QPointer>
 
 #include <map>
@@ -11,13 +10,14 @@ class clsItems;
 class frmStyles;
 
 // The main window's style editors: at most one open editor per kind. Asking for a kind again
-// brings its open editor to the front. Editors close themselves away when they are left. The
-// object belongs to the owner window, as the editors do.
-class clsStyleEditors : public QObject
+// brings its open editor to the front. Editors close themselves away when they are left.
+class clsStyleEditors
 {
 public:
     clsStyleEditors(TavoraChartCtl &chart, clsItems &store, QWidget *owner);
-    ~clsStyleEditors() override;
+    ~clsStyleEditors();
+    clsStyleEditors(const clsStyleEditors &) = delete;
+    clsStyleEditors &operator=(const clsStyleEditors &) = delete;
 
     // Shows the editor of `mode` (frmStyles::ModeResources or ModeAppointments) without
     // blocking; nothing for any other mode, which the editor refuses with its message.

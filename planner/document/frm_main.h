@@ -15,6 +15,7 @@
 #include <memory>
 
 class DetailPanel;
+class clsStyleEditors;
 class QAction;
 class QCalendarWidget;
 class QKeyEvent;
@@ -28,7 +29,6 @@ class clsIniFile;
 class clsItems;
 class clsMultiUser;
 class clsSettings;
-class clsStyleEditors;
 class frmActiveUsers;
 
 // The planner's main window: it holds the chart `AcGt`, owns the open timetable (loading,
@@ -48,7 +48,6 @@ class frmActiveUsers;
 //                           calendar and the window's own keys
 //   frm_main_state.cpp      the detail panel, the edit state and the reload after other
 //                           users saved
-//   frm_main_styles.cpp     the style editors
 class frmMain : public QMainWindow, public iMessenger
 {
     Q_OBJECT
@@ -104,14 +103,6 @@ public:
     [[nodiscard]] bool Restarting() const { return m_restarting; }
     [[nodiscard]] bool ReloadSuppressed() const { return m_reloadSuppressed; }
 
-    // ---- Style editors (frm_main_styles.cpp) ----------------------------------------------
-    // "&Edit" -> "&Styles": after SetDirty, the editor of resource styles
-    // (frmStyles::ModeResources) or appointment styles (ModeAppointments), one per kind, without
-    // blocking.
-    void ShowStyleEditor(int mode);
-    // The two entries of "&Styles".
-    void ShowResourceStyles();
-    void ShowAppointmentStyles();
     // Closes the open style editors, each with its notification. Called before edit mode ends
     // and before the chart's content is replaced, so that no editor changes a timetable without
     // the edit lock or a chart that a load has replaced.
@@ -205,6 +196,8 @@ public:
     [[nodiscard]] QMenu *appointmentMenu() const { return m_appointmentMenu; }
     [[nodiscard]] QMenu *resourceMenu() const { return m_resourceMenu; }
     [[nodiscard]] QMenu *shortResourceMenu() const { return m_shortResourceMenu; }
+    // The style editors of Edit > Styles (at most one per kind).
+    [[nodiscard]] clsStyleEditors &styleEditors() const { return *m_styleEditors; }
     // Deletes the selected appointment after the store's question.
     void DeleteItem();
     // The resource menu's commands on the current row.
@@ -281,6 +274,8 @@ private:
 
     // Commands.
     void CloseCommand();
+    void ResourceStylesCommand();
+    void AppointmentStylesCommand();
     void SaveCommand();
     void HelpCommand();
     void NotepadCommand();
@@ -342,7 +337,6 @@ private:
     EditActions m_editActions;
     std::array<QLabel *, StatusPanelCount> m_panels{};
     frmActiveUsers *m_activeUsers = nullptr;
-    clsStyleEditors *m_styleEditors = nullptr; // made at the first use, a child of the window
     QTimer m_timer;
     int m_ticks = 0;
 
@@ -360,6 +354,7 @@ private:
     QMenu *m_shortResourceMenu = nullptr;
     QCalendarWidget *m_calendar = nullptr;
     DetailPanel *m_detail = nullptr;
+    std::unique_ptr<clsStyleEditors> m_styleEditors;
     EditState m_editState = EditState::Edit;
     long m_gantRow = -1;
 };

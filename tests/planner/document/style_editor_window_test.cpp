@@ -60,7 +60,8 @@ TEST_F(DocumentTest, StyleEditorsFollowEditMode)
         StyleNotes listener;
         window->Items().AddMessenger(listener);
 
-        window->ShowStyleEditor(frmStyles::ModeAppointments);
+        window->RefreshState();
+        command("mEditStylesAppointments");
         EXPECT_TRUE(openEditors(*window).isEmpty()); // outside edit mode
 
         ASSERT_TRUE(multiUser->TransactionBeginn());
