@@ -73,6 +73,7 @@ void frmMain::createChart()
 {
     m_chart = new TavoraChartCtl(this);
     m_chart->setObjectName(QStringLiteral("AcGt"));
+    m_chart->InitProperties(); // the chart paints only once it has its defaults
     setCentralWidget(m_chart);
     m_settings = std::make_unique<clsSettings>(*m_chart);
 }
