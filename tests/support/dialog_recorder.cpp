@@ -43,7 +43,7 @@ QMessageBox::StandardButton DialogRecorder::messageBox(QWidget *, const QString 
                                                        QMessageBox::Icon icon,
                                                        QMessageBox::StandardButton defaultButton)
 {
-    messages.push_back({title, text, buttons, icon});
+    messages.push_back({title, text, buttons, icon, defaultButton});
     if (auto answer = takeFront(answers))
         return *answer;
     return defaultButton != QMessageBox::NoButton ? defaultButton : QMessageBox::Ok;

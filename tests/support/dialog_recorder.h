@@ -19,6 +19,7 @@ public:
         QString text;
         QMessageBox::StandardButtons buttons;
         QMessageBox::Icon icon;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     };
 
     std::vector<Message> messages;
