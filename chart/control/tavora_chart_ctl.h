@@ -704,6 +704,8 @@ private:
     clsWindowImage m_windowImage;
     std::unique_ptr<clsGraphics> m_graphics = std::make_unique<clsGraphics>(*this);
     bool m_inPaintEvent = false;
+    // A frame was painted since the last window paint: that paint only has to copy it.
+    bool m_framePainted = false;
     // ---- end of drawing surface ----
 
     // ---- Frame and item painting, printing and bitmap export (render/frame_*, render/item_*,

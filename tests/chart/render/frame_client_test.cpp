@@ -172,6 +172,20 @@ TEST_F(FrameClient, WithoutAutomaticRedrawNothingChangesUntilRedraw)
     EXPECT_EQ(redrawn.count(), 1);
 }
 
+// The window paint that follows a Redraw copies its frame instead of painting a second one; a
+// paint the window system asks for on its own still paints a frame.
+TEST_F(FrameClient, ARedrawIsPaintedOnce)
+{
+    frame();
+    (void)ctl.grab();
+    QSignalSpy redrawn(&ctl, &TavoraChartCtl::ControlRedrawn);
+    ctl.Redraw();
+    (void)ctl.grab();
+    EXPECT_EQ(redrawn.count(), 1);
+    (void)ctl.grab();
+    EXPECT_EQ(redrawn.count(), 2);
+}
+
 TEST_F(FrameClient, TimeLineChangedOnlyWhenTheRangeMoves)
 {
     QSignalSpy changed(&ctl, &TavoraChartCtl::TimeLineChanged);
