@@ -70,6 +70,22 @@ TEST_F(FrameClient, BarAtThePixelsTheGeometryGives)
     EXPECT_EQ(at(TL + 121, item->Top() + 5), rgbOf(White));
 }
 
+// Rows are found by key without regard to letter case: an item whose RowKey spells its row's
+// key in other letters is drawn on that row and found under the pointer, while the conflict
+// test keeps comparing the keys exactly.
+TEST_F(FrameClient, AnItemWhoseRowKeyDiffersOnlyInCaseIsDrawn)
+{
+    const auto item = addItem(QStringLiteral("r2"), 60, 60, QStringLiteral("Bar"));
+    frame();
+    ASSERT_TRUE(item->Visible());
+    EXPECT_EQ(item->Top(), ctl.Rows()->mp_oAt(2)->Top());
+    EXPECT_EQ(at(TL + 90, (item->Top() + item->Bottom()) / 2), rgbOf(Blue));
+    ASSERT_TRUE(ctl.mp_oHitTester().mp_bOverGanttItem(double(TL + 90), double(item->Top() + 5)));
+    EXPECT_EQ(ctl.mp_oHitTester().ItemUnderPointer(), 1);
+    EXPECT_TRUE(ctl.InConflict(start + 1.5 / 24, start + 1.6 / 24, QStringLiteral("r2")));
+    EXPECT_FALSE(ctl.InConflict(start + 1.5 / 24, start + 1.6 / 24, QStringLiteral("R2")));
+}
+
 TEST_F(FrameClient, CaptionIsDrawnInsideTheBar)
 {
     ctl.Styles()->Item(QStringLiteral("Bar"))->setCaptionVisible(true);
