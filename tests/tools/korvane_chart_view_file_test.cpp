@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -76,7 +77,7 @@ TEST_F(ViewFile, RenderWritesTheFrameTheWindowShows)
 
     TavoraChartCtl window;
     window.resize(900, 500);
-    loadViewSource(window, {file});
+    loadViewSource(window, {file, {}, {}, {}});
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.Redraw();
@@ -105,12 +106,13 @@ TEST_F(ViewFile, MoreRowsThanFitLeaveNoStripAtTheRight)
 
     TavoraChartCtl chart;
     chart.resize(600, 300);
-    loadViewSource(chart, {file});
+    loadViewSource(chart, {file, {}, {}, {}});
     chart.setScrollBarsVisible(false);
     chart.Redraw();
-    const int right = int(chart.mt_RightMargin());
+    // The row lines run to the last column before the right margin, as they do well inside the
+    // time area; a strip left for a scroll bar would stop them short.
+    const int right = int(chart.mt_RightMargin()) - 1;
     ASSERT_GE(right, 600 - 4);
-    // Every pixel of the last column inside the border matches one well inside the time area.
     for (int y = int(chart.mt_TopClientArea()); y < 300 - 4; ++y)
         ASSERT_EQ(picture.pixel(right, y), picture.pixel(right - 40, y)) << "y " << y;
 }
@@ -142,7 +144,7 @@ TEST_F(ViewFile, PdfPagesFillThePrintableWidth)
     const QString file = timetable("print.rcd", 30, 100);
     TavoraChartCtl chart;
     chart.resize(1280, 720);
-    loadViewSource(chart, {file});
+    loadViewSource(chart, {file, {}, {}, {}});
     chart.setScrollBarsVisible(false);
     chart.Redraw();
     chart.InitializePrinter(chart.TimeLineStart(), chart.TimeLineEnd());

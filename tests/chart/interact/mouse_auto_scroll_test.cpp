@@ -70,7 +70,7 @@ TEST_F(MouseAutoScroll, ReleasedOutsideTheControlCommitsOnlyWhatTheFrameShowed)
 
     // Stretching the new item's right end out of the control again.
     ctl.setSelectedGanttItemIndex(1);
-    ctl.PositionTimeLine(TenOClock);
+    ctl.PositionTimeLine(TenOClock + 2 * OneHour);
     layout();
     const long edge = ctl.mp_lGetXCoordinateFromDate(item(1)->EndDate()) - 1;
     ASSERT_LT(edge, ctl.mt_TimeLineRight());

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 
 using namespace korvane::test;
 
@@ -193,12 +194,14 @@ TEST_F(FrameClient, WithoutAutomaticRedrawNothingChangesUntilRedraw)
 TEST_F(FrameClient, ARedrawIsPaintedOnce)
 {
     frame();
-    (void)ctl.grab();
+    ctl.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ctl));
+    ctl.repaint();
     QSignalSpy redrawn(&ctl, &TavoraChartCtl::ControlRedrawn);
     ctl.Redraw();
-    (void)ctl.grab();
+    ctl.repaint();
     EXPECT_EQ(redrawn.count(), 1);
-    (void)ctl.grab();
+    ctl.repaint();
     EXPECT_EQ(redrawn.count(), 2);
 }
 
