@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QRegularExpression>
 
 namespace {
 
@@ -31,6 +32,24 @@ public:
                          const QString &filter) override
     {
         return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+    }
+
+    SaveFileChoice saveFileChoice(QWidget *parent, const QString &caption, const QString &folder,
+                                  const QString &filter, const QString &defaultSuffix) override
+    {
+        QFileDialog dialog(parent, caption, folder, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(defaultSuffix);
+        // a name typed without a suffix takes the suffix of the filter in force
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, defaultSuffix](const QString &chosen) {
+                             const QString suffix = filterSuffix(chosen);
+                             dialog.setDefaultSuffix(suffix.isEmpty() ? defaultSuffix : suffix);
+                         });
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
     }
 
     std::optional<QColor> chooseColor(QWidget *parent, const QColor &initial) override
@@ -81,6 +100,13 @@ iDialogs &activeDialogs()
 void installDialogs(iDialogs *dialogs)
 {
     g_installed = dialogs;
+}
+
+QString filterSuffix(const QString &nameFilter)
+{
+    static const QRegularExpression firstPattern(QStringLiteral(R"(\*\.([A-Za-z0-9_]+)[ );])"));
+    const QRegularExpressionMatch match = firstPattern.match(nameFilter + QLatin1Char(' '));
+    return match.hasMatch() ? match.captured(1) : QString();
 }
 
 QMessageBox::StandardButton SilentDialogs::messageBox(QWidget *, const QString &, const QString &,

@@ -10,6 +10,13 @@
 
 class QWidget;
 
+// A file chosen in a save dialog and the filter in force when it was chosen. An empty path means
+// the user cancelled.
+struct SaveFileChoice {
+    QString path;
+    QString selectedFilter;
+};
+
 // Every modal dialog of the library and the program goes through this interface, so that tests
 // install a recorder and never block on a window. Qt's own dialogs serve by default.
 class iDialogs
@@ -27,6 +34,11 @@ public:
                                  const QString &filter) = 0;
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
                                  const QString &filter) = 0;
+    // A save dialog that starts on the first filter, asks before overwriting a file and gives a
+    // name typed without a suffix the suffix of the chosen filter, else defaultSuffix ("html").
+    virtual SaveFileChoice saveFileChoice(QWidget *parent, const QString &caption,
+                                          const QString &folder, const QString &filter,
+                                          const QString &defaultSuffix) = 0;
     virtual std::optional<QColor> chooseColor(QWidget *parent, const QColor &initial) = 0;
     virtual std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) = 0;
     // One entry of a list (templates, printers): its index, none when cancelled.
@@ -57,6 +69,11 @@ public:
     {
         return {};
     }
+    SaveFileChoice saveFileChoice(QWidget *, const QString &, const QString &, const QString &,
+                                  const QString &) override
+    {
+        return {};
+    }
     std::optional<QColor> chooseColor(QWidget *, const QColor &) override { return {}; }
     std::optional<QFont> chooseFont(QWidget *, const QFont &) override { return {}; }
     std::optional<int> chooseItem(QWidget *, const QString &, const QString &,
@@ -84,4 +101,7 @@ public:
 // The dialogs in use; never null. Installing nullptr restores Qt's dialogs. The caller keeps
 // ownership of what it installs.
 iDialogs &activeDialogs();
+// The suffix (without dot) of the first pattern of a name filter such as "Export files (*.csv)";
+// empty for a filter without one ("All files (*.*)").
+[[nodiscard]] QString filterSuffix(const QString &nameFilter);
 void installDialogs(iDialogs *dialogs);

@@ -89,6 +89,28 @@ StoredColumn<clsStyle> fontColumn(const char *name)
             }};
 }
 
+// A caption alignment is one of three values; anything else, as the empty columns of files
+// written before the alignments were stored or a value missing from a legacy import, is written
+// and read as the centre.
+template <typename V, V Centre>
+V validAlignment(qlonglong value)
+{
+    return value >= 1 && value <= 3 ? V(value) : Centre;
+}
+
+template <typename V, V (clsStyle::*Get)() const, void (clsStyle::*Set)(V), V Centre>
+StoredColumn<clsStyle> alignmentColumn(const char *name)
+{
+    StoredColumn<clsStyle> stored = column<clsStyle, Get, Set>(name);
+    stored.bind = [](const clsStyle &style, SqliteStatement &statement, int position) {
+        statement.bind(position, static_cast<qint64>(validAlignment<V, Centre>((style.*Get)())));
+    };
+    stored.apply = [](clsStyle &style, const QVariant &value) {
+        (style.*Set)(validAlignment<V, Centre>(value.toLongLong()));
+    };
+    return stored;
+}
+
 QString fontName(const QFont &font) { return font.family(); }
 void setFontName(QFont &font, const QString &name)
 {
@@ -166,7 +188,6 @@ const std::vector<StoredColumn<clsLayer>> &layerColumns()
 const std::vector<StoredColumn<clsStyle>> &styleColumns()
 {
     using T = clsStyle;
-    // The caption alignments have columns, but a style read from the file keeps their defaults.
     static const std::vector<StoredColumn<T>> columns{
         fontColumn<QString, fontName, setFontName>("FontName"),
         fontSizeColumn(),
@@ -185,6 +206,10 @@ const std::vector<StoredColumn<clsStyle>> &styleColumns()
         column<T, &T::EndGradientColor, &T::setEndGradientColor>("EndGradientColor"),
         column<T, &T::Appearance, &T::setAppearance>("Appearance"),
         column<T, &T::BorderStyle, &T::setBorderStyle>("BorderStyle"),
+        alignmentColumn<GRE_HORIZONTALALIGNMENT, &T::CaptionAlignmentHorizontal,
+                        &T::setCaptionAlignmentHorizontal, HAL_CENTER>("CaptionAlignmentHorizontal"),
+        alignmentColumn<GRE_VERTICALALIGNMENT, &T::CaptionAlignmentVertical,
+                        &T::setCaptionAlignmentVertical, VAL_CENTER>("CaptionAlignmentVertical"),
         column<T, &T::CaptionPlacement, &T::setCaptionPlacement>("CaptionPlacement"),
         column<T, &T::PictureAlignmentHorizontal, &T::setPictureAlignmentHorizontal>("PictureAlignmentHorizontal"),
         column<T, &T::PictureAlignmentVertical, &T::setPictureAlignmentVertical>("PictureAlignmentVertical"),

@@ -1,6 +1,7 @@
 #include "common/chart_lookup.h"
 
 #include "model/numeric_text.h"
+#include "model/rows.h"
 #include "model/styles.h"
 
 std::shared_ptr<clsStyle> FindStyle(clsStyles &styles, const QString &styleIndex)
@@ -19,4 +20,24 @@ std::shared_ptr<clsStyle> FindStyle(clsStyles &styles, const QString &styleIndex
             return style;
     }
     return nullptr;
+}
+
+ResourceLookup FindResource(clsRows &rows, const QString &keyOrCaption)
+{
+    const long count = rows.Count();
+    for (long position = 1; position <= count; ++position) {
+        std::shared_ptr<clsRow> row = rows.mp_oAt(position);
+        if (row->Key().compare(keyOrCaption, Qt::CaseInsensitive) == 0)
+            return {row, false};
+    }
+    ResourceLookup found;
+    for (long position = 1; position <= count; ++position) {
+        std::shared_ptr<clsRow> row = rows.mp_oAt(position);
+        if (row->Caption().compare(keyOrCaption, Qt::CaseInsensitive) != 0)
+            continue;
+        if (found.row)
+            return {nullptr, true};
+        found.row = row;
+    }
+    return found;
 }

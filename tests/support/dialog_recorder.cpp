@@ -26,6 +26,8 @@ void DialogRecorder::reset()
     messages.clear();
     answers.clear();
     fileAnswers.clear();
+    saveRequests.clear();
+    saveAnswers.clear();
     colorAnswers.clear();
     fontAnswers.clear();
     choices.clear();
@@ -54,6 +56,14 @@ QString DialogRecorder::openFileName(QWidget *, const QString &, const QString &
 QString DialogRecorder::saveFileName(QWidget *, const QString &, const QString &, const QString &)
 {
     return takeFront(fileAnswers).value_or(QString());
+}
+
+SaveFileChoice DialogRecorder::saveFileChoice(QWidget *, const QString &caption, const QString &,
+                                              const QString &filter,
+                                              const QString &defaultSuffix)
+{
+    saveRequests.push_back({caption, filter, defaultSuffix});
+    return takeFront(saveAnswers).value_or(SaveFileChoice{});
 }
 
 std::optional<QColor> DialogRecorder::chooseColor(QWidget *, const QColor &)

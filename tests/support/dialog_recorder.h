@@ -24,6 +24,14 @@ public:
     std::vector<Message> messages;
     std::deque<QMessageBox::StandardButton> answers;
     std::deque<QString> fileAnswers;
+    // Save dialogs with a filter choice: what was asked, and the choice to answer (none cancels).
+    struct SaveRequest {
+        QString caption;
+        QString filter;
+        QString defaultSuffix;
+    };
+    std::vector<SaveRequest> saveRequests;
+    std::deque<SaveFileChoice> saveAnswers;
     std::deque<QColor> colorAnswers;
     std::deque<QFont> fontAnswers;
     // List choices: what was offered, and the index to answer (-1 cancels).
@@ -53,6 +61,8 @@ public:
                                            QMessageBox::StandardButton defaultButton) override;
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override;
     QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override;
+    SaveFileChoice saveFileChoice(QWidget *, const QString &caption, const QString &,
+                                  const QString &filter, const QString &defaultSuffix) override;
     std::optional<QColor> chooseColor(QWidget *, const QColor &) override;
     std::optional<QFont> chooseFont(QWidget *, const QFont &) override;
     // Without a scripted answer a list choice and a text input are cancelled.

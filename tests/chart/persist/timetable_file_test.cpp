@@ -187,7 +187,8 @@ TEST_F(TimetableFileTest, AFileMadeInTheShellReads)
     EXPECT_EQ(red->BackColor(), 255u);
     EXPECT_TRUE(red->Font().bold());
     EXPECT_DOUBLE_EQ(red->Font().pointSizeF(), 11.5);
-    EXPECT_EQ(red->CaptionAlignmentHorizontal(), HAL_CENTER); // the column is never read
+    EXPECT_EQ(red->CaptionAlignmentHorizontal(), HAL_LEFT);
+    EXPECT_EQ(red->CaptionAlignmentVertical(), VAL_CENTER); // an empty column is the centre
     const auto job = copy->GanttItems()->Item(QStringLiteral("{J}"));
     EXPECT_EQ(job->ID(), 12);
     EXPECT_DOUBLE_EQ(job->StartDate(), march2024(1, 7, 30));
@@ -206,6 +207,42 @@ TEST_F(TimetableFileTest, AFileMadeInTheShellReads)
 }
 
 // Unchanged objects cost no statement: a second save rewrites only [Control] and [CoreTimes].
+// The caption alignments are stored; a value other than 1 to 3, as the empty columns of files
+// written before they were stored, reads as the centre.
+TEST_F(TimetableFileTest, CaptionAlignmentsReadBackAndStrayValuesReadCentre)
+{
+    struct Alignments {
+        const char *key;
+        GRE_HORIZONTALALIGNMENT horizontal;
+        GRE_VERTICALALIGNMENT vertical;
+    };
+    const Alignments styles[] = {{"Left", HAL_LEFT, VAL_TOP}, {"Right", HAL_RIGHT, VAL_BOTTOM},
+                                 {"Middle", HAL_CENTER, VAL_CENTER}, {"Stray", HAL_LEFT, VAL_TOP},
+                                 {"Empty", HAL_RIGHT, VAL_BOTTOM}};
+    for (const auto &style : styles) {
+        ctl.Styles()->Add(QString::fromLatin1(style.key));
+        const auto written = ctl.Styles()->Item(QString::fromLatin1(style.key));
+        written->setCaptionAlignmentHorizontal(style.horizontal);
+        written->setCaptionAlignmentVertical(style.vertical);
+    }
+    ctl.WriteXML(path());
+    (void)sqliteShell(path(), QStringLiteral(
+        "UPDATE Styles SET CaptionAlignmentHorizontal = 7, CaptionAlignmentVertical = -1 WHERE Key = 'Stray';\n"
+        "UPDATE Styles SET CaptionAlignmentHorizontal = NULL, CaptionAlignmentVertical = NULL WHERE Key = 'Empty';\n"));
+
+    auto copy = readBack(path());
+    const Alignments expected[] = {{"Left", HAL_LEFT, VAL_TOP}, {"Right", HAL_RIGHT, VAL_BOTTOM},
+                                   {"Middle", HAL_CENTER, VAL_CENTER}, {"Stray", HAL_CENTER, VAL_CENTER},
+                                   {"Empty", HAL_CENTER, VAL_CENTER}};
+    for (const auto &style : expected) {
+        SCOPED_TRACE(style.key);
+        const auto read = copy->Styles()->Item(QString::fromLatin1(style.key));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->CaptionAlignmentHorizontal(), style.horizontal);
+        EXPECT_EQ(read->CaptionAlignmentVertical(), style.vertical);
+    }
+}
+
 TEST_F(TimetableFileTest, SavingTwiceWithoutChangesWritesNoObjectRows)
 {
     fillSmallChart(ctl);

@@ -45,6 +45,11 @@ public:
     {
         return dialogRecorder().saveFileName(p, c, d, f);
     }
+    SaveFileChoice saveFileChoice(QWidget *p, const QString &c, const QString &d,
+                                  const QString &f, const QString &suffix) override
+    {
+        return dialogRecorder().saveFileChoice(p, c, d, f, suffix);
+    }
     std::optional<QColor> chooseColor(QWidget *p, const QColor &c) override
     {
         return dialogRecorder().chooseColor(p, c);

@@ -1,0 +1,46 @@
+#include "commands/command_table.h"
+
+#include "common/delimited_text.h"
+#include "editing/series_commands.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+CommandTable versionCommands()
+{
+    Command version;
+    version.name = QStringLiteral("--version");
+    version.description = QStringLiteral("Prints the program's title and version.");
+    version.run = [](const CommandArguments &arguments) {
+        arguments.expectPositional(0);
+        PrintFields({QCoreApplication::applicationName() + QLatin1Char(' ')
+                     + QCoreApplication::applicationVersion()});
+        return ExitSuccess;
+    };
+    return {version};
+}
+
+} // namespace
+
+const CommandTable &plannerCommands()
+{
+    // A new command group adds its function here.
+    static const CommandTable table = [] {
+        CommandTable all;
+        for (auto group : {versionCommands, seriesCommands}) {
+            CommandTable commands = group();
+            all.insert(all.end(), commands.begin(), commands.end());
+        }
+        return all;
+    }();
+    return table;
+}
+
+void PrintFields(const QStringList &fields)
+{
+    const QByteArray line = DelimitedLine(fields, QLatin1Char('\t')).toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+}

@@ -1,0 +1,128 @@
+#include "common/input_field.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+void selectWholeText(QWidget *field)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(field))
+        line->selectAll();
+    else if (auto *text = qobject_cast<QTextEdit *>(field))
+        text->selectAll();
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(field))
+        plain->selectAll();
+}
+
+// Lives as a child of its field and watches the field's keys and focus.
+class FieldWatcher final : public QObject
+{
+public:
+    explicit FieldWatcher(QWidget *field) : QObject(field), m_field(field)
+    {
+        setObjectName(QStringLiteral("korvaneFieldWatcher"));
+        field->installEventFilter(this);
+    }
+
+    InputMode mode = InputMode::Text;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_field)
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress: return refusesKey(static_cast<QKeyEvent *>(event)->text());
+        case QEvent::FocusIn: highlight(); break;
+        case QEvent::FocusOut: leave(); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    [[nodiscard]] bool refusesKey(const QString &typed) const
+    {
+        return std::any_of(typed.begin(), typed.end(),
+                           [this](QChar c) { return !InputModeAccepts(mode, c); });
+    }
+
+    void highlight()
+    {
+        if (!m_highlighted) {
+            m_normalPalette = m_field->palette();
+            QPalette palette = m_normalPalette;
+            palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
+            palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
+            m_field->setPalette(palette);
+            m_highlighted = true;
+        }
+        // Selecting after the event lets a mouse click that gave the focus place its cursor
+        // first, so the selection is not undone by it.
+        selectWholeText(m_field);
+        QTimer::singleShot(0, m_field, [field = QPointer<QWidget>(m_field)] {
+            if (field && field->hasFocus())
+                selectWholeText(field);
+        });
+    }
+
+    void leave()
+    {
+        if (m_highlighted) {
+            m_field->setPalette(m_normalPalette);
+            m_highlighted = false;
+        }
+        if (auto *line = qobject_cast<QLineEdit *>(m_field))
+            NormaliseField(line);
+    }
+
+    QWidget *m_field;
+    QPalette m_normalPalette;
+    bool m_highlighted = false;
+};
+
+FieldWatcher *watcherOf(const QWidget *field)
+{
+    return field ? field->findChild<FieldWatcher *>(QStringLiteral("korvaneFieldWatcher"),
+                                                    Qt::FindDirectChildrenOnly)
+                 : nullptr;
+}
+
+FieldWatcher *ensureWatcher(QWidget *field)
+{
+    if (FieldWatcher *watcher = watcherOf(field))
+        return watcher;
+    return new FieldWatcher(field);
+}
+
+} // namespace
+
+void SetInputMode(QWidget *field, InputMode mode)
+{
+    if (field)
+        ensureWatcher(field)->mode = mode;
+}
+
+InputMode InputModeOf(const QWidget *field)
+{
+    const FieldWatcher *watcher = watcherOf(field);
+    return watcher ? watcher->mode : InputMode::Text;
+}
+
+void NormaliseField(QLineEdit *field)
+{
+    const QString tidy = NormaliseInput(InputModeOf(field), field->text());
+    if (tidy != field->text())
+        field->setText(tidy);
+}
+
+void HighlightOnFocus(QWidget *field)
+{
+    if (field)
+        ensureWatcher(field);
+}

@@ -1,0 +1,146 @@
+#include "command_line/command_line.h"
+
+#include "control/dialogs.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace {
+
+void printLine(FILE *stream, const QString &text)
+{
+    std::fputs(text.toUtf8().constData(), stream);
+    std::fputc('\n', stream);
+}
+
+void keepSeriousMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        printLine(stderr, message);
+}
+
+QStringList words(const QString &name)
+{
+    return name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+std::optional<QString> CommandArguments::option(const QString &name) const
+{
+    if (!m_parser.isSet(name))
+        return std::nullopt;
+    return m_parser.value(name);
+}
+
+QString CommandArguments::required(const QString &name) const
+{
+    const auto value = option(name);
+    if (!value || value->isEmpty())
+        throw CommandFailure(QStringLiteral("--") + name,
+                             QStringLiteral("missing; usage: ") + m_usage);
+    return *value;
+}
+
+void CommandArguments::expectPositional(int count) const
+{
+    if (positional().size() != count)
+        throw CommandFailure({}, QStringLiteral("usage: ") + m_usage);
+}
+
+long long CommandArguments::number(const QString &name, long long fallback, long long minimum,
+                                   long long maximum) const
+{
+    const auto text = option(name);
+    if (!text)
+        return fallback;
+    bool ok = false;
+    const long long value = text->toLongLong(&ok);
+    if (!ok || value < minimum || value > maximum)
+        throw CommandFailure(QStringLiteral("--") + name,
+                             QStringLiteral("expects a whole number from %1 to %2, not '%3'")
+                                 .arg(minimum)
+                                 .arg(maximum)
+                                 .arg(*text));
+    return value;
+}
+
+const Command *findCommand(const CommandTable &table, const QStringList &arguments)
+{
+    const Command *found = nullptr;
+    qsizetype foundWords = 0;
+    for (const Command &command : table) {
+        const QStringList selecting = words(command.name);
+        if (selecting.size() <= foundWords || selecting.size() > arguments.size())
+            continue;
+        if (std::equal(selecting.begin(), selecting.end(), arguments.begin())) {
+            found = &command;
+            foundWords = selecting.size();
+        }
+    }
+    return found;
+}
+
+QString usageText(const QString &program, const CommandTable &table)
+{
+    QString text = QStringLiteral("usage:\n");
+    for (const Command &command : table)
+        text += QStringLiteral("  %1 %2 %3\n").arg(program, command.name, command.usage);
+    return text;
+}
+
+int runCommand(const QString &program, const Command &command, const QStringList &arguments)
+{
+    const QString usage = (command.name + QLatin1Char(' ') + command.usage).trimmed();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(command.description);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringLiteral("help"), QStringLiteral("Shows this help."));
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QStringLiteral("Shows the program's name and version."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addOptions(command.options);
+
+    // The parser reads its first entry as the program's name.
+    if (!parser.parse(QStringList{program + QLatin1Char(' ') + command.name} + arguments)) {
+        printLine(stderr, QStringLiteral("%1 %2: %3").arg(program, command.name, parser.errorText()));
+        return ExitFailure;
+    }
+    if (parser.isSet(help)) {
+        printLine(stdout, QStringLiteral("usage: %1 %2").arg(program, usage));
+        std::fputs(parser.helpText().section(QLatin1Char('\n'), 1).toUtf8().constData(), stdout);
+        return ExitSuccess;
+    }
+    if (parser.isSet(version)) {
+        printLine(stdout, QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),
+                                                      QCoreApplication::applicationVersion()));
+        return ExitSuccess;
+    }
+    try {
+        return command.run(CommandArguments(parser, usage));
+    } catch (const CommandFailure &failure) {
+        printLine(stderr, QStringLiteral("%1 %2: %3").arg(program, command.name, failure.line()));
+    }
+    return ExitFailure;
+}
+
+int runCommandLine(int argc, char **argv, const QString &program, const CommandTable &table, const std::function<int(int, char **)> &otherwise)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const Command *command = findCommand(table, arguments);
+    if (!command)
+        return otherwise(argc, argv);
+
+    if (!command->needsDisplay && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(keepSeriousMessages);
+    QApplication application(argc, argv);
+    // Nobody answers a dialog here: a message box takes its default answer.
+    SilentDialogs silent;
+    DialogsScope scope(silent);
+    return runCommand(program, *command, arguments.mid(words(command->name).size()));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "control/chart_types.h"
+
+#include <QString>
+
+class TavoraChartCtl;
+
+// What headless commands read: timetable files and dates. Failures throw CommandFailure naming
+// the file or the option.
+
+// Reads a timetable file into the chart, opened read-only and left exactly as it is (no lock
+// file, no new table, no journal).
+void loadTimetableReadOnly(TavoraChartCtl &control, const QString &path);
+
+// "YYYY-MM-DD" as the start of that day.
+[[nodiscard]] DateTime dateArgument(const QString &option, const QString &text);
+// "YYYY-MM-DD hh:mm".
+[[nodiscard]] DateTime dateTimeArgument(const QString &option, const QString &text);
