@@ -118,7 +118,8 @@ void forEachNotchPosition(const clsTimeAxis &axis, long controlWidth,
         if (x >= controlWidth + 100)
             return;
         const DateTime next = math.dtDateAdd(scale.notchInterval, scale.notchFactor, p);
-        if (next <= p)
+        // Compared as moments: before day 0 the values run backwards by day and forwards by time.
+        if (toSerialSeconds(next) <= toSerialSeconds(p))
             return;
         p = next;
     }

@@ -1,7 +1,10 @@
 #include "commands/command_table.h"
 
 #include "common/delimited_text.h"
+#include "document/print_commands.h"
 #include "editing/series_commands.h"
+#include "summaries/list_commands.h"
+#include "summaries/monthly_commands.h"
 
 #include <QCoreApplication>
 
@@ -30,7 +33,15 @@ const CommandTable &plannerCommands()
     // A new command group adds its function here.
     static const CommandTable table = [] {
         CommandTable all;
-        for (auto group : {versionCommands, seriesCommands}) {
+        // One group per line: each window's commands beside its code.
+        const auto groups = {
+            versionCommands,
+            printCommands,
+            seriesCommands,
+            monthlyCommands,
+            listCommands,
+        };
+        for (auto group : groups) {
             CommandTable commands = group();
             all.insert(all.end(), commands.begin(), commands.end());
         }

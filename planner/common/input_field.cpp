@@ -31,6 +31,7 @@ public:
     }
 
     InputMode mode = InputMode::Text;
+    int typingLimit = 0;
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -48,8 +49,33 @@ public:
 private:
     [[nodiscard]] bool refusesKey(const QString &typed) const
     {
-        return std::any_of(typed.begin(), typed.end(),
-                           [this](QChar c) { return !InputModeAccepts(mode, c); });
+        if (typed.isEmpty())
+            return false;
+        if (std::any_of(typed.begin(), typed.end(),
+                        [this](QChar c) { return !InputModeAccepts(mode, c); }))
+            return true;
+        return typingLimit > 0 && addsText(typed) && roomLeft() <= 0;
+    }
+
+    // Enter adds a line break; other control keys (Backspace, Tab) add nothing.
+    [[nodiscard]] static bool addsText(const QString &typed)
+    {
+        const QChar c = typed.front();
+        return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c.isPrint();
+    }
+
+    // Characters that may still be typed; a selection is replaced by what is typed.
+    [[nodiscard]] int roomLeft() const
+    {
+        if (const auto *line = qobject_cast<const QLineEdit *>(m_field))
+            return typingLimit - int(line->text().size()) + int(line->selectedText().size());
+        if (const auto *text = qobject_cast<const QTextEdit *>(m_field))
+            return typingLimit - int(text->toPlainText().size())
+                   + int(text->textCursor().selectedText().size());
+        if (const auto *plain = qobject_cast<const QPlainTextEdit *>(m_field))
+            return typingLimit - int(plain->toPlainText().size())
+                   + int(plain->textCursor().selectedText().size());
+        return 1;
     }
 
     void highlight()
@@ -119,6 +145,12 @@ void NormaliseField(QLineEdit *field)
     const QString tidy = NormaliseInput(InputModeOf(field), field->text());
     if (tidy != field->text())
         field->setText(tidy);
+}
+
+void SetTypingLimit(QWidget *field, int limit)
+{
+    if (field)
+        ensureWatcher(field)->typingLimit = limit;
 }
 
 void HighlightOnFocus(QWidget *field)

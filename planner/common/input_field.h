@@ -18,6 +18,10 @@ void SetInputMode(QWidget *field, InputMode mode);
 // focus is still in one of them).
 void NormaliseField(QLineEdit *field);
 
+// Stops typing once a field holds `limit` characters (0: no limit). Only typing is stopped: a
+// longer text put into the field stays whole.
+void SetTypingLimit(QWidget *field, int limit);
+
 // Only the focus behaviour: while the field has the focus it shows the system's tool-tip colours
 // and its whole text is selected; on leaving the normal colours return.
 void HighlightOnFocus(QWidget *field);

@@ -1,6 +1,8 @@
 #include "config/frm_styles.h"
 
 #include "common/chart_lookup.h"
+#include "common/help_keys.h"
+#include "common/input_field.h"
 #include "common/message.h"
 #include "common/placeholders.h"
 #include "common/report_step.h"
@@ -205,6 +207,11 @@ void frmStyles::connectControls()
     connect(m_back, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
     m_styles->installEventFilter(this);
+    // Lists and check boxes show the focus in the tool-tip colours.
+    for (QComboBox *list : {m_styles, m_horizontal, m_vertical, m_border})
+        HighlightOnFocus(list);
+    for (QCheckBox *check : m_checks)
+        HighlightOnFocus(check);
 }
 
 void frmStyles::FormLoad(const TodaySource &today)
@@ -245,9 +252,12 @@ void frmStyles::showEvent(QShowEvent *event)
     ReadStyles();
 }
 
-// "Back" is the window's cancel button, and Ins adds a style from anywhere in the window.
+// The help keys, "Back" as the window's cancel button and Ins adding a style work from anywhere
+// in the window: the controls leave these keys to it.
 void frmStyles::keyPressEvent(QKeyEvent *event)
 {
+    if (HandleHelpKey(*event))
+        return;
     if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Escape) {
         cmdOK_Click();
         return;

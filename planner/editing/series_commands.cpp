@@ -85,12 +85,8 @@ int seriesDates(const CommandArguments &arguments)
     // As in the dialog, each generated appointment stands on the chart before the next test;
     // every collision is answered OK.
     const SeriesQuestions questions{
-        [&](DateTime start, DateTime end) {
-            if (chart.InConflict(start, end, rowKey))
-                return false;
-            chart.GanttItems()->Add({}, rowKey, start, end);
-            return true;
-        },
+        [&](DateTime start, DateTime end) { return !chart.InConflict(start, end, rowKey); },
+        [&](DateTime start, DateTime end) { chart.GanttItems()->Add({}, rowKey, start, end); },
         [](DateTime) { return true; },
         {}};
     for (const SeriesDate &date : SeriesDates(series, questions)) {

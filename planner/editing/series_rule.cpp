@@ -114,6 +114,8 @@ std::vector<SeriesDate> SeriesDates(const SeriesRequest &request, const SeriesQu
         const DateTime start = day + timeOfDay;
         const DateTime end = start + duration;
         const bool free = questions.isFree(start, end);
+        if (free && questions.create)
+            questions.create(start, end);
         dates.push_back({start, end, !free});
         if (!free && !questions.goOnAfterCollision(start))
             break;

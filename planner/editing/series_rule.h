@@ -48,6 +48,8 @@ struct SeriesDate {
 struct SeriesQuestions {
     // Whether the master's resource has nothing in [start, end).
     std::function<bool(DateTime start, DateTime end)> isFree;
+    // A free date: the caller makes its appointment, which later dates then meet.
+    std::function<void(DateTime start, DateTime end)> create;
     // A collision at `start`: true goes on with the next date, false stops.
     std::function<bool(DateTime start)> goOnAfterCollision;
     // The day about to be checked (the dialog's status line); may be empty.

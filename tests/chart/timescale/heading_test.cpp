@@ -279,3 +279,17 @@ TEST(HeadingTest, BandsAndCaptionBox)
     EXPECT_EQ(box.top, 30);
     EXPECT_EQ(box.bottom, 43);
 }
+
+// A time line starting at day 0 begins its notches on the day before, whose values run backwards
+// by day and forwards by time; the walk still reaches the right edge hour by hour.
+TEST(HeadingTest, NotchesAcrossDayZero)
+{
+    const Frame frame = frameAt(6, 0);
+    const auto marks = computeZoomNotches(frame.axis, 6, ControlWidth, {}, english);
+    ASSERT_FALSE(marks.empty());
+    EXPECT_GE(marks.back().x, ControlWidth + 100);
+    const NotchMark *noon = markAt(marks, 0.5);
+    ASSERT_NE(noon, nullptr);
+    EXPECT_TRUE(noon->hasCaption);
+    EXPECT_EQ(noon->x, TimeLineLeft + 144);
+}

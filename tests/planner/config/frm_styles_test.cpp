@@ -1,9 +1,13 @@
 #include "style_editor_fixture.h"
 
+#include "common/desktop_opener.h"
 #include "common/message.h"
 #include "model/gantt_items.h"
 #include "render/colors.h"
 
+#include <QApplication>
+#include <QFileInfo>
+#include <QFocusEvent>
 #include <QPushButton>
 
 using namespace korvane::test;
@@ -470,5 +474,44 @@ TEST_F(StyleEditorTest, FixedStyleStopsItsAppointmentsAfterBack)
     EXPECT_EQ(other->AllowedMovement(), MT_UNRESTRICTED);
 }
 
-} // namespace
+// Lists and check boxes show the focus in the tool-tip colours and lose them with it.
+TEST_F(StyleEditorTest, FocusedListsAndCheckBoxesAreHighlighted)
+{
+    open(Appointments);
+    for (const char *name : {"cmbStyles", "cmbBorder", "chkFocusRectangle", "chkFixed"}) {
+        SCOPED_TRACE(name);
+        auto *field = control<QWidget>(name);
+        const QColor normal = field->palette().color(QPalette::Base);
+        ASSERT_NE(normal, field->palette().color(QPalette::ToolTipBase));
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(field, &in);
+        EXPECT_EQ(field->palette().color(QPalette::Base), field->palette().color(QPalette::ToolTipBase));
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(field, &out);
+        EXPECT_EQ(field->palette().color(QPalette::Base), normal);
+    }
+}
 
+// F1 on any control opens the manual, Ctrl+F1 the note file.
+TEST_F(StyleEditorTest, HelpKeysOpenTheManualAndTheNotes)
+{
+    struct Opener final : iDesktopOpener {
+        QStringList opened;
+        bool open(const QUrl &target) override
+        {
+            opened << QFileInfo(target.toLocalFile()).fileName();
+            return true;
+        }
+    } opener;
+    const OpenerScope scope(opener);
+    const QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    open(Appointments);
+    QTest::keyClick(control<QCheckBox>("chkFixed"), Qt::Key_F1);
+    QTest::keyClick(control<QComboBox>("cmbStyles"), Qt::Key_F1, Qt::ControlModifier);
+    qputenv("HOME", oldHome);
+    EXPECT_EQ(opener.opened, QStringList({"manual.pdf", "HELP.TXT"}));
+}
+
+} // namespace

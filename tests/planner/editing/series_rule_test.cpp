@@ -33,6 +33,7 @@ std::vector<DateTime> starts(const SeriesRequest &request, const std::set<int> &
 {
     int tested = 0;
     SeriesQuestions questions{[&](DateTime, DateTime) { return !busy.count(++tested); },
+                              {},
                               [&](DateTime) { return tested != stopAt; },
                               {}};
     std::vector<DateTime> result;
@@ -88,7 +89,7 @@ TEST(SeriesRule, AGeneratedAppointmentKeepsTheTimeOfDayAndTheDuration)
 {
     const SeriesRequest request{SeriesKind::Daily, 1, 1, {}, at(2024, 3, 4, 22),
                                 at(2024, 3, 5, 1, 30)};
-    const auto dates = SeriesDates(request, {[](DateTime, DateTime) { return true; },
+    const auto dates = SeriesDates(request, {[](DateTime, DateTime) { return true; }, {},
                                              [](DateTime) { return true; }, {}});
     ASSERT_EQ(dates.size(), 1u);
     EXPECT_EQ(text(dates[0].start), "2024-03-05 22:00");
@@ -101,16 +102,19 @@ TEST(SeriesRule, ACollisionSkipsAndCountsOrStops)
 {
     const SeriesRequest request{SeriesKind::Daily, 1, 3, {}, at(2024, 3, 4, 8), at(2024, 3, 4, 9)};
     int tested = 0;
+    std::vector<DateTime> created;
     const SeriesQuestions goOn{[&](DateTime, DateTime) { return ++tested != 2; },
+                               [&](DateTime start, DateTime) { created.push_back(start); },
                                [](DateTime) { return true; }, {}};
     const auto dates = SeriesDates(request, goOn);
     ASSERT_EQ(dates.size(), 3u);
     EXPECT_FALSE(dates[0].skipped);
     EXPECT_TRUE(dates[1].skipped);
     EXPECT_FALSE(dates[2].skipped);
+    EXPECT_EQ(created, (std::vector<DateTime>{dates[0].start, dates[2].start}));
 
     tested = 0;
-    const SeriesQuestions stop{[&](DateTime, DateTime) { return ++tested != 2; },
+    const SeriesQuestions stop{[&](DateTime, DateTime) { return ++tested != 2; }, {},
                                [](DateTime) { return false; }, {}};
     const auto stopped = SeriesDates(request, stop);
     ASSERT_EQ(stopped.size(), 2u);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// The companion workshop program's customer and vehicle lookup, as the planner's windows use it.
+// The external-interface layer implements it; the windows never see how it connects.
+class iCustomerLookup
+{
+public:
+    virtual ~iCustomerLookup() = default;
+
+    // Lets the user pick a vehicle and its customer matching `search`. Fills `result` with the
+    // customer's text, one line per item (the first line is the caption an appointment takes),
+    // and `vin` with the vehicle identification number. An empty result: nothing was chosen.
+    virtual void Choose(const QString &search, QString &result, QString &vin) = 0;
+    // Shows the vehicle with that identification number in the companion program.
+    virtual void ShowVehicle(const QString &vin) = 0;
+};
+
+// Makes the lookup when a window first needs it; the window frees it when it closes.
+using CustomerLookupFactory = std::function<std::unique_ptr<iCustomerLookup>()>;
+
+// The factory in use; without one no lookup is made and the buttons that need it do nothing.
+void setCustomerLookupFactory(CustomerLookupFactory factory);
+[[nodiscard]] std::unique_ptr<iCustomerLookup> MakeCustomerLookup();

@@ -1,0 +1,31 @@
+#include "common/desktop_opener.h"
+
+#include <QDesktopServices>
+
+namespace {
+
+class DesktopServicesOpener final : public iDesktopOpener
+{
+public:
+    bool open(const QUrl &target) override { return QDesktopServices::openUrl(target); }
+};
+
+iDesktopOpener *&installedOpener()
+{
+    static iDesktopOpener *opener = nullptr;
+    return opener;
+}
+
+} // namespace
+
+iDesktopOpener &activeOpener()
+{
+    static DesktopServicesOpener desktop;
+    iDesktopOpener *opener = installedOpener();
+    return opener ? *opener : desktop;
+}
+
+void installOpener(iDesktopOpener *opener)
+{
+    installedOpener() = opener;
+}

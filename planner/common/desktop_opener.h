@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// Hands a file or an address to the desktop's default program for it, never through a command
+// line. Tests install a recorder.
+class iDesktopOpener
+{
+public:
+    virtual ~iDesktopOpener() = default;
+    // A local file or a web or mail address; false when no program took it.
+    virtual bool open(const QUrl &target) = 0;
+};
+
+// The opener in use; never null. Installing nullptr restores the desktop's own. The caller keeps
+// ownership of what it installs.
+iDesktopOpener &activeOpener();
+void installOpener(iDesktopOpener *opener);
+
+// Installs an opener for its lifetime and restores the desktop's afterwards.
+class OpenerScope
+{
+public:
+    explicit OpenerScope(iDesktopOpener &opener) { installOpener(&opener); }
+    ~OpenerScope() { installOpener(nullptr); }
+    OpenerScope(const OpenerScope &) = delete;
+    OpenerScope &operator=(const OpenerScope &) = delete;
+};

@@ -1,0 +1,14 @@
+#include "common/hourglass.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+HourglassScope::HourglassScope()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+HourglassScope::~HourglassScope()
+{
+    QGuiApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,91 @@
+#include "document/print_commands.h"
+
+#include "command_line/timetable_input.h"
+#include "control/tavora_chart_ctl.h"
+#include "document/print_chart.h"
+#include "model/gantt_items.h"
+#include "timescale/date_time.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryFile>
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+const QString Output = QStringLiteral("o");
+// The chart is laid out as the main window shows it on a common screen.
+const QSize WindowSize(1280, 720);
+
+std::optional<DateTime> firstStart(TavoraChartCtl &chart)
+{
+    std::optional<DateTime> first;
+    clsGanttItems &items = *chart.GanttItems();
+    for (long position = 1; position <= items.Count(); ++position) {
+        const DateTime start = items.mp_oAt(position)->StartDate();
+        if (!first || start < *first)
+            first = start;
+    }
+    return first;
+}
+
+int print(const CommandArguments &arguments)
+{
+    arguments.expectPositional(1);
+    const QString input = arguments.positional().first();
+    const QString output = arguments.required(Output);
+    const QFileInfo target(output);
+    if (target.suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
+        throw CommandFailure(output, QStringLiteral("the output must be a .pdf file"));
+    if (target.exists() && target.canonicalFilePath() == QFileInfo(input).canonicalFilePath())
+        throw CommandFailure(output, QStringLiteral("the output would replace the input"));
+
+    TavoraChartCtl chart;
+    chart.InitProperties();
+    chart.setErrorReports(RE_RAISE);
+    chart.resize(WindowSize);
+    loadTimetableReadOnly(chart, input);
+    // The time line shows the day of the first appointment (today when there is none); a frame
+    // lays it out.
+    chart.PositionTimeLine(std::floor(firstStart(chart).value_or(currentDateTime())));
+    chart.Redraw();
+
+    // The pages are printed beside the target and take its name once complete.
+    QTemporaryFile building(target.absoluteDir().filePath(target.fileName() + QStringLiteral(".XXXXXX")));
+    if (!building.open())
+        throw CommandFailure(output, QStringLiteral("cannot write in its folder"));
+    building.close();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(building.fileName());
+    const QString header = PrintHeaderText(QFileInfo(input).absoluteFilePath(), currentDateTime());
+    const int pages = PrintChartPages(chart, printer, true, header);
+    if (pages == 0)
+        throw CommandFailure(output, QStringLiteral("the chart could not be printed"));
+    if (std::rename(QFile::encodeName(building.fileName()).constData(),
+                    QFile::encodeName(output).constData())
+        != 0)
+        throw CommandFailure(output, QStringLiteral("cannot replace the file"));
+    building.setAutoRemove(false);
+    return ExitSuccess;
+}
+
+} // namespace
+
+CommandTable printCommands()
+{
+    Command command;
+    command.name = QStringLiteral("--print");
+    command.usage = QStringLiteral("FILE -o OUT.pdf");
+    command.description =
+        QStringLiteral("Prints a timetable into a PDF file, every row, fitted to the page's width.");
+    command.options = {QCommandLineOption(Output, QStringLiteral("The PDF file to write."),
+                                          QStringLiteral("OUT.pdf"))};
+    command.run = print;
+    return {command};
+}

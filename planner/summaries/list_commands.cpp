@@ -1,0 +1,192 @@
+#include "summaries/list_commands.h"
+
+#include "config/general_options.h"
+#include "config/grid_layout.h"
+#include "config/grid_layout_file.h"
+#include "config/ini_file.h"
+#include "control/dialogs.h"
+#include "control/tavora_chart_ctl.h"
+#include "command_line/timetable_input.h"
+#include "store/items.h"
+#include "summaries/list_sort.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+const QString OutputOption = QStringLiteral("o");
+const QString CopyOption = QStringLiteral("copy");
+const QString FromOption = QStringLiteral("from");
+const QString ToOption = QStringLiteral("to");
+const QString SortOption = QStringLiteral("sort");
+const QString DescendingOption = QStringLiteral("descending");
+const QString ListTitle = QStringLiteral("All Appointments");
+constexpr int ReservedFirst = 9;
+constexpr int ReservedLast = 11;
+
+[[nodiscard]] std::optional<DateTime> dateOption(const CommandArguments &arguments,
+                                                 const QString &name)
+{
+    const std::optional<QString> text = arguments.option(name);
+    if (!text)
+        return std::nullopt;
+    return dateArgument(QStringLiteral("--") + name, *text);
+}
+
+// The appointment table of the timetable, read without changing the file.
+void readAppointments(const QString &path, TavoraChartCtl &chart, clsItems &store)
+{
+    loadTimetableReadOnly(chart, path);
+    if (!store.ReadItems())
+        throw CommandFailure(path, QStringLiteral("the appointments could not be read"));
+}
+
+// The layout "Listview" as the list loads it: the user's, else the standard one.
+[[nodiscard]] GridLayout listLayout()
+{
+    const GridLayoutFiles files = GridLayoutFiles::Installed();
+    const QString name = QLatin1String(ListviewLayoutName);
+    std::optional<GridLayout> layout = ReadGridLayout(files.user, name);
+    if (!layout || layout->columns.size() != std::size_t(clsItemTable::ColumnCount)) {
+        if (!QFileInfo::exists(files.standard))
+            throw CommandFailure(files.standard,
+                                 QStringLiteral("Layoutfile not found. Pleas re-install this software!"));
+        layout = ReadGridLayout(files.standard, name);
+    }
+    if (!layout || layout->columns.size() != std::size_t(clsItemTable::ColumnCount))
+        throw CommandFailure(files.standard, QStringLiteral("Cannot load the standard layout. "
+                                                            "Please inform the software hotline!"));
+    for (int c = ReservedFirst; c <= ReservedLast; ++c)
+        layout->columns[c].caption = QStringLiteral("Reserved");
+    return *layout;
+}
+
+[[nodiscard]] std::vector<int> allLines(const ListRecords &records)
+{
+    std::vector<int> lines(records.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        lines[i] = static_cast<int>(i);
+    return lines;
+}
+
+void writeStdout(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+}
+
+int runList(const CommandArguments &arguments)
+{
+    arguments.expectPositional(1);
+    const QString input = arguments.positional().constFirst();
+    const std::optional<QString> output = arguments.option(OutputOption);
+    const bool copy = arguments.isSet(CopyOption);
+    if (output.has_value() == copy)
+        throw CommandFailure(QStringLiteral("list"), QStringLiteral("give either -o OUT or --copy"));
+    if (output && QFileInfo(*output).absoluteFilePath() == QFileInfo(input).absoluteFilePath())
+        throw CommandFailure(*output, QStringLiteral("is the timetable itself"));
+    ListRequest request{dateOption(arguments, FromOption), dateOption(arguments, ToOption),
+                        arguments.option(SortOption).value_or(QString()),
+                        arguments.isSet(DescendingOption)};
+    if (request.from && request.to && *request.from > *request.to)
+        throw CommandFailure(QStringLiteral("--from"), QStringLiteral("is later than --to"));
+    if (request.descending && request.sortHeading.isEmpty())
+        throw CommandFailure(QStringLiteral("--descending"), QStringLiteral("needs --sort"));
+
+    const GridLayout layout = listLayout();
+    std::optional<int> sortColumn;
+    if (!request.sortHeading.isEmpty()) {
+        sortColumn = ColumnHeaded(layout, request.sortHeading);
+        if (!sortColumn)
+            throw CommandFailure(QStringLiteral("--sort"),
+                                 QStringLiteral("no column is headed '%1'").arg(request.sortHeading));
+    }
+
+    // nothing may ask or wait for a user
+    SilentDialogs silent;
+    const DialogsScope scope(silent);
+    TavoraChartCtl chart;
+    chart.setErrorReports(RE_RAISE);
+    clsIniFile noSettings; // no file: the options keep their defaults and nothing is written
+    const clsGeneralOptions options(noSettings);
+    clsItems store(chart, options);
+    readAppointments(input, chart, store);
+    if (sortColumn)
+        (void)SortItemTable(store.XArray(), *sortColumn, !request.descending);
+
+    ListRecords records;
+    records.reserve(static_cast<std::size_t>(store.Count()));
+    for (long row = 0; row < store.Count(); ++row)
+        records.push_back(store.XArray().Row(row));
+    const bool selecting = request.from || request.to;
+    const std::vector<int> lines =
+        selecting ? LinesTouching(records, request.from, request.to) : allLines(records);
+
+    if (copy) {
+        const ListTexts texts =
+            ClipboardTexts(layout, records, layout.visibleColumnsInOrder(), lines);
+        // exactly one selected line goes without its heading line, as in the list
+        writeStdout(ClipboardDocument(texts, !(selecting && lines.size() == 1)));
+        return ExitSuccess;
+    }
+    if (const auto failure = WriteExportFile(*output, ListTitle, ShownTexts(layout, records, lines)))
+        throw CommandFailure(*output, *failure);
+    return ExitSuccess;
+}
+
+} // namespace
+
+std::optional<int> ColumnHeaded(const GridLayout &layout, const QString &heading)
+{
+    for (int c = 0; c < static_cast<int>(layout.columns.size()); ++c) {
+        if (layout.columns[c].caption.compare(heading.trimmed(), Qt::CaseInsensitive) == 0)
+            return c;
+    }
+    return std::nullopt;
+}
+
+std::vector<int> LinesTouching(const ListRecords &records, const std::optional<DateTime> &from,
+                               const std::optional<DateTime> &to)
+{
+    // from the first moment of `from` to the moment after the day `to`
+    const DateTime first = from ? *from : std::numeric_limits<DateTime>::lowest();
+    const DateTime afterLast = to ? *to + 1 : std::numeric_limits<DateTime>::max();
+    std::vector<int> lines;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const clsItemTable::Record &record = records[i];
+        const DateTime start = record[clsItemTable::ColStartDate].toDouble()
+                               + record[clsItemTable::ColStartTime].toDouble();
+        const DateTime end = record[clsItemTable::ColEndDate].toDouble()
+                             + record[clsItemTable::ColEndTime].toDouble();
+        if (start < afterLast && end >= first)
+            lines.push_back(static_cast<int>(i));
+    }
+    return lines;
+}
+
+CommandTable listCommands()
+{
+    Command list;
+    list.name = QStringLiteral("list");
+    list.usage = QStringLiteral(
+        "FILE (-o OUT | --copy) [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--sort HEADING [--descending]]");
+    list.description = QStringLiteral(
+        "Writes the appointment list as the list window exports it (HTML for .htm/.html, else "
+        "semicolon-separated text) or prints its clipboard text.");
+    list.options = {
+        QCommandLineOption(OutputOption, QStringLiteral("The export file."), QStringLiteral("OUT")),
+        QCommandLineOption(CopyOption, QStringLiteral("Print the clipboard text.")),
+        QCommandLineOption(FromOption, QStringLiteral("First day of the lines selected."),
+                           QStringLiteral("YYYY-MM-DD")),
+        QCommandLineOption(ToOption, QStringLiteral("Last day of the lines selected."),
+                           QStringLiteral("YYYY-MM-DD")),
+        QCommandLineOption(SortOption, QStringLiteral("Sort by the column with this heading."),
+                           QStringLiteral("HEADING")),
+        QCommandLineOption(DescendingOption, QStringLiteral("Sort descending.")),
+    };
+    list.run = runList;
+    return {list};
+}

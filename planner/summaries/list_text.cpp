@@ -1,0 +1,173 @@
+#include "summaries/list_text.h"
+
+#include "common/delimited_text.h"
+#include "config/grid_layout.h"
+#include "config/grid_layout_proxy.h"
+#include "timescale/date_format.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+
+namespace {
+
+const QString LineEnd = QStringLiteral("\r\n");
+// Progress is reported every tenth line.
+constexpr long ProgressStep = 10;
+
+[[nodiscard]] QStringList headingsOf(const GridLayout &layout, const std::vector<int> &columns)
+{
+    QStringList headings;
+    for (int column : columns)
+        headings << layout.columns[static_cast<std::size_t>(column)].caption;
+    return headings;
+}
+
+[[nodiscard]] const QVariant &valueAt(const ListRecords &records, int line, int column)
+{
+    return records.at(static_cast<std::size_t>(line)).at(static_cast<std::size_t>(column));
+}
+
+[[nodiscard]] QString htmlCell(const QString &text)
+{
+    QString escaped = text.toHtmlEscaped(); // & < > and the double quote
+    escaped.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
+    escaped.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    escaped.replace(QLatin1Char('\r'), QLatin1String("<br>"));
+    return escaped;
+}
+
+void appendHtmlRow(QString &html, const QStringList &cells, const char *tag)
+{
+    html += QLatin1String("<tr>");
+    for (const QString &cell : cells) {
+        html += QLatin1Char('<') + QLatin1String(tag) + QLatin1Char('>') + htmlCell(cell)
+                + QLatin1String("</") + QLatin1String(tag) + QLatin1Char('>');
+    }
+    html += QLatin1String("</tr>") + LineEnd;
+}
+
+} // namespace
+
+ListTexts ShownTexts(const GridLayout &layout, const ListRecords &records,
+                     const std::vector<int> &lines)
+{
+    const std::vector<int> columns = layout.visibleColumnsInOrder();
+    ListTexts texts{headingsOf(layout, columns), {}};
+    texts.lines.reserve(lines.size());
+    for (int line : lines) {
+        QStringList cells;
+        cells.reserve(static_cast<qsizetype>(columns.size()));
+        for (int column : columns) {
+            cells << GridLayoutProxy::DisplayText(valueAt(records, line, column),
+                                                  layout.columns[column].format);
+        }
+        texts.lines.push_back(std::move(cells));
+    }
+    return texts;
+}
+
+ListTexts ClipboardTexts(const GridLayout &layout, const ListRecords &records,
+                         const std::vector<int> &columns, const std::vector<int> &lines,
+                         const ClipboardProgress &progress)
+{
+    ListTexts texts{headingsOf(layout, columns), {}};
+    const long total = static_cast<long>(lines.size());
+    for (long i = 0; i < total; ++i) {
+        const long reported = progress.countFromZero ? i : i + 1;
+        if (progress.report && reported % ProgressStep == 0 && !progress.report(reported, total))
+            break;
+        QStringList cells;
+        for (int column : columns)
+            cells << ClipboardValue(column, valueAt(records, lines[static_cast<std::size_t>(i)], column));
+        texts.lines.push_back(std::move(cells));
+    }
+    return texts;
+}
+
+ExportFormat ExportFormatFor(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    const bool html = suffix.compare(QLatin1String("htm"), Qt::CaseInsensitive) == 0
+                      || suffix.compare(QLatin1String("html"), Qt::CaseInsensitive) == 0;
+    return html ? ExportFormat::Html : ExportFormat::Csv;
+}
+
+QString HtmlDocument(const QString &title, const ListTexts &texts)
+{
+    QString html = QLatin1String("<!DOCTYPE html>") + LineEnd
+                   + QLatin1String("<html>") + LineEnd
+                   + QLatin1String("<head><meta charset=\"utf-8\"><title>") + htmlCell(title)
+                   + QLatin1String("</title></head>") + LineEnd
+                   + QLatin1String("<body>") + LineEnd
+                   + QLatin1String("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">")
+                   + LineEnd;
+    appendHtmlRow(html, texts.headings, "th");
+    for (const QStringList &line : texts.lines)
+        appendHtmlRow(html, line, "td");
+    html += QLatin1String("</table>") + LineEnd + QLatin1String("</body>") + LineEnd
+            + QLatin1String("</html>") + LineEnd;
+    return html;
+}
+
+QString CsvDocument(const ListTexts &texts)
+{
+    const QChar separator(QLatin1Char(';'));
+    QString csv = DelimitedLine(texts.headings, separator) + LineEnd;
+    for (const QStringList &line : texts.lines)
+        csv += DelimitedLine(line, separator) + LineEnd;
+    return csv;
+}
+
+QString ClipboardDocument(const ListTexts &texts, bool withHeadings)
+{
+    const QChar tab(QLatin1Char('\t'));
+    QString text;
+    const auto append = [&](const QStringList &fields) {
+        for (const QString &field : fields)
+            text += DelimitedField(field, tab) + tab;
+        text += LineEnd;
+    };
+    if (withHeadings)
+        append(texts.headings);
+    for (const QStringList &line : texts.lines)
+        append(line);
+    return text;
+}
+
+QByteArray ExportDocument(ExportFormat format, const QString &title, const ListTexts &texts)
+{
+    return (format == ExportFormat::Html ? HtmlDocument(title, texts) : CsvDocument(texts))
+        .toUtf8();
+}
+
+std::optional<QString> WriteExportFile(const QString &path, const QString &title,
+                                       const ListTexts &texts)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const QByteArray content = ExportDocument(ExportFormatFor(path), title, texts);
+    if (file.write(content) != content.size()) {
+        file.cancelWriting();
+        return file.errorString();
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+QString ClipboardValue(int column, const QVariant &value)
+{
+    switch (column) {
+    case clsItemTable::ColStartDate:
+    case clsItemTable::ColEndDate:
+        return value.isValid() ? FormatDate(value.toDouble(), QStringLiteral("Short Date"))
+                               : QString();
+    case clsItemTable::ColStartTime:
+    case clsItemTable::ColEndTime:
+        return value.isValid() ? QLocale().toString(value.toDouble(), 'g', 15) : QString();
+    default:
+        return value.toString();
+    }
+}

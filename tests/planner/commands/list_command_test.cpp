@@ -1,0 +1,165 @@
+#include "control/tavora_chart_ctl.h"
+#include "model/gantt_items.h"
+#include "model/rows.h"
+#include "planner/summaries/csv_reader.h"
+#include "support/program_run.h"
+#include "timescale/date_format.h"
+#include "timescale/date_time.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+using korvane::test::readCsv;
+using korvane::test::runProgram;
+
+namespace {
+
+DateTime at(int day, int hour, int minute = 0)
+{
+    return fromQDateTime(QDateTime(QDate(2023, 3, day), QTime(hour, minute), Qt::UTC));
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A timetable of three appointments on two resources, and a settings folder of its own so that
+// the user's layouts stay out of it.
+class ListCommandTest : public ::testing::Test
+{
+protected:
+    ListCommandTest()
+    {
+        qputenv("KORVANE-RC-LOCAL-FOLDER", (settings.path() + QLatin1Char('/')).toLocal8Bit());
+        TavoraChartCtl chart;
+        chart.Rows()->Add("R1", "Bay 1");
+        chart.Rows()->Add("R2", "Bay 2");
+        chart.GanttItems()->Add("Oil <change> & \"more\"", "R1", at(1, 9), at(1, 10, 30), "A");
+        chart.GanttItems()->Add("Tyres; winter", "R2", at(2, 8), at(3, 12), "B");
+        chart.GanttItems()->Item("B")->setText("line one\nline two");
+        chart.GanttItems()->Add("Brakes", "R1", at(5, 13), at(5, 14), "C");
+        chart.WriteXML(timetable + QStringLiteral("|1"));
+        original = contentOf(timetable);
+    }
+    ~ListCommandTest() override { qunsetenv("KORVANE-RC-LOCAL-FOLDER"); }
+
+    [[nodiscard]] korvane::test::ProgramRun list(const QStringList &arguments) const
+    {
+        return runProgram(QStringLiteral(KORVANE_PLANNER),
+                          QStringList{QStringLiteral("list"), timetable} + arguments);
+    }
+
+    // The timetable is read only: the file keeps its bytes and nothing appears beside it.
+    void expectInputUntouched() const
+    {
+        EXPECT_EQ(contentOf(timetable), original);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 1)
+            << QDir(folder.path()).entryList(QDir::Files).join(' ').toStdString();
+        EXPECT_TRUE(QDir(settings.path()).isEmpty());
+    }
+
+    QTemporaryDir settings;
+    QTemporaryDir folder;
+    QTemporaryDir out;
+    QString timetable = folder.filePath(QStringLiteral("plan.rcd"));
+    QByteArray original;
+};
+
+QString date(int day)
+{
+    return FormatDate(at(day, 0), QStringLiteral("Short Date"));
+}
+
+} // namespace
+
+TEST_F(ListCommandTest, CopyPrintsTheClipboardTextOfEveryLine)
+{
+    const auto run = list({"--copy"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, "");
+    const QStringList lines = run.out.split("\r\n");
+    ASSERT_EQ(lines.size(), 5); // heading, three lines, and the end of the last
+    EXPECT_EQ(lines[0], "Resource\tCaption\tDate start\tTime start\tEnd Date\tEnd Time\tText\t");
+    EXPECT_EQ(lines[1], "Bay 1\t\"Oil <change> & \"\"more\"\"\"\t" + date(1) + "\t0.375\t" + date(1)
+                            + "\t0.4375\t\t");
+    EXPECT_EQ(readCsv(run.out, '\t')[2].value(6), "line one\nline two");
+    expectInputUntouched();
+}
+
+TEST_F(ListCommandTest, ExportsWriteHtmlOrSemicolonText)
+{
+    const QString html = out.filePath("list.HTML");
+    ASSERT_EQ(list({"-o", html}).exitCode, 0);
+    const QString page = QString::fromUtf8(contentOf(html));
+    EXPECT_TRUE(page.contains("<title>All Appointments</title>"));
+    EXPECT_TRUE(page.contains("<td>Oil &lt;change&gt; &amp; &quot;more&quot;</td>"));
+    EXPECT_TRUE(page.contains("<td>line one<br>line two</td>"));
+
+    const QString csv = out.filePath("list.txt");
+    ASSERT_EQ(list({"-o", csv}).exitCode, 0);
+    const auto rows = readCsv(QString::fromUtf8(contentOf(csv)));
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[2], (QStringList{"Bay 2", "Tyres; winter", date(2),
+                                    FormatDate(at(2, 8), "Short Time"), date(3),
+                                    FormatDate(at(3, 12), "Short Time"), "line one\nline two"}));
+    expectInputUntouched();
+}
+
+// --from and --to select the lines that touch their days; --sort clicks a heading and sorts.
+TEST_F(ListCommandTest, DaysSelectAndHeadingsSort)
+{
+    const struct {
+        QStringList arguments;
+        QStringList firstFields; // the first field of every line printed
+    } cases[] = {
+        {{"--from", "2023-03-03", "--to", "2023-03-04"}, {"Bay 2"}}, // one line: no heading
+        {{"--from", "2023-03-02"}, {"Resource", "Bay 2", "Bay 1"}},
+        {{"--to", "2023-03-01"}, {"Bay 1"}},
+        {{"--from", "2023-03-04", "--to", "2023-03-04"}, {"Resource"}},
+        {{"--sort", "resource", "--descending"}, {"Resource", "Bay 2", "Bay 1", "Bay 1"}},
+        {{"--sort", "Caption"}, {"Resource", "Bay 1", "Bay 1", "Bay 2"}},
+    };
+    for (const auto &c : cases) {
+        const auto run = list(QStringList{"--copy"} + c.arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        QStringList first;
+        for (const QStringList &line : readCsv(run.out, '\t'))
+            first << line.value(0);
+        EXPECT_EQ(first, c.firstFields) << c.arguments.join(' ').toStdString();
+    }
+    const auto sorted = list({"--copy", "--sort", "Caption"});
+    EXPECT_TRUE(sorted.out.section("\r\n", 1, 1).contains("Brakes"));
+}
+
+TEST_F(ListCommandTest, BadInputExitsWithOneLineAndWritesNothing)
+{
+    const QString target = out.filePath("list.csv");
+    const QStringList cases[] = {
+        {"--copy", "-o", target},
+        {},
+        {"-o", target, "--from", "2023-02-30"},
+        {"-o", target, "--from", "2023-03-05", "--to", "2023-03-01"},
+        {"-o", target, "--sort", "Nonsense"},
+        {"-o", target, "--descending"},
+        {"-o", out.filePath("missing/list.csv")},
+        {"-o", QString()},
+    };
+    for (const QStringList &arguments : cases) {
+        const auto run = list(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(QDir(out.path()).isEmpty()) << arguments.join(' ').toStdString();
+    }
+    const auto overwrite = list({"-o", timetable});
+    EXPECT_EQ(overwrite.exitCode, 2);
+    const auto missing = runProgram(QStringLiteral(KORVANE_PLANNER),
+                                    {"list", folder.filePath("none.rcd"), "--copy"});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(missing.err.contains("none.rcd"));
+    expectInputUntouched();
+}
