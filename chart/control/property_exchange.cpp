@@ -11,6 +11,15 @@
 // public setter: nothing is notified or repainted, and values that other members derive (the
 // zoom entries) are taken as stored.
 
+namespace {
+
+// Core-time marks live outside the table but travel with the block, after its entries, so that a
+// timetable keeps them; a block written without them reads as false.
+const QString MarkCoretimesName = QStringLiteral("MarkCoretimes");
+constexpr bool MarkCoretimesDefault = false;
+
+} // namespace
+
 QVariant TavoraChartCtl::mp_vDefault(const PropertyEntry &entry) const
 {
     switch (entry.defaultRule) {
@@ -30,6 +39,7 @@ void TavoraChartCtl::mp_DefaultPropertyBlock()
     const auto &table = propertyTable();
     for (std::size_t i = 0; i < table.size(); ++i)
         mp_SetPropertyRaw(PropertyId(i), mp_vDefault(table[i]));
+    m_markCoretimes = MarkCoretimesDefault;
 }
 
 void TavoraChartCtl::mp_ReadProperty(PropertyId id, const iPropertyStore &store)
@@ -54,6 +64,7 @@ void TavoraChartCtl::mp_ReadPropertyBlock(const iPropertyStore &store)
                 firstRaised = e;
         }
     }
+    m_markCoretimes = store.get(MarkCoretimesName, MarkCoretimesDefault).toBool();
     if (firstRaised)
         throw *firstRaised;
 }
@@ -63,4 +74,5 @@ void TavoraChartCtl::mp_WritePropertyBlock(iPropertyStore &store) const
     const auto &table = propertyTable();
     for (std::size_t i = 0; i < table.size(); ++i)
         store.put(table[i].name, m_properties[i], mp_vDefault(table[i]));
+    store.put(MarkCoretimesName, m_markCoretimes, MarkCoretimesDefault);
 }

@@ -3,6 +3,7 @@
 #include "common/delimited_text.h"
 #include "document/print_commands.h"
 #include "editing/series_commands.h"
+#include "summaries/day_commands.h"
 #include "summaries/list_commands.h"
 #include "summaries/monthly_commands.h"
 
@@ -39,6 +40,7 @@ const CommandTable &plannerCommands()
             printCommands,
             seriesCommands,
             monthlyCommands,
+            daySummaryCommands,
             listCommands,
         };
         for (auto group : groups) {

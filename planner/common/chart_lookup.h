@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/keyed_collection.h"
+
 #include <QString>
 
 #include <memory>
@@ -21,3 +23,16 @@ struct ResourceLookup {
     bool ambiguous = false;
 };
 [[nodiscard]] ResourceLookup FindResource(clsRows &rows, const QString &keyOrCaption);
+
+// The object of a collection with that key (letter case ignored), or none, without reporting
+// anything: for keys that may name nothing, such as the row key of an appointment whose resource
+// is gone.
+template <typename T>
+[[nodiscard]] std::shared_ptr<T> FindByKey(const clsKeyedCollection<T> &collection,
+                                           const QString &key)
+{
+    const long position = collection.mp_oEngine().m_lFindIndexByKey(key);
+    if (position < 1 || position > collection.mp_oEngine().m_lCount())
+        return nullptr;
+    return collection.mp_oAt(position);
+}

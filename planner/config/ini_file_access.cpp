@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <QThread>
 
+#include <cerrno>
 #include <utility>
 
 #include <fcntl.h>
@@ -41,7 +42,7 @@ private:
     int m_fd = -1;
 };
 
-enum class Opened { Existing, Created, Missing, Busy };
+enum class Opened { Existing, Created, Missing, Busy, Refused };
 
 void waitBeforeRetry(const IniRetryPolicy &policy, int attempt)
 {
@@ -62,6 +63,9 @@ Opened openExclusive(const QByteArray &path, bool createMissing, LockedFile &fil
         fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         how = Opened::Created;
     }
+    // A file the user may not write never frees up: waiting for it would only delay the report.
+    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+        return Opened::Refused;
     if (fd < 0)
         return Opened::Busy;
     LockedFile locked(fd);
@@ -155,6 +159,8 @@ IniAccess editIniLines(const QString &path, const IniRetryPolicy &policy, bool c
         return IniAccess::Missing;
     if (how == Opened::Busy)
         return IniAccess::Unavailable;
+    if (how == Opened::Refused)
+        return IniAccess::WriteFailed;
 
     const QByteArray content = readAll(file.fd());
     if (!isText(content))

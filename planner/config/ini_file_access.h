@@ -25,7 +25,7 @@ enum class IniAccess {
     Missing,     // there is no such file
     Unavailable, // the file could not be opened through every attempt
     NotText,     // the file holds binary data; it is never rewritten
-    WriteFailed, // the new content could not replace the file
+    WriteFailed, // the file may not be written, or the new content could not replace it
 };
 
 struct IniReadResult {

@@ -76,7 +76,14 @@ void clsSettings::ReadData()
 void clsSettings::WriteData()
 {
     try {
-        if (const auto style = FindStyle(*m_chart.Styles(), AddonStyleKey))
+        clsStyles &styles = *m_chart.Styles();
+        std::shared_ptr<clsStyle> style = FindStyle(styles, AddonStyleKey);
+        // A timetable without the style would lose the values at save: it gets one, last.
+        if (!style && !m_data.Entries().isEmpty()) {
+            styles.Add(AddonStyleKey);
+            style = FindStyle(styles, AddonStyleKey);
+        }
+        if (style)
             style->setTag(m_data.AddOnData());
     } catch (...) {
         // Writing the settings never stops a save.

@@ -27,7 +27,8 @@ public:
 
     // Takes the values from the "Addon" style; without that style they stay as they were.
     void ReadData();
-    // Puts the values into the "Addon" style; without that style nothing is written.
+    // Puts the values into the "Addon" style, adding it after the other styles when it is
+    // missing and there are values to write.
     void WriteData();
 
     [[nodiscard]] const clsAddOnData &Data() const { return m_data; }

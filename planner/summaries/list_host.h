@@ -3,7 +3,6 @@
 #include "control/chart_types.h"
 
 #include <QString>
-#include <Qt>
 
 // What the appointment list asks of the main window, which implements it; tests use a fake.
 class iListHost
@@ -17,10 +16,6 @@ public:
     virtual void AddItem(DateTime start, const QString &rowKey) = 0;
     // Shows the appointment dialog without blocking, owned by the main window.
     virtual void ShowAppointmentDialog() = 0;
-    // The program's help keys (F1 and its variants); true when the key was one of them.
-    virtual bool HandleHelpKey(int key, Qt::KeyboardModifiers modifiers) = 0;
-    virtual void ShowManual() = 0;
-    virtual void ShowUserMemo() = 0;
     // The list is closing; the next "&Table" command opens a new one.
     virtual void ListClosed() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "store/item_table.h"
 
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -38,16 +39,36 @@ using Table = clsItemTable;
     return column >= Table::ColStartDate && column <= Table::ColEndTime;
 }
 
-// Dates and times compare as numbers, everything else as text without regard to letter case.
-[[nodiscard]] int compareValues(int column, const QVariant &a, const QVariant &b)
-{
-    if (isNumeric(column)) {
-        const double x = a.toDouble();
-        const double y = b.toDouble();
-        return x < y ? -1 : (y < x ? 1 : 0);
+// One sort key of every row, converted once: dates and times compare as numbers, everything
+// else as text without regard to letter case.
+struct KeyColumn {
+    bool numeric = false;
+    std::vector<double> numbers;
+    std::vector<QString> texts;
+
+    KeyColumn(const Table &table, int column) : numeric(isNumeric(column))
+    {
+        const auto rows = static_cast<std::size_t>(table.RowCount());
+        if (numeric)
+            numbers.reserve(rows);
+        else
+            texts.reserve(rows);
+        for (long row = 0; row < table.RowCount(); ++row) {
+            const QVariant &value = table.Row(row)[column];
+            if (numeric)
+                numbers.push_back(value.toDouble());
+            else
+                texts.push_back(value.toString().toCaseFolded());
+        }
     }
-    return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
-}
+
+    [[nodiscard]] int compare(std::size_t a, std::size_t b) const
+    {
+        if (numeric)
+            return numbers[a] < numbers[b] ? -1 : (numbers[b] < numbers[a] ? 1 : 0);
+        return texts[a].compare(texts[b]);
+    }
+};
 
 } // namespace
 
@@ -56,13 +77,26 @@ bool SortItemTable(clsItemTable &table, int column, bool ascending)
     const std::vector<int> keys = sortKeys(column);
     if (keys.empty())
         return false;
-    table.Sort([&](const Table::Record &a, const Table::Record &b) {
-        for (int key : keys) {
-            const int order = compareValues(key, a[key], b[key]);
-            if (order != 0)
-                return ascending ? order < 0 : order > 0;
+    std::vector<KeyColumn> columns;
+    columns.reserve(keys.size());
+    for (int key : keys)
+        columns.emplace_back(table, key);
+    std::vector<std::size_t> order(static_cast<std::size_t>(table.RowCount()));
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        for (const KeyColumn &key : columns) {
+            const int result = key.compare(a, b);
+            if (result != 0)
+                return ascending ? result < 0 : result > 0;
         }
         return false;
     });
+    // the records take their new places in the store's own table
+    std::vector<Table::Record> sorted;
+    sorted.reserve(order.size());
+    for (std::size_t row : order)
+        sorted.push_back(std::move(table.Row(static_cast<long>(row))));
+    for (std::size_t row = 0; row < sorted.size(); ++row)
+        table.Row(static_cast<long>(row)) = std::move(sorted[row]);
     return true;
 }

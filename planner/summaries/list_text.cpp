@@ -6,6 +6,7 @@
 #include "timescale/date_format.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QSaveFile>
 
@@ -28,23 +29,49 @@ constexpr long ProgressStep = 10;
     return records.at(static_cast<std::size_t>(line)).at(static_cast<std::size_t>(column));
 }
 
-[[nodiscard]] QString htmlCell(const QString &text)
+// Appends a cell's text to the markup: "&", "<", ">" and the double quote escaped, line breaks as
+// <br>.
+void appendHtmlText(QString &html, const QString &text)
 {
-    QString escaped = text.toHtmlEscaped(); // & < > and the double quote
-    escaped.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
-    escaped.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    escaped.replace(QLatin1Char('\r'), QLatin1String("<br>"));
-    return escaped;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        switch (c.unicode()) {
+        case '&':
+            html += QLatin1String("&amp;");
+            break;
+        case '<':
+            html += QLatin1String("&lt;");
+            break;
+        case '>':
+            html += QLatin1String("&gt;");
+            break;
+        case '"':
+            html += QLatin1String("&quot;");
+            break;
+        case '\r':
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            html += QLatin1String("<br>");
+            break;
+        case '\n':
+            html += QLatin1String("<br>");
+            break;
+        default:
+            html += c;
+        }
+    }
 }
 
-void appendHtmlRow(QString &html, const QStringList &cells, const char *tag)
+void appendHtmlRow(QString &html, const QStringList &cells, QLatin1String open, QLatin1String close)
 {
     html += QLatin1String("<tr>");
     for (const QString &cell : cells) {
-        html += QLatin1Char('<') + QLatin1String(tag) + QLatin1Char('>') + htmlCell(cell)
-                + QLatin1String("</") + QLatin1String(tag) + QLatin1Char('>');
+        html += open;
+        appendHtmlText(html, cell);
+        html += close;
     }
-    html += QLatin1String("</tr>") + LineEnd;
+    html += QLatin1String("</tr>");
+    html += LineEnd;
 }
 
 } // namespace
@@ -55,12 +82,23 @@ ListTexts ShownTexts(const GridLayout &layout, const ListRecords &records,
     const std::vector<int> columns = layout.visibleColumnsInOrder();
     ListTexts texts{headingsOf(layout, columns), {}};
     texts.lines.reserve(lines.size());
+    // dates and times repeat from line to line: each distinct value is formatted once per column
+    std::vector<QHash<double, QString>> formatted(columns.size());
     for (int line : lines) {
         QStringList cells;
         cells.reserve(static_cast<qsizetype>(columns.size()));
-        for (int column : columns) {
-            cells << GridLayoutProxy::DisplayText(valueAt(records, line, column),
-                                                  layout.columns[column].format);
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const QVariant &value = valueAt(records, line, columns[i]);
+            const QString &format = layout.columns[columns[i]].format;
+            if (format.isEmpty() || value.typeId() != QMetaType::Double) {
+                cells << GridLayoutProxy::DisplayText(value, format);
+                continue;
+            }
+            const double number = value.toDouble();
+            auto cached = formatted[i].constFind(number);
+            if (cached == formatted[i].cend())
+                cached = formatted[i].insert(number, GridLayoutProxy::DisplayText(value, format));
+            cells << *cached;
         }
         texts.lines.push_back(std::move(cells));
     }
@@ -97,14 +135,13 @@ QString HtmlDocument(const QString &title, const ListTexts &texts)
 {
     QString html = QLatin1String("<!DOCTYPE html>") + LineEnd
                    + QLatin1String("<html>") + LineEnd
-                   + QLatin1String("<head><meta charset=\"utf-8\"><title>") + htmlCell(title)
-                   + QLatin1String("</title></head>") + LineEnd
-                   + QLatin1String("<body>") + LineEnd
-                   + QLatin1String("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">")
-                   + LineEnd;
-    appendHtmlRow(html, texts.headings, "th");
+                   + QLatin1String("<head><meta charset=\"utf-8\"><title>");
+    appendHtmlText(html, title);
+    html += QLatin1String("</title></head>") + LineEnd + QLatin1String("<body>") + LineEnd
+            + QLatin1String("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">") + LineEnd;
+    appendHtmlRow(html, texts.headings, QLatin1String("<th>"), QLatin1String("</th>"));
     for (const QStringList &line : texts.lines)
-        appendHtmlRow(html, line, "td");
+        appendHtmlRow(html, line, QLatin1String("<td>"), QLatin1String("</td>"));
     html += QLatin1String("</table>") + LineEnd + QLatin1String("</body>") + LineEnd
             + QLatin1String("</html>") + LineEnd;
     return html;

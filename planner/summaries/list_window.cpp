@@ -1,5 +1,6 @@
 #include "summaries/list_window.h"
 
+#include "common/help_keys.h"
 #include "common/hourglass.h"
 #include "common/placeholders.h"
 #include "common/report_step.h"
@@ -185,8 +186,8 @@ void frmListview::createToolBar()
         }
     }
     connect(command(QStringLiteral("exit")), &QAction::triggered, this, &QWidget::close);
-    connect(command(QStringLiteral("help")), &QAction::triggered, this, [this] { m_host.ShowManual(); });
-    connect(command(QStringLiteral("memo")), &QAction::triggered, this, [this] { m_host.ShowUserMemo(); });
+    connect(command(QStringLiteral("help")), &QAction::triggered, this, [] { OpenManual(); });
+    connect(command(QStringLiteral("memo")), &QAction::triggered, this, [] { OpenNotepad(); });
 }
 
 void frmListview::connectGrid()
@@ -409,7 +410,7 @@ void frmListview::keyPressEvent(QKeyEvent *event)
         close();
         return;
     }
-    if (m_host.HandleHelpKey(event->key(), event->modifiers()))
+    if (HandleHelpKey(*event))
         return;
     QMainWindow::keyPressEvent(event);
 }

@@ -12,7 +12,8 @@ class clsItems;
 class clsSettings;
 
 // What the summary windows need of the main window: its chart, the appointment store, the
-// timetable's and the program's settings, moving to a date, printing a chart and the help keys.
+// timetable's and the program's settings, moving to a date, the appointment dialog, printing a
+// chart and the help keys.
 // The main window implements it; tests use a fake.
 class iSummaryHost
 {
@@ -31,6 +32,10 @@ public:
     [[nodiscard]] virtual DateTime ActDate() const = 0;
     // Sets the active date and positions the time line on it.
     virtual void setActDate(DateTime date) = 0;
+
+    // Shows the appointment dialog without blocking, owned by the main window; the selection a
+    // summary sends next fills it.
+    virtual void ShowDateItem() = 0;
 
     // Prints a chart with a title line, scaled to the page width or at screen size.
     virtual void DoPrint(TavoraChartCtl &chart, bool fitToWidth, const QString &title) = 0;

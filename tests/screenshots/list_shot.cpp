@@ -29,9 +29,6 @@ public:
     bool SetDirty() override { return false; }
     void AddItem(DateTime, const QString &) override {}
     void ShowAppointmentDialog() override {}
-    bool HandleHelpKey(int, Qt::KeyboardModifiers) override { return false; }
-    void ShowManual() override {}
-    void ShowUserMemo() override {}
     void ListClosed() override {}
 };
 

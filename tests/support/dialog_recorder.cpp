@@ -26,6 +26,7 @@ void DialogRecorder::reset()
     messages.clear();
     answers.clear();
     fileAnswers.clear();
+    fileDialogs.clear();
     saveRequests.clear();
     saveAnswers.clear();
     colorAnswers.clear();
@@ -42,19 +43,23 @@ QMessageBox::StandardButton DialogRecorder::messageBox(QWidget *, const QString 
                                                        QMessageBox::Icon icon,
                                                        QMessageBox::StandardButton defaultButton)
 {
-    messages.push_back({title, text, buttons, icon});
+    messages.push_back({title, text, buttons, icon, defaultButton});
     if (auto answer = takeFront(answers))
         return *answer;
     return defaultButton != QMessageBox::NoButton ? defaultButton : QMessageBox::Ok;
 }
 
-QString DialogRecorder::openFileName(QWidget *, const QString &, const QString &, const QString &)
+QString DialogRecorder::openFileName(QWidget *, const QString &title, const QString &folder,
+                                     const QString &filter)
 {
+    fileDialogs.push_back({title, folder, filter});
     return takeFront(fileAnswers).value_or(QString());
 }
 
-QString DialogRecorder::saveFileName(QWidget *, const QString &, const QString &, const QString &)
+QString DialogRecorder::saveFileName(QWidget *, const QString &title, const QString &folder,
+                                     const QString &filter)
 {
+    fileDialogs.push_back({title, folder, filter});
     return takeFront(fileAnswers).value_or(QString());
 }
 

@@ -19,11 +19,19 @@ public:
         QString text;
         QMessageBox::StandardButtons buttons;
         QMessageBox::Icon icon;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     };
 
     std::vector<Message> messages;
     std::deque<QMessageBox::StandardButton> answers;
     std::deque<QString> fileAnswers;
+    // File dialogs: what was asked, in order.
+    struct FileDialog {
+        QString title;
+        QString folder;
+        QString filter;
+    };
+    std::vector<FileDialog> fileDialogs;
     // Save dialogs with a filter choice: what was asked, and the choice to answer (none cancels).
     struct SaveRequest {
         QString caption;
@@ -59,8 +67,10 @@ public:
                                            QMessageBox::StandardButtons buttons,
                                            QMessageBox::Icon icon,
                                            QMessageBox::StandardButton defaultButton) override;
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override;
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override;
+    QString openFileName(QWidget *, const QString &title, const QString &folder,
+                         const QString &filter) override;
+    QString saveFileName(QWidget *, const QString &title, const QString &folder,
+                         const QString &filter) override;
     SaveFileChoice saveFileChoice(QWidget *, const QString &caption, const QString &,
                                   const QString &filter, const QString &defaultSuffix) override;
     std::optional<QColor> chooseColor(QWidget *, const QColor &) override;

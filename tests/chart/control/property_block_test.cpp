@@ -163,9 +163,11 @@ TEST(PropertyBlock, WriteAfterInitReadsBackTheSameValues)
     written.InitProperties();
     clsPropertyBag bag;
     written.WriteProperties(bag);
-    ASSERT_EQ(bag.names().size(), 205);
+    // The table's entries, then the core-time marks kept outside it.
+    ASSERT_EQ(bag.names().size(), 206);
     EXPECT_EQ(bag.names().front(), "AllowFixedColumnSize");
-    EXPECT_EQ(bag.names().back(), "WeekFormat0");
+    EXPECT_EQ(bag.names()[204], "WeekFormat0");
+    EXPECT_EQ(bag.names().back(), "MarkCoretimes");
 
     TavoraChartCtl read;
     pinClock(read, PinnedNow + 1);
@@ -349,6 +351,25 @@ TEST(PropertyBlock, CoreTimeColoursStartGreenAndYellowAndSurviveARoundTrip)
     EXPECT_EQ(read.TimeLineCoreEndColor(), 0x123456u);
     EXPECT_EQ(read.mp_ResolvedColor(PropertyId::TimeLineCoreStartColor), ConvertColor(0x80000005));
     EXPECT_EQ(read.mp_ResolvedColor(PropertyId::TimeLineCoreEndColor), QColor(0x56, 0x34, 0x12));
+}
+
+// The core-time marks travel with the block; a block written before they did reads as false.
+TEST(PropertyBlock, CoreTimeMarksTravelWithTheBlock)
+{
+    TavoraChartCtl ctl;
+    ctl.InitProperties();
+    EXPECT_FALSE(ctl.MarkCoretimes());
+    ctl.setMarkCoretimes(true);
+    clsPropertyBag bag;
+    ctl.WriteProperties(bag);
+
+    TavoraChartCtl read;
+    read.ReadProperties(bag);
+    EXPECT_TRUE(read.MarkCoretimes());
+
+    bag.remove(QStringLiteral("MarkCoretimes"));
+    read.mp_ReadPropertyBlock(bag);
+    EXPECT_FALSE(read.MarkCoretimes());
 }
 
 TEST(PropertyBlock, ReadStartsTheTimeLineThreeHoursBeforeNow)

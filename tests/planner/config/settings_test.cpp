@@ -94,4 +94,19 @@ TEST_F(SettingsTest, WithoutTheAddonStyleValuesStayAsTheyWere)
     EXPECT_TRUE(chart.Styles()->Item("Other")->Tag().isEmpty());
 }
 
+// Writing into a timetable without the style adds it after the others, so the values are saved.
+TEST_F(SettingsTest, WritingAddsTheMissingAddonStyleOnlyWithValues)
+{
+    chart.Styles()->Remove("Addon");
+    chart.Styles()->Add("Other");
+    settings.WriteData();
+    EXPECT_EQ(chart.Styles()->Count(), 1);
+
+    settings.setDeleteAfterDays(12);
+    settings.WriteData();
+    ASSERT_EQ(chart.Styles()->Count(), 2);
+    EXPECT_EQ(chart.Styles()->Item("2")->Key(), "Addon");
+    EXPECT_EQ(addonTag(), Y + "$DeleteAfterDays" + P + "12");
+}
+
 } // namespace

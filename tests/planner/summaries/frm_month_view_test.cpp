@@ -19,18 +19,6 @@
 namespace korvane::test {
 namespace {
 
-// Listens to the store beside the window, to see the selections it asks for.
-class SelectionListener : public iMessenger
-{
-public:
-    [[nodiscard]] QString ID() const override { return QStringLiteral("{LISTENER}"); }
-    void ItemSelected(const QString &item, const QString &origin) override
-    {
-        selected << item + ' ' + origin;
-    }
-    QStringList selected;
-};
-
 class FrmMonthViewTest : public ::testing::Test
 {
 protected:

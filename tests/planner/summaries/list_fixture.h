@@ -31,9 +31,6 @@ public:
     }
     void AddItem(DateTime start, const QString &rowKey) override { added.emplace_back(start, rowKey); }
     void ShowAppointmentDialog() override { ++dialogsShown; }
-    bool HandleHelpKey(int key, Qt::KeyboardModifiers) override { return key == Qt::Key_F1; }
-    void ShowManual() override {}
-    void ShowUserMemo() override {}
     void ListClosed() override { ++closed; }
 };
 

@@ -1,5 +1,7 @@
 #include "planner/summaries/list_fixture.h"
 
+#include "common/desktop_opener.h"
+#include "config/window_places.h"
 #include "summaries/list_grid_support.h"
 #include "summaries/list_sort.h"
 #include "timescale/date_format.h"
@@ -24,6 +26,18 @@ void clickHeading(clsLayoutGrid &grid, int column)
     const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
 }
+
+// Files the help keys hand to the desktop.
+class RecordingOpener final : public iDesktopOpener
+{
+public:
+    QStringList opened;
+    bool open(const QUrl &target) override
+    {
+        opened << target.toLocalFile();
+        return true;
+    }
+};
 
 } // namespace
 
@@ -86,6 +100,7 @@ TEST_F(ListTest, OpensWithTheStandardLayoutAndClosingWritesTheUserFile)
     list->close();
     EXPECT_EQ(host.closed, 1);
     EXPECT_TRUE(ReadGridLayout(files.user, QStringLiteral("Listview")).has_value());
+    EXPECT_TRUE(WindowPlace::fromText(ini.ReadProfileString("ScreenLayout", "Listview", {})));
 }
 
 TEST_F(ListTest, SortingByAClickedHeadingReordersTheStore)
@@ -270,6 +285,10 @@ TEST_F(ListTest, KeysOfTheWindow)
     grid().setCurrentIndex(grid().model()->index(1, 1));
     QTest::keyClick(&grid(), Qt::Key_Return);
     EXPECT_EQ(store.SelectedItem(), "B");
+    grid().setCurrentIndex(grid().model()->index(0, 1));
+    trigger("mnuDetail");
+    EXPECT_EQ(host.dialogsShown, 1);
+    EXPECT_EQ(store.SelectedItem(), "A");
 
     QTest::keyClick(&grid(), Qt::Key_F3);
     ASSERT_EQ(host.added.size(), 1u);
@@ -281,6 +300,12 @@ TEST_F(ListTest, KeysOfTheWindow)
     QTest::keyClick(&grid(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("Resource\t")); // both lines
     EXPECT_EQ(QGuiApplication::clipboard()->text().count("\r\n"), 3);
+
+    RecordingOpener opener;
+    const OpenerScope scope(opener);
+    QTest::keyClick(&grid(), Qt::Key_F1);
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_TRUE(opener.opened[0].endsWith("manual.pdf"));
 
     QTest::keyClick(&grid(), Qt::Key_Escape);
     EXPECT_EQ(host.closed, 1);

@@ -32,6 +32,18 @@ inline DateTime at(int year, int month, int day, int hour = 0, int minute = 0)
     return joinDateTime(dayNumberFromCivil(year, month, day), hour, minute, 0);
 }
 
+// Listens to the store beside a summary window, to see the selections it asks for.
+class SelectionListener : public iMessenger
+{
+public:
+    [[nodiscard]] QString ID() const override { return QStringLiteral("{LISTENER}"); }
+    void ItemSelected(const QString &item, const QString &origin) override
+    {
+        selected << item + ' ' + origin;
+    }
+    QStringList selected;
+};
+
 // The main window as the summaries see it: a real chart with two resources, the store, the
 // timetable settings and a settings file in a temporary folder. It records what the summaries
 // ask of it; printing writes the pages into a PDF file in the folder.
@@ -59,6 +71,7 @@ public:
         actDate = date;
         actDates.push_back(date);
     }
+    void ShowDateItem() override { ++dialogsShown; }
     void DoPrint(TavoraChartCtl &printed, bool fitToWidth, const QString &title) override
     {
         printTitles.push_back(title);
@@ -102,6 +115,7 @@ public:
     std::vector<bool> printFitted;
     int printedPages = 0;
     int helpKeys = 0;
+    int dialogsShown = 0;
 };
 
 } // namespace korvane::test

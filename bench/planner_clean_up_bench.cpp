@@ -1,0 +1,73 @@
+#include "config/dialogs/appointment_clean_up.h"
+#include "config/general_options.h"
+#include "config/ini_file.h"
+#include "control/tavora_chart_ctl.h"
+#include "model/gantt_items.h"
+#include "model/rows.h"
+#include "store/items.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+// Deleting old appointments: the clean-up walk over 1 000, 10 000 and 100 000 appointments on
+// 100 resources, half of them old enough to go, each deleted through the store with its
+// listeners told. Costs are per appointment walked.
+
+namespace {
+
+constexpr DateTime Limit = 45000;
+constexpr long Resources = 100;
+
+QTemporaryDir &folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// A chart whose even appointments end before the limit and odd ones after it, and its store.
+struct Timetable {
+    Timetable(long items) : ini(folder().filePath(QStringLiteral("VIREVI.INI"))), options(ini)
+    {
+        chart.InitProperties();
+        chart.setErrorReports(RE_RAISE);
+        for (long r = 1; r <= Resources; ++r)
+            chart.Rows()->Add(QStringLiteral("R%1").arg(r), QStringLiteral("Resource %1").arg(r));
+        chart.setAutomaticRedraw(false);
+        for (long i = 0; i < items; ++i) {
+            const DateTime start = Limit + (i % 2 == 0 ? -10.0 : 10.0) + double(i / Resources);
+            chart.GanttItems()->Add({}, QStringLiteral("R%1").arg(i % Resources + 1), start,
+                                    start + 0.25);
+        }
+        store.ReadItems();
+    }
+
+    clsIniFile ini;
+    clsGeneralOptions options;
+    TavoraChartCtl chart;
+    clsItems store{chart, options};
+};
+
+void deleteHalf(benchmark::State &state)
+{
+    const long items = static_cast<long>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto timetable = std::make_unique<Timetable>(items);
+        state.ResumeTiming();
+        DeleteAppointmentsUpTo(timetable->chart, timetable->store, Limit,
+                               QStringLiteral("Function:frmClearUp:CleanUp"), {});
+        state.PauseTiming();
+        if (timetable->chart.GanttItems()->Count() != items / 2)
+            state.SkipWithError("the clean-up did not delete half");
+        timetable.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * items);
+}
+
+} // namespace
+
+BENCHMARK(deleteHalf)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);

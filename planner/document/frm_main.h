@@ -1,0 +1,214 @@
+#pragma once
+
+#include "control/chart_types.h"
+#include "store/messenger.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class TavoraChartCtl;
+class clsGeneralOptions;
+class clsIniFile;
+class clsItems;
+class clsMultiUser;
+class clsSettings;
+class frmActiveUsers;
+
+// The planner's main window: it holds the chart `AcGt`, owns the open timetable (loading,
+// importing, saving, the change flag, backups, the clean-up of old appointments, quitting) and
+// opens every other window. It hears the appointment store as listener `ID`.
+//
+// The window is built in named steps (createChart, createActions, createMenus,
+// createStatusBar, ...); each concept's code lives in its own file:
+//   frm_main.cpp            construction, activation, state refresh, the timer
+//   frm_main_document.cpp   load, import, save, the change flag, undo, restart
+//   frm_main_file_menu.cpp  the File menu's commands and the recent files
+//   frm_main_quit.cpp       quitting, the emergency stop, termination requests
+//   frm_main_cleanup.cpp    old appointments, the time line's day position, templates
+class frmMain : public QMainWindow, public iMessenger
+{
+    Q_OBJECT
+
+public:
+    static constexpr int StatusPanelCount = 7;
+    static constexpr int FilePanel = 3;
+    static constexpr int TimerIntervalMs = 5000;
+    static constexpr int RecentFileCount = 5;
+
+    frmMain(clsIniFile &iniFile, clsGeneralOptions &options, clsMultiUser &multiUser,
+            QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // ---- The objects the window works with -----------------------------------------------
+    [[nodiscard]] QString ID() const override { return m_id; }
+    [[nodiscard]] TavoraChartCtl &AcGt() const { return *m_chart; }
+    [[nodiscard]] clsItems &Items() const { return *m_items; }
+    [[nodiscard]] clsSettings &Settings() const { return *m_settings; }
+    [[nodiscard]] clsGeneralOptions &Options() const { return m_options; }
+    [[nodiscard]] clsMultiUser &MultiUser() const { return m_multiUser; }
+    [[nodiscard]] clsIniFile &IniFile() const { return m_iniFile; }
+
+    // ---- The document ---------------------------------------------------------------------
+    // Full path of the open timetable; empty while it is untitled (new or from a template).
+    [[nodiscard]] const QString &CurrentFile() const { return m_currentFile; }
+    [[nodiscard]] bool Dirty() const { return m_dirty; }
+    // Setting the flag takes effect only in edit mode; clearing it always does.
+    void setDirty(bool value);
+    // What every editing command calls first: false outside edit mode, else marks the change.
+    bool SetDirty();
+
+    // Loads (or, for ".ars" or with `import`, imports) a file; an empty path asks for one.
+    void Loadfile(const QString &path, bool &import);
+    // Saves; true when saved. Untitled timetables and `saveAs` ask for a name.
+    bool DoSave(bool saveAs);
+    // True when the caller may go on: nothing to save, saved, or the user chose not to save.
+    bool AskSave();
+    // Picks a template from the program's folder and loads it as an untitled timetable.
+    void LoadTemplate();
+    // Deletes the appointments older than the timetable's DeleteAfterDays from the chart.
+    void AutoDelOldItems();
+    // Positions the time line on a day: before its first core time, else at midnight.
+    void MoveToTimePount(DateTime date);
+    // Discards every change since the last load or save.
+    void UndoChanges();
+    // Starts a new, untitled timetable in edit mode in this window.
+    void StartNewTimetable();
+    // Closes every window and starts the program again with "/RESTART" and `argument`.
+    void Restart(const QString &argument);
+
+    [[nodiscard]] bool TemplateMode() const { return m_templateMode; }
+    [[nodiscard]] bool Restarting() const { return m_restarting; }
+    [[nodiscard]] bool ReloadSuppressed() const { return m_reloadSuppressed; }
+
+    // ---- Activation, state and timer ------------------------------------------------------
+    // The first activation handles the command line; later ones refresh the state. The window's
+    // own activation calls it; start-up calls it too in case no activation ever comes.
+    void Activate();
+    [[nodiscard]] bool Activated() const { return m_activated; }
+    // Status panels, enabling by edit mode.
+    void RefreshState();
+    // The timer's work: tests call it directly.
+    void TimerTick();
+    [[nodiscard]] QTimer &Timer() { return m_timer; }
+    [[nodiscard]] int TickCount() const { return m_ticks; }
+
+    // ---- Stopping -------------------------------------------------------------------------
+    // The coordinator cannot reach the lock file: unsaved changes go to a rescue copy, the
+    // window closes without questions, "Terminating!" is shown.
+    void PanicAbort();
+    // The desktop or a signal asks the program to end: no questions; unsaved changes are saved
+    // (SaveAuto, named timetable) or kept in a rescue copy; the file and the lock are released.
+    void TerminationRequested();
+    // Writes the whole timetable into a new file in the documents folder named after the
+    // timetable, the date and the time; its path, or empty when it could not be written.
+    QString WriteRescueCopy();
+
+    // ---- Commands and widgets, for the other parts of the window and for tests -------------
+    struct FileActions {
+        QAction *newTimetable = nullptr;
+        QAction *load = nullptr;
+        QAction *import = nullptr;
+        QAction *openTemplate = nullptr;
+        QAction *save = nullptr;
+        QAction *saveAs = nullptr;
+        std::array<QAction *, RecentFileCount> recent{};
+        QAction *recentSeparator = nullptr;
+        QAction *print = nullptr;
+        QAction *activeUsers = nullptr;
+        QAction *quit = nullptr;
+    };
+    struct EditActions {
+        QAction *undo = nullptr;
+    };
+    [[nodiscard]] const FileActions &fileActions() const { return m_fileActions; }
+    [[nodiscard]] const EditActions &editActions() const { return m_editActions; }
+    [[nodiscard]] QMenu *fileMenu() const { return m_fileMenu; }
+    [[nodiscard]] QMenu *editMenu() const { return m_editMenu; }
+    // Status-bar panels 1 to 7.
+    [[nodiscard]] QLabel *statusPanel(int number) const;
+    [[nodiscard]] frmActiveUsers *activeUsersWindow() const { return m_activeUsers; }
+
+    // The File menu's commands, as the menu runs them.
+    void NewTimetableCommand();
+    void LoadCommand();
+    void ImportCommand();
+    void OpenTemplateCommand();
+    void RecentFileCommand(int position);
+    void ShowActiveUsers();
+
+signals:
+    // A load or import finished and the store was rebuilt: the zoom entry, the style list and
+    // the other views follow the new content.
+    void documentLoaded();
+    // The window is closing for good: windows it opened close now.
+    void unloading();
+    // The time line was put on a day's start position: the open summaries follow.
+    void movedToTimePoint(DateTime position);
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Construction steps.
+    void createChart();
+    void createStore();
+    void createActions();
+    void createMenus();
+    void createStatusBar();
+    void createTimer();
+    void restorePlace();
+
+    // Document steps.
+    void FirstActivation();
+    void setCurrentFile(const QString &path);
+    // Saves to `target`; a name other than the open file's is written as a complete new file.
+    bool saveTo(const QString &target);
+    [[nodiscard]] bool isCurrentFile(const QString &path) const;
+    // An import saved under its ".rcd" name, unless the user keeps an existing file of that
+    // name; false when it stays untitled.
+    bool saveImport(const QString &importPath);
+    // After an import that did not complete: the timetable open before is read again.
+    void restoreAfterFailedImport();
+    void resetToDefaultContent();
+    void RefreshRecentFiles(const QString &added);
+
+    // Quitting.
+    [[nodiscard]] bool mayClose();
+    void Unload();
+
+    clsIniFile &m_iniFile;
+    clsGeneralOptions &m_options;
+    clsMultiUser &m_multiUser;
+    TavoraChartCtl *m_chart = nullptr;
+    std::unique_ptr<clsSettings> m_settings;
+    std::unique_ptr<clsItems> m_items;
+
+    QString m_id;
+    QString m_currentFile;
+    bool m_dirty = false;
+    bool m_templateMode = false;
+    bool m_restarting = false;
+    bool m_reloadSuppressed = false;
+    bool m_activated = false;
+    bool m_unloaded = false;
+    DateTime m_activeDate = 0;
+
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_editMenu = nullptr;
+    FileActions m_fileActions;
+    EditActions m_editActions;
+    std::array<QLabel *, StatusPanelCount> m_panels{};
+    frmActiveUsers *m_activeUsers = nullptr;
+    QTimer m_timer;
+    int m_ticks = 0;
+};
+
+// The main window of the running program, or null before start-up made it and after it is gone.
+[[nodiscard]] frmMain *MainWindow();

@@ -1,0 +1,120 @@
+#include "summaries/day_commands.h"
+
+#include "command_line/timetable_input.h"
+#include "commands/command_table.h"
+#include "control/tavora_chart_ctl.h"
+#include "summaries/day_list.h"
+#include "summaries/week_of_year.h"
+#include "timescale/date_time.h"
+
+#include <QDate>
+
+namespace {
+
+const QString DateOption = QStringLiteral("date");
+const QString SortOption = QStringLiteral("sort");
+const QString DescendingOption = QStringLiteral("descending");
+
+// The day of the --date option, written YYYY-MM-DD.
+std::int64_t dayOption(const CommandArguments &arguments)
+{
+    return clsDayList::DayOf(dateArgument(DateOption, arguments.required(DateOption)));
+}
+
+QString isoText(std::int64_t day)
+{
+    const CalendarDate date = civilFromDayNumber(day);
+    return QDate(date.year, date.month, date.day).toString(Qt::ISODate);
+}
+
+// Reads the timetable FILE without changing it. Failures the chart would report later are
+// raised, so that they end the command with their line.
+void readFile(TavoraChartCtl &chart, const CommandArguments &arguments)
+{
+    arguments.expectPositional(1);
+    loadTimetableReadOnly(chart, arguments.positional().constFirst());
+    chart.setErrorReports(RE_RAISE);
+}
+
+// The order --sort and --descending ask for, as heading clicks on a rebuilt list give it.
+void applySortOptions(clsDayList &list, const CommandArguments &arguments)
+{
+    const std::optional<QString> heading = arguments.option(SortOption);
+    if (!heading) {
+        if (arguments.isSet(DescendingOption))
+            throw CommandFailure(QStringLiteral("--descending"), QStringLiteral("needs --sort"));
+        return;
+    }
+    const int column = clsDayList::ColumnOfHeading(*heading);
+    if (column < 0) {
+        throw CommandFailure(QStringLiteral("--sort"),
+                             QStringLiteral("\"%1\" is no heading; one of %2")
+                                 .arg(*heading, clsDayList::Headings().join(QStringLiteral(", "))));
+    }
+    list.Sort(column, false);
+    if (arguments.isSet(DescendingOption))
+        list.Sort(column, true);
+}
+
+int summaryDay(const CommandArguments &arguments)
+{
+    const std::int64_t day = dayOption(arguments);
+    TavoraChartCtl chart;
+    readFile(chart, arguments);
+    clsDayList list;
+    list.Rebuild(chart, day);
+    applySortOptions(list, arguments);
+    PrintFields(clsDayList::Headings());
+    for (const clsDayList::Line &line : list.Lines())
+        PrintFields(clsDayList::ShownTexts(line));
+    return ExitSuccess;
+}
+
+int summaryWeek(const CommandArguments &arguments)
+{
+    const IsoWeek week = IsoWeekOf(dayOption(arguments));
+    TavoraChartCtl chart;
+    readFile(chart, arguments);
+    PrintFields({week.Label()});
+    PrintFields({isoText(week.monday), isoText(week.monday + 6)});
+    clsDayList list;
+    for (std::int64_t day = week.monday; day < week.monday + 7; ++day) {
+        list.Rebuild(chart, day);
+        for (const clsDayList::Line &line : list.Lines())
+            PrintFields(QStringList{isoText(day)} + clsDayList::ShownTexts(line));
+    }
+    return ExitSuccess;
+}
+
+} // namespace
+
+CommandTable daySummaryCommands()
+{
+    const QCommandLineOption date(DateOption, QStringLiteral("The day, written YYYY-MM-DD."),
+                                  QStringLiteral("YYYY-MM-DD"));
+
+    Command day;
+    day.name = QStringLiteral("summary day");
+    day.usage = QStringLiteral("FILE --date YYYY-MM-DD [--sort HEADING [--descending]]");
+    day.description = QStringLiteral(
+        "Prints the appointments of a day as the daily summary lists them: a line of headings, "
+        "then one tab-separated line per appointment.");
+    day.options = {date,
+                   QCommandLineOption(SortOption,
+                                      QStringLiteral("Sorts by the column of that heading (Start, "
+                                                     "End, Resource, Caption, Text, Tasks)."),
+                                      QStringLiteral("HEADING")),
+                   QCommandLineOption(DescendingOption, QStringLiteral("Sorts in descending order."))};
+    day.run = summaryDay;
+
+    Command week;
+    week.name = QStringLiteral("summary week");
+    week.usage = QStringLiteral("FILE --date YYYY-MM-DD");
+    week.description = QStringLiteral(
+        "Prints the week that holds the day as the weekly summary shows it: the week's label, its "
+        "Monday and Sunday, then each day's appointments led by the day's date.");
+    week.options = {date};
+    week.run = summaryWeek;
+
+    return {day, week};
+}
