@@ -9,6 +9,7 @@
 #include "config/ini_file.h"
 #include "config/settings.h"
 #include "config/settings_keys.h"
+#include "config/style_editors.h"
 #include "config/window_places.h"
 #include "document/detail_panel.h"
 #include "control/tavora_chart_ctl.h"

@@ -18,6 +18,7 @@
 #include <memory>
 
 class DetailPanel;
+class clsStyleEditors;
 class QAction;
 class QCalendarWidget;
 class QKeyEvent;
@@ -194,6 +195,8 @@ public:
     [[nodiscard]] QMenu *appointmentMenu() const { return m_appointmentMenu; }
     [[nodiscard]] QMenu *resourceMenu() const { return m_resourceMenu; }
     [[nodiscard]] QMenu *shortResourceMenu() const { return m_shortResourceMenu; }
+    // The style editors of Edit > Styles (at most one per kind).
+    [[nodiscard]] clsStyleEditors &styleEditors() const { return *m_styleEditors; }
     // Deletes the selected appointment after the store's question.
     void DeleteItem();
     // The resource menu's commands on the current row.
@@ -285,6 +288,8 @@ private:
 
     // Commands.
     void CloseCommand();
+    void ResourceStylesCommand();
+    void AppointmentStylesCommand();
     void SaveCommand();
     void HelpCommand();
     void NotepadCommand();
@@ -363,6 +368,7 @@ private:
     QMenu *m_shortResourceMenu = nullptr;
     QCalendarWidget *m_calendar = nullptr;
     DetailPanel *m_detail = nullptr;
+    std::unique_ptr<clsStyleEditors> m_styleEditors;
     EditState m_editState = EditState::Edit;
     long m_gantRow = -1;
 

@@ -3,6 +3,8 @@
 #include "common/help_keys.h"
 #include "common/message.h"
 #include "common/placeholders.h"
+#include "config/frm_styles.h"
+#include "config/style_editors.h"
 #include "control/tavora_chart_ctl.h"
 #include "document/detail_panel.h"
 #include "document/resolution.h"
@@ -74,6 +76,7 @@ void frmMain::setCommandEnabled(QAction *action, bool enabled)
 
 void frmMain::createCommands()
 {
+    m_styleEditors = std::make_unique<clsStyleEditors>(*m_chart, *m_items, this);
     createEditCommands();
     createViewCommands();
     createOptionsCommands();
@@ -90,9 +93,11 @@ void frmMain::createEditCommands()
     c.newAppointment = makeCommand(QStringLiteral("mEditNew"), QStringLiteral("&New Appointment"),
                                    QKeySequence(Qt::CTRL | Qt::Key_N));
     c.addResource = makeCommand(QStringLiteral("mEditAddResource"), QStringLiteral("&Add Resource"));
-    c.rowStyles = makeCommand(QStringLiteral("mEditStylesResources"), QStringLiteral("&Resources"));
+    c.rowStyles = makeCommand(QStringLiteral("mEditStylesResources"), QStringLiteral("&Resources"),
+                              {}, &frmMain::ResourceStylesCommand);
     c.itemStyles = makeCommand(QStringLiteral("mEditStylesAppointments"),
-                               QStringLiteral("&Appointments"));
+                               QStringLiteral("&Appointments"), {},
+                               &frmMain::AppointmentStylesCommand);
     c.deleteAppointment = makeCommand(QStringLiteral("mEditDelete"),
                                       QStringLiteral("&Delete Appointment"),
                                       QKeySequence(Qt::Key_Delete), &frmMain::DeleteItem);
@@ -305,6 +310,18 @@ void frmMain::ToolbarCommand(const QString &key)
 void frmMain::CloseCommand()
 {
     close();
+}
+
+void frmMain::ResourceStylesCommand()
+{
+    if (SetDirty())
+        m_styleEditors->Show(frmStyles::ModeResources);
+}
+
+void frmMain::AppointmentStylesCommand()
+{
+    if (SetDirty())
+        m_styleEditors->Show(frmStyles::ModeAppointments);
 }
 
 void frmMain::SaveCommand()

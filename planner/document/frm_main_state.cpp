@@ -5,6 +5,7 @@
 #include "common/process_state.h"
 #include "config/general_options.h"
 #include "control/tavora_chart_ctl.h"
+#include "config/style_editors.h"
 #include "document/detail_panel.h"
 #include "document/wait_cursor.h"
 #include "multiuser/multi_user.h"
@@ -99,7 +100,11 @@ void frmMain::EditStateCommand()
             ShowMessage(QStringLiteral("Cannot switch now!"), QMessageBox::Ok,
                         QMessageBox::Critical);
         break;
-    case EditState::Save: DoSave(false); break;
+    case EditState::Save:
+        // No style editor may go on changing the timetable once edit mode ends.
+        m_styleEditors->CloseAll();
+        DoSave(false);
+        break;
     case EditState::Locked: return;
     }
     RefreshState();
@@ -120,6 +125,7 @@ void frmMain::Resync(bool force)
         bool reloaded = false;
         try {
             if (!m_reloadSuppressed) {
+                m_styleEditors->CloseAll(); // they hold styles of the chart being replaced
                 const WaitCursor wait;
                 const RaisedErrors raised(*m_chart);
                 reloaded = m_chart->ReadXML(m_currentFile);

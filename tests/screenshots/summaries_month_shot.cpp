@@ -73,6 +73,7 @@ struct Host : QObject, iSummaryHost {
     DateTime ActDate() const override { return 0; }
     void setActDate(DateTime) override {}
     void DoPrint(TavoraChartCtl &, bool, const QString &) override {}
+    void ShowDateItem() override {}
     bool HelpKey(const QKeyEvent &) override { return false; }
 
     TavoraChartCtl chart;

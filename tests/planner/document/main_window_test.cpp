@@ -2,6 +2,8 @@
 
 #include "common/desktop_opener.h"
 #include "common/help_keys.h"
+#include "config/frm_styles.h"
+#include "config/style_editors.h"
 #include "document/detail_panel.h"
 #include "document/resolution.h"
 #include "lock_client_process.h"
@@ -297,6 +299,21 @@ TEST_F(MainWindowTest, DetailPanelFollowsSelectionAndMode)
     window->setGantItemIndex(-1);
     EXPECT_TRUE(panel.isHidden());
     EXPECT_EQ(window->GantItemIndex(), -1);
+}
+
+// Edit > Styles opens the style editor of its kind in edit mode only; leaving edit mode closes it.
+TEST_F(MainWindowTest, StyleEditors)
+{
+    loadPlan();
+    window->commands().itemStyles->trigger();
+    EXPECT_EQ(window->styleEditors().Open(frmStyles::ModeAppointments), nullptr);
+    startEditing();
+    window->commands().itemStyles->trigger();
+    EXPECT_NE(window->styleEditors().Open(frmStyles::ModeAppointments), nullptr);
+    EXPECT_EQ(window->styleEditors().Open(frmStyles::ModeResources), nullptr);
+    window->EditStateCommand(); // saves and ends edit mode
+    EXPECT_FALSE(multiUser->TransactionActive());
+    EXPECT_EQ(window->styleEditors().Open(frmStyles::ModeAppointments), nullptr);
 }
 
 // Del deletes the selected appointment once the store's question is answered.
