@@ -156,7 +156,9 @@ void DetailPanel::layOutFields()
     grid->addWidget(m_vehicle, 1, 8);
     grid->addWidget(m_text, 2, 0, 1, 5);
     grid->addWidget(m_tasks, 2, 5, 1, 4);
-    grid->setColumnStretch(7, 1);
+    // The fields take the width; the style list and the buttons keep their own.
+    for (int column : {1, 2, 4, 5})
+        grid->setColumnStretch(column, 1);
     for (QPlainTextEdit *field : {m_text, m_tasks})
         field->setFixedHeight(field->fontMetrics().lineSpacing() * 3 + 10);
 }

@@ -5,10 +5,13 @@
 #include "common/message.h"
 #include "common/placeholders.h"
 #include "common/process_state.h"
+#include "config/general_options.h"
 #include "config/ini_file.h"
 #include "config/settings.h"
 #include "config/settings_keys.h"
+#include "config/style_editors.h"
 #include "config/window_places.h"
+#include "document/detail_panel.h"
 #include "control/tavora_chart_ctl.h"
 #include "model/gantt_items.h"
 #include "model/rows.h"
@@ -55,6 +58,8 @@ frmMain::frmMain(clsIniFile &iniFile, clsGeneralOptions &options, clsMultiUser &
     createStore();
     createActions();
     createMenus();
+    createCommands();
+    createDetailPanel();
     createStatusBar();
     createTimer();
     restorePlace();
@@ -73,6 +78,8 @@ void frmMain::createChart()
 {
     m_chart = new TavoraChartCtl(this);
     m_chart->setObjectName(QStringLiteral("AcGt"));
+    // A chart made in code starts from its default properties; without them it never paints.
+    m_chart->InitProperties();
     setCentralWidget(m_chart);
     m_settings = std::make_unique<clsSettings>(*m_chart);
 }
@@ -197,6 +204,7 @@ bool frmMain::event(QEvent *event)
 
 void frmMain::Activate()
 {
+    m_detail->setCustomerButtonsVisible(m_options.InterfaceAdr() != 0);
     if (m_activated) {
         RefreshState();
         return;
@@ -216,6 +224,9 @@ void frmMain::RefreshState()
     statusPanel(6)->setText(QString::number(m_chart->GanttItems()->Count()));
     statusPanel(7)->setText(VersionText());
 
+    refreshEditState();
+    if (Terminating())
+        return;
     const bool editMode = m_multiUser.TransactionActive();
     m_editMenu->setEnabled(editMode);
     m_fileActions.save->setEnabled(editMode);

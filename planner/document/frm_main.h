@@ -1,17 +1,28 @@
 #pragma once
 
 #include "control/chart_types.h"
+#include "document/edit_state.h"
+#include "document/resolution.h"
 #include "store/messenger.h"
 
+#include <QHash>
+#include <QKeySequence>
 #include <QMainWindow>
+#include <QSet>
 #include <QTimer>
 
 #include <array>
 #include <memory>
 
+class DetailPanel;
+class clsStyleEditors;
 class QAction;
+class QCalendarWidget;
+class QKeyEvent;
 class QLabel;
 class QMenu;
+class QToolBar;
+class QToolButton;
 class TavoraChartCtl;
 class clsGeneralOptions;
 class clsIniFile;
@@ -31,6 +42,12 @@ class frmActiveUsers;
 //   frm_main_file_menu.cpp  the File menu's commands and the recent files
 //   frm_main_quit.cpp       quitting, the emergency stop, termination requests
 //   frm_main_cleanup.cpp    old appointments, the time line's day position, templates
+//   frm_main_commands.cpp   the Edit, View, Options and Help menus, the toolbar, the chart's
+//                           context menus and their commands
+//   frm_main_timeline.cpp   the active date, moving the time line, the resolution, the
+//                           calendar and the window's own keys
+//   frm_main_state.cpp      the detail panel, the edit state and the reload after other
+//                           users saved
 class frmMain : public QMainWindow, public iMessenger
 {
     Q_OBJECT
@@ -142,6 +159,79 @@ public:
     void RecentFileCommand(int position);
     void ShowActiveUsers();
 
+    // ---- Time line, the active date and the selection (frm_main_timeline.cpp) ------------
+    // Sets the active date, positions the time line on that day and brings the window forward.
+    void MoveToDate(DateTime date);
+    [[nodiscard]] DateTime ActDate() const { return m_activeDate; }
+    // Setting the active date also positions the time line.
+    void setActDate(DateTime date);
+    // Chart position of the current resource row; -1 for none.
+    [[nodiscard]] long GantRow() const { return m_gantRow; }
+    void setGantRow(long row) { m_gantRow = row; }
+    // Chart position of the selected appointment; -1 for none. Setting it shows the detail.
+    [[nodiscard]] long GantItemIndex() const;
+    void setGantItemIndex(long index);
+    // Moves the time line `steps` steps later (negative: earlier).
+    void MoveTimeLine(int steps);
+    // The resolution menu's command: the zoom level at that position.
+    void ChooseResolution(int zoom);
+    void PopUpCalendar();
+    [[nodiscard]] QCalendarWidget *calendar() const { return m_calendar; }
+
+    // ---- Commands (frm_main_commands.cpp) -------------------------------------------------
+    // A toolbar button by its key ("exit", "next", ...).
+    void ToolbarCommand(const QString &key);
+    [[nodiscard]] QAction *toolButton(const QString &key) const;
+    [[nodiscard]] QToolBar *toolBar() const { return m_toolBar; }
+    [[nodiscard]] QMenu *viewMenu() const { return m_viewMenu; }
+    [[nodiscard]] QMenu *resolutionMenu() const { return m_resolutionMenu; }
+    [[nodiscard]] QMenu *helpMenu() const { return m_helpMenu; }
+    [[nodiscard]] QMenu *optionsMenu() const { return m_optionsMenu; }
+    // The chart's context menus.
+    [[nodiscard]] QMenu *appointmentMenu() const { return m_appointmentMenu; }
+    [[nodiscard]] QMenu *resourceMenu() const { return m_resourceMenu; }
+    [[nodiscard]] QMenu *shortResourceMenu() const { return m_shortResourceMenu; }
+    // The style editors of Edit > Styles (at most one per kind).
+    [[nodiscard]] clsStyleEditors &styleEditors() const { return *m_styleEditors; }
+    // Deletes the selected appointment after the store's question.
+    void DeleteItem();
+    // The resource menu's commands on the current row.
+    void DeleteResource();
+    void RowHeightForAll();
+
+    // ---- Detail panel, edit state and resynchronisation (frm_main_state.cpp) --------------
+    [[nodiscard]] DetailPanel &detailPanel() const { return *m_detail; }
+    [[nodiscard]] EditState editState() const { return m_editState; }
+    [[nodiscard]] QToolButton *editStateButton() const { return m_editStateButton; }
+    // The edit-state button: starts editing, or saves.
+    void EditStateCommand();
+    // Reloads the file when another user saved it; `force` reloads even when the file's time
+    // did not change.
+    void Resync(bool force);
+
+    // The commands of the menus and the toolbar beyond File; entries whose windows come later
+    // are shown but stay disabled.
+    struct MainCommands {
+        QAction *newAppointment = nullptr, *addResource = nullptr, *rowStyles = nullptr,
+                *itemStyles = nullptr, *deleteAppointment = nullptr, *deleteResource = nullptr,
+                *tasks = nullptr;
+        QAction *calendar = nullptr, *details = nullptr, *utilization = nullptr,
+                *table = nullptr, *pictures = nullptr, *daily = nullptr, *weekly = nullptr,
+                *movePast = nullptr, *moveFuture = nullptr, *today = nullptr, *finer = nullptr,
+                *coarser = nullptr;
+        std::array<QAction *, ResolutionCount> resolution{};
+        QAction *programOptions = nullptr, *chartOptions = nullptr,
+                *timetableSettings = nullptr;
+        QAction *help = nullptr, *notepad = nullptr, *about = nullptr, *webPage = nullptr,
+                *mail = nullptr, *remoteControl = nullptr;
+        QAction *menuDeleteAppointment = nullptr, *monthlySummary = nullptr,
+                *rowProperties = nullptr, *menuDeleteResource = nullptr,
+                *rowHeightForAll = nullptr;
+    };
+    [[nodiscard]] const MainCommands &commands() const { return m_commands; }
+    // Whether a command's window is still to come (the command stays disabled).
+    [[nodiscard]] bool isPending(QAction *action) const { return m_pendingCommands.contains(action); }
+
 signals:
     // A load or import finished and the store was rebuilt: the zoom entry, the style list and
     // the other views follow the new content.
@@ -152,6 +242,7 @@ signals:
     void movedToTimePoint(DateTime position);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -163,6 +254,41 @@ private:
     void createMenus();
     void createStatusBar();
     void createTimer();
+    void createCommands();
+    void createEditCommands();
+    void createViewCommands();
+    void createOptionsCommands();
+    void createHelpCommands();
+    void createContextMenus();
+    void createToolBar();
+    void createDetailPanel();
+    // A command; without a slot its window comes later and the command stays disabled.
+    QAction *makeCommand(const QString &name, const QString &text, const QKeySequence &shortcut = {},
+                         void (frmMain::*slot)() = nullptr);
+    void setCommandEnabled(QAction *action, bool enabled);
+
+    // Commands.
+    void CloseCommand();
+    void ResourceStylesCommand();
+    void AppointmentStylesCommand();
+    void SaveCommand();
+    void HelpCommand();
+    void NotepadCommand();
+    void WebPageCommand();
+    void MailCommand();
+    void AboutCommand();
+    void RemoteControlCommand();
+    void MoveTimeLineBack();
+    void MoveTimeLineForward();
+    void MoveToToday();
+    void FinerResolutionCommand();
+    void CoarserResolutionCommand();
+    void PopUpResolution();
+    void checkResolution();
+    // The window's own keys; true when the key was one of them.
+    bool handleWindowKey(QKeyEvent &key);
+    // Enabling by edit mode and the edit-state button, after a reload when others saved.
+    void refreshEditState();
     void restorePlace();
 
     // Document steps.
@@ -208,6 +334,24 @@ private:
     frmActiveUsers *m_activeUsers = nullptr;
     QTimer m_timer;
     int m_ticks = 0;
+
+    MainCommands m_commands;
+    QSet<QAction *> m_pendingCommands;
+    QHash<QString, QAction *> m_toolButtons;
+    QToolBar *m_toolBar = nullptr;
+    QToolButton *m_editStateButton = nullptr;
+    QMenu *m_viewMenu = nullptr;
+    QMenu *m_resolutionMenu = nullptr;
+    QMenu *m_optionsMenu = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    QMenu *m_appointmentMenu = nullptr;
+    QMenu *m_resourceMenu = nullptr;
+    QMenu *m_shortResourceMenu = nullptr;
+    QCalendarWidget *m_calendar = nullptr;
+    DetailPanel *m_detail = nullptr;
+    std::unique_ptr<clsStyleEditors> m_styleEditors;
+    EditState m_editState = EditState::Edit;
+    long m_gantRow = -1;
 };
 
 // The main window of the running program, or null before start-up made it and after it is gone.

@@ -7,6 +7,7 @@
 #include "common/process_state.h"
 #include "config/general_options.h"
 #include "config/settings.h"
+#include "config/style_editors.h"
 #include "control/dialogs.h"
 #include "control/tavora_chart_ctl.h"
 #include "document/command_line.h"
@@ -145,6 +146,8 @@ void frmMain::StartNewTimetable()
 
 void frmMain::Loadfile(const QString &pathIn, bool &import)
 {
+    // An open style editor holds styles of the chart a load replaces.
+    m_styleEditors->CloseAll();
     QString path = pathIn;
     if (path.isEmpty()) {
         path = import ? activeDialogs().openFileName(this, ImportTitle, {}, LegacyFilter)
@@ -345,6 +348,7 @@ bool frmMain::AskSave()
 
 void frmMain::UndoChanges()
 {
+    m_styleEditors->CloseAll();
     if (!m_dirty) {
         m_multiUser.TransactionCancel();
         RefreshState();

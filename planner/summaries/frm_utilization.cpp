@@ -82,6 +82,9 @@ frmUtilization::frmUtilization(iSummaryHost &host, QWidget *parent)
 
 frmUtilization::~frmUtilization()
 {
+    // Destroyed with its owner, the window still leaves the store and keeps its place, but tells
+    // no one: whoever would listen is going too.
+    blockSignals(true);
     Unload();
 }
 

@@ -298,8 +298,11 @@ void frmListview::DeleteItems()
                 return;
             keys << key;
         }
+        // a line whose appointment is gone meanwhile has nothing left to delete
         clsItemCollection items;
         for (const QString &key : keys) {
+            if (m_store.GetItemIndex(key) < 0)
+                continue;
             if (const auto item = m_store.Item(key))
                 items.Add(item);
         }

@@ -230,9 +230,10 @@ TEST_F(ListTest, DeletingAfterAnotherWindowDeletedRemovesTheShownAppointment)
     EXPECT_TRUE(list->isStale());
     EXPECT_EQ(shownKeys(), "A,B,C");
 
-    selectLines({1}); // shows B; the store's row 1 now holds C
+    selectLines({0, 1}); // A is gone; line 1 shows B, the store's row 1 now holds C
     answer({QMessageBox::Yes});
     list->DeleteItems();
+    EXPECT_EQ(messageTexts(), QStringList{"Delete the current appointment?"});
     EXPECT_EQ(tableKeys(), "C");
 }
 
