@@ -34,6 +34,7 @@ void TavoraChartCtl::mp_Paint()
     if (!m_initialised || m_paintSuppression > 0)
         return;
     mp_PaintFrame();
+    m_framePainted = true;
     update();
 }
 

@@ -2,7 +2,6 @@
 
 #include "control/chart_types.h"
 #include "control/property_table.h"
-#include "interact/auto_scroll_timer.h"
 #include "interact/event_types.h"
 #include "interact/hit_test.h"
 #include "interact/mouse_types.h"
@@ -403,13 +402,9 @@ public:
     // Nothing under the pointer: no hover target, no position, arrow, no tool tip.
     void mp_ClearHover();
     // Auto-scroll while a drag passes the edge of the time area (X) or of the rows (Y): one step
-    // per pointer movement, and one per tick of the auto-scroll timer while the pointer rests
-    // beyond the edge.
+    // per pointer movement beyond the edge, none while the pointer rests there.
     void mp_DynamicTimeLineMove(double X);
     void mp_DynamicRowMove(double Y);
-    void mp_SetAutoScrollTimer(std::unique_ptr<iAutoScrollTimer> timer);
-    void mp_AutoScrollTick();
-    [[nodiscard]] bool mp_bAutoScrollActive() const;
     // Runs the system drag of an item leaving the control with the actions allowed and answers
     // the action taken; by default the platform's drag and drop, tests answer at once.
     using OLEDragRunner = std::function<Qt::DropAction(QDrag &, Qt::DropActions)>;
@@ -420,6 +415,9 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -444,9 +442,13 @@ private:
     void mp_FinishRelease();
     void mp_RaiseClick(bool doubleClick);
     void mp_DragStep(double X, double Y);
-    [[nodiscard]] bool mp_bAutoScrolls(MouseOperation operation) const;
-    void mp_UpdateAutoScrollTimer();
     [[nodiscard]] bool mp_bStepTimeLine(int direction);
+    [[nodiscard]] DateTime mp_dtTimeLineStepped(long steps) const;
+    // The wheel (interact/wheel.cpp): whole notches, the rest kept for the next event.
+    void mp_WheelRows(int notches);
+    void mp_WheelTimeLine(int notches);
+    // A release X outside the time area, brought back to the edge the last frame showed.
+    [[nodiscard]] double mp_dInsideTimeLine(double X) const;
     // Hover (interact/hover.cpp)
     void mp_MouseMoveIdle(double X, double Y);
     void mp_HoverOverSelectedItem(long part, double X, double Y);
@@ -483,9 +485,8 @@ private:
 
     MouseOperationState m_mouse;
     clsHitTester m_hitTester{*this};
-    std::unique_ptr<iAutoScrollTimer> m_autoScrollTimer;
-    // Set by a drag step whose pointer lies beyond an edge it can scroll.
-    bool m_autoScrollWanted = false;
+    // Wheel turns smaller than a notch (fine-grained wheels and touchpads), added up.
+    QPoint m_wheelRemainder;
     // While an operation scrolls by itself, the scroll bars' change handling does not cancel it.
     bool m_autoScrolling = false;
     OLEDragRunner m_oleDragRunner;
@@ -704,6 +705,8 @@ private:
     clsWindowImage m_windowImage;
     std::unique_ptr<clsGraphics> m_graphics = std::make_unique<clsGraphics>(*this);
     bool m_inPaintEvent = false;
+    // A frame was painted since the last window paint: that paint only has to copy it.
+    bool m_framePainted = false;
     // ---- end of drawing surface ----
 
     // ---- Frame and item painting, printing and bitmap export (render/frame_*, render/item_*,

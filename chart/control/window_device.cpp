@@ -27,9 +27,11 @@ void TavoraChartCtl::paintEvent(QPaintEvent *event)
     m_inPaintEvent = true;
     try {
         mp_Trap(QStringLiteral("UserControl_Paint"), [this] {
-            // The feedback frames of a pointer operation live on the image only: a new frame
-            // would take them off the screen while their operation still means to erase them.
-            if (mp_iPaintSuppression() == 0 && !m_graphics->mp_bHasReversibleFrames())
+            // A frame painted since the last window paint is only copied. The feedback frames
+            // of a pointer operation live on the image only: a new frame would take them off the
+            // screen while their operation still means to erase them.
+            if (!m_framePainted && mp_iPaintSuppression() == 0
+                && !m_graphics->mp_bHasReversibleFrames())
                 mp_PaintFrame();
         });
     } catch (const ChartError &) {
@@ -38,5 +40,6 @@ void TavoraChartCtl::paintEvent(QPaintEvent *event)
     const QImage &image = mp_oWindowImage();
     QPainter screen(this);
     screen.drawImage(event->rect(), image, event->rect());
+    m_framePainted = false;
     m_inPaintEvent = false;
 }

@@ -2,9 +2,11 @@
 
 #include <QScrollBar>
 
+#include <algorithm>
+
 // Scrolling while a drag passes the edge of the time area or of the rows. Every drag step beyond
-// an edge takes one step; while the pointer rests there, the auto-scroll timer repeats the drag
-// step at the last pointer position, one step per tick.
+// an edge takes one step; a pointer resting beyond the edge scrolls nothing more, so the view
+// only moves while the user moves the pointer.
 
 namespace {
 
@@ -32,10 +34,10 @@ bool barUsable(const QScrollBar &bar)
 
 void TavoraChartCtl::mp_DynamicTimeLineMove(double X)
 {
-    if (X > double(mt_TimeLineRight()) && mp_bStepTimeLine(+1))
-        m_autoScrollWanted = true;
-    if (X < double(mt_TimeLineLeft()) && mp_bStepTimeLine(-1))
-        m_autoScrollWanted = true;
+    if (X > double(mt_TimeLineRight()))
+        (void)mp_bStepTimeLine(+1);
+    if (X < double(mt_TimeLineLeft()))
+        (void)mp_bStepTimeLine(-1);
 }
 
 // One step later (+1) or earlier (-1): through the time-line scroll bar while it is in use, else
@@ -52,14 +54,21 @@ bool TavoraChartCtl::mp_bStepTimeLine(int direction)
         bar.setValue(value);
         return true;
     }
+    mp_SetTimeLineStartRaw(mp_dtTimeLineStepped(direction));
+    m_redrawScope = RedrawScopeWhole;
+    mp_Paint();
+    return true;
+}
+
+// `steps` of the next coarser unit of the scale in force times its pixel factor from today's
+// start: the view's when views are in use, else the zoom level's.
+DateTime TavoraChartCtl::mp_dtTimeLineStepped(long steps) const
+{
     const bool views = mp_bViewsActive();
     const QString interval =
         views ? mp_oCurrentView()->mp_sHigherInterval() : mp_sZoomHigherInterval();
     const long factor = views ? mp_oCurrentView()->ZoomFactor() : mp_yZoomFactor();
-    mp_SetTimeLineStartRaw(mp_oMath().dtDateAdd(interval, direction * factor, TimeLineStart()));
-    m_redrawScope = RedrawScopeWhole;
-    mp_Paint();
-    return true;
+    return mp_oMath().dtDateAdd(interval, steps * factor, TimeLineStart());
 }
 
 // Rows scroll one at a time above the heading's bottom and below the client area. The vertical
@@ -76,62 +85,13 @@ void TavoraChartCtl::mp_DynamicRowMove(double Y)
         value += 1;
     else
         return;
-    m_autoScrollWanted = true;
     const AutoScrollScope scope(m_autoScrolling);
     bar.setValue(value);
 }
 
-void TavoraChartCtl::mp_SetAutoScrollTimer(std::unique_ptr<iAutoScrollTimer> timer)
+// The time area as the last frame showed it: a release beyond its edges commits what the
+// feedback frame showed at the edge, not a range the user never saw.
+double TavoraChartCtl::mp_dInsideTimeLine(double X) const
 {
-    m_autoScrollTimer = std::move(timer);
-}
-
-bool TavoraChartCtl::mp_bAutoScrollActive() const
-{
-    return m_autoScrollTimer && m_autoScrollTimer->isActive();
-}
-
-// The operations that follow the pointer past the edges.
-bool TavoraChartCtl::mp_bAutoScrolls(MouseOperation operation) const
-{
-    switch (operation) {
-    case MouseOperation::AddingItem:
-    case MouseOperation::MovingItem:
-    case MouseOperation::StretchingLeft:
-    case MouseOperation::StretchingRight:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void TavoraChartCtl::mp_UpdateAutoScrollTimer()
-{
-    if (!m_autoScrollWanted || !mp_bAutoScrolls(m_mouse.operation)) {
-        if (m_autoScrollTimer)
-            m_autoScrollTimer->stop();
-        return;
-    }
-    if (!m_autoScrollTimer)
-        m_autoScrollTimer = makeAutoScrollTimer([this] { mp_AutoScrollTick(); });
-    if (!m_autoScrollTimer->isActive())
-        m_autoScrollTimer->start();
-}
-
-// One tick: the drag step again where the pointer rests. It stops the timer once the operation
-// ended or the step no longer scrolls.
-void TavoraChartCtl::mp_AutoScrollTick()
-{
-    try {
-        mp_Trap(QStringLiteral("tmrAutoScroll_Timer"), [this] {
-            if (!mp_bAutoScrolls(m_mouse.operation)) {
-                if (m_autoScrollTimer)
-                    m_autoScrollTimer->stop();
-                return;
-            }
-            mp_DragStep(m_mouse.lastDragX, m_mouse.lastDragY);
-        });
-    } catch (const ChartError &) {
-        // Reported already; a timer has no caller to raise to.
-    }
+    return std::clamp(X, double(mt_TimeLineLeft()), double(mt_TimeLineRight()));
 }

@@ -43,6 +43,9 @@ bool TavoraChartCtl::mp_bDetectConflict(DateTime StartDate, DateTime EndDate,
             continue;
         const auto &item =
             static_cast<const clsGanttItem &>(*items.m_oReturnArrayElement(position));
+        // Conflicts compare row keys exactly; the row's list also holds other spellings.
+        if (item.RowKey() != RowKey)
+            continue;
         const bool collides =
             milestone ? milestoneCollidesWithItem(item.StartDate(), item.EndDate(), StartDate)
                       : rangeCollidesWithItem(item.StartDate(), item.EndDate(), StartDate, EndDate);

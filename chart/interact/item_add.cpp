@@ -68,7 +68,8 @@ void TavoraChartCtl::mp_AddRelease(double &X, double Y)
     if (!m_mouse.operationValid || m_mouse.operation != MouseOperation::AddingItem
         || AddMode() != AT_GANTTITEMADD)
         return;
-    X = mp_fSnapX(X);
+    // Released beyond the time area, the range ends where the feedback frame was cut off.
+    X = mp_fSnapX(mp_dInsideTimeLine(X));
     m_mouse.dragEndDate = mp_dtDateAt(X);
     if (m_mouse.dragEndDate == m_mouse.dragStartDate) {
         mp_SetSelectedGanttItemIndexRaw(0);

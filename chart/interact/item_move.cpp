@@ -177,7 +177,8 @@ void TavoraChartCtl::mp_ItemMoveRelease(double &X, double Y, E_GANTTMOVETYPE mov
 {
     mp_oGraphics().EraseReversibleFrames();
     if (m_mouse.operationValid && m_mouse.dragged) {
-        X = mp_fSnapX(X);
+        // A stretch frame stops at the time area's edges; so does the stretch it commits.
+        X = mp_fSnapX(moveType == GMT_MOVE ? X : mp_dInsideTimeLine(X));
         // A stretch that would end before its start is dropped without a word.
         if (!mp_bCommitItemMove(X, moveType))
             return;

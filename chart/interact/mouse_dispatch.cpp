@@ -119,8 +119,6 @@ void TavoraChartCtl::CancelUIOperations()
     m_mouse.previousHoverTarget = HoverTarget::None;
     m_mouse.operation = MouseOperation::Idle;
     mp_oGraphics().EraseReversibleFrames();
-    if (m_autoScrollTimer)
-        m_autoScrollTimer->stop();
 }
 
 void TavoraChartCtl::mp_MouseDown(short button, double X, double Y)
@@ -148,13 +146,8 @@ void TavoraChartCtl::mp_MouseMove(short button, double X, double Y)
 void TavoraChartCtl::mp_DragStep(double X, double Y)
 {
     const MouseOperationEntry *entry = mp_oOperationFor(m_mouse.operation);
-    if (!entry)
-        return;
-    m_mouse.lastDragX = X;
-    m_mouse.lastDragY = Y;
-    m_autoScrollWanted = false;
-    entry->routine(*this, DragMode::Drag, X, Y);
-    mp_UpdateAutoScrollTimer();
+    if (entry)
+        entry->routine(*this, DragMode::Drag, X, Y);
 }
 
 void TavoraChartCtl::mp_MouseUp(short button, double X, double Y)
@@ -162,8 +155,6 @@ void TavoraChartCtl::mp_MouseUp(short button, double X, double Y)
     m_mouse.button = button;
     m_mouse.releaseX = X;
     m_mouse.releaseY = Y;
-    if (m_autoScrollTimer)
-        m_autoScrollTimer->stop();
     if (const MouseOperationEntry *entry = mp_oOperationFor(m_mouse.operation))
         entry->routine(*this, DragMode::Release, X, Y);
     mp_FinishRelease();

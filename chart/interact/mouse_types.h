@@ -111,9 +111,6 @@ struct MouseOperationState {
     QString originRowKey;
     // Whole seconds from the moved item's start to its end at the press.
     long recordedDuration = 0;
-    // Where the last drag step saw the pointer, for the auto-scroll timer's steps.
-    double lastDragX = 0;
-    double lastDragY = 0;
     // A double click's release ends without a second click.
     bool suppressClick = false;
 };

@@ -4,6 +4,8 @@
 #include "model/gantt_items.h"
 #include "timescale/date_format.h"
 
+#include <QEvent>
+
 #include <cmath>
 
 // The control's tool-tip routines. Each proposes a caption, lets the host rewrite or refuse it
@@ -96,7 +98,8 @@ void TavoraChartCtl::mp_TPStretchingGanttItem(float X)
 
 void TavoraChartCtl::mp_TPHide()
 {
-    mp_oToolTip().hide();
+    if (m_toolTip)
+        m_toolTip->hide();
 }
 
 void TavoraChartCtl::mp_TPClearCursorPosition()
@@ -123,4 +126,19 @@ void TavoraChartCtl::mp_TPPresent(QString caption, const ToolTipHook &hook, long
         label.move(place(label.size()));
     label.raise();
     label.show();
+}
+
+// A tool tip belongs to the pointer over the control: it goes when the pointer leaves, and when
+// the window is no longer the active one.
+void TavoraChartCtl::leaveEvent(QEvent *event)
+{
+    mp_TPHide();
+    QWidget::leaveEvent(event);
+}
+
+void TavoraChartCtl::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        mp_TPHide();
+    QWidget::changeEvent(event);
 }

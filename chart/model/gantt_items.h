@@ -101,8 +101,8 @@ public:
     void BatchModeOn();
     void BatchModeOff();
 
-    // ---- Items by row, for the conflict test (chart/model/row_item_index.h) ----
-    // Positions of the items whose RowKey is exactly `rowKey`, ascending.
+    // ---- Items by row, for frames, hit tests and the conflict test (model/row_item_index.h) ----
+    // Positions of the items whose RowKey is `rowKey`, letter case ignored, ascending.
     [[nodiscard]] const std::vector<long> &mp_ItemsOnRow(const QString &rowKey);
     // Told by an item of this collection when its RowKey changed.
     void mp_RowKeyChanged(const clsGanttItem &item, const QString &previousRowKey);

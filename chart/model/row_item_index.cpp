@@ -5,6 +5,16 @@
 
 #include <algorithm>
 
+namespace {
+
+// Rows are found by key without regard to letter case, so their items are filed the same way.
+QString rowOf(const QString &rowKey)
+{
+    return rowKey.toCaseFolded();
+}
+
+} // namespace
+
 bool clsRowItemIndex::current(const clsCollectionBase &items) const
 {
     return m_stamp != 0 && m_stamp == items.m_lChangeStamp();
@@ -16,7 +26,7 @@ const std::vector<long> &clsRowItemIndex::positionsOnRow(const clsCollectionBase
     static const std::vector<long> none;
     if (!current(items))
         rebuild(items);
-    const auto row = m_rows.constFind(rowKey);
+    const auto row = m_rows.constFind(rowOf(rowKey));
     return row == m_rows.cend() ? none : *row;
 }
 
@@ -26,7 +36,7 @@ void clsRowItemIndex::appended(const clsCollectionBase &items, quint64 stampBefo
     if (m_stamp == 0 || m_stamp != stampBefore)
         return;
     // The new item is the last one, so its row's positions stay ascending.
-    m_rows[rowKey].push_back(position);
+    m_rows[rowOf(rowKey)].push_back(position);
     m_stamp = items.m_lChangeStamp();
 }
 
@@ -35,7 +45,7 @@ void clsRowItemIndex::rowChanged(long position, const QString &previousRowKey,
 {
     if (m_stamp == 0)
         return;
-    auto previous = m_rows.find(previousRowKey);
+    auto previous = m_rows.find(rowOf(previousRowKey));
     if (previous == m_rows.end()) {
         invalidate();
         return;
@@ -47,7 +57,7 @@ void clsRowItemIndex::rowChanged(long position, const QString &previousRowKey,
         return;
     }
     from.erase(at);
-    auto &to = m_rows[rowKey];
+    auto &to = m_rows[rowOf(rowKey)];
     to.insert(std::lower_bound(to.begin(), to.end(), position), position);
 }
 
@@ -56,7 +66,7 @@ void clsRowItemIndex::rebuild(const clsCollectionBase &items)
     m_rows.clear();
     for (long p = 1; p <= items.m_lCount(); ++p) {
         const auto &item = static_cast<const clsGanttItem &>(*items.m_oReturnArrayElement(p));
-        m_rows[item.RowKey()].push_back(p);
+        m_rows[rowOf(item.RowKey())].push_back(p);
     }
     m_stamp = items.m_lChangeStamp();
 }

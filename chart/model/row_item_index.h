@@ -9,15 +9,16 @@ class clsCollectionBase;
 class clsGanttItem;
 
 // The Gantt items of each row, so that a conflict test reads only the items of one row and a
-// pointer move never waits on the size of the chart. Rows are told apart by the exact text of
-// the items' RowKey. Held by the Gantt items collection: an added item or a new RowKey updates
+// pointer move never waits on the size of the chart. Rows are told apart by their key without
+// regard to letter case, as rows are found everywhere; a question that needs the exact text
+// compares the items it gets. Held by the Gantt items collection: an added item or a new RowKey updates
 // it in place; any other change of membership (removal, clearing, sorting, moving, batch work)
 // moves the collection's change stamp on, and the next question rebuilds it. Dates and layers
 // are never held here: the conflict test reads them from the items.
 class clsRowItemIndex
 {
 public:
-    // Positions (1-based, ascending) of the items whose RowKey is exactly `rowKey`.
+    // Positions (1-based, ascending) of the items whose RowKey is `rowKey`, letter case ignored.
     [[nodiscard]] const std::vector<long> &positionsOnRow(const clsCollectionBase &items,
                                                          const QString &rowKey);
 

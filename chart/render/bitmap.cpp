@@ -112,8 +112,9 @@ void clsBitmap::PaintPicture(QPainter &Device, long X, long Y, bool Transparent,
         Device.drawImage(target, m_picture, source);
         return;
     }
-    // Devices without raster operations (a printer) get the same look through transparency.
-    if (!Device.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) {
+    // Raster operations are honoured only on images and windows; other devices (a PDF file or
+    // a printer, which claim them and print black boxes) get the same look through transparency.
+    if (Device.paintEngine()->type() != QPaintEngine::Raster) {
         Device.drawImage(target, mp_oTransparentPicture(), source);
         return;
     }

@@ -38,9 +38,11 @@ QPolygon dottedOutline(long X1, long Y1, long X2, long Y2)
 
 } // namespace
 
+// The selection's focus frame is a cue on screen; a printout leaves it out.
 void clsGraphics::DrawFocusRectangle(long X1, long Y1, long X2, long Y2)
 {
-    mp_InvertFrame({X1, Y1, X2, Y2});
+    if (!m_customPrinting)
+        mp_InvertFrame({X1, Y1, X2, Y2});
 }
 
 void clsGraphics::DrawReversibleFrame(long X1, long Y1, long X2, long Y2)
@@ -67,11 +69,12 @@ void clsGraphics::ResetFocusRectangle()
     m_focus = Frame{};
 }
 
-// Devices that cannot invert (a printer) show no feedback frames.
+// Only images and windows invert; other devices (a PDF file, a printer) show no feedback frames,
+// even those that claim raster operations.
 void clsGraphics::mp_InvertFrame(const Frame &frame)
 {
     QPainter *device = mp_lHdc();
-    if (!device || !device->paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
+    if (!device || device->paintEngine()->type() != QPaintEngine::Raster)
         return;
     device->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     for (const QPoint &dot : dottedOutline(frame.left, frame.top, frame.right, frame.bottom))

@@ -21,7 +21,7 @@ constexpr std::array<DemoResource, 4> Resources{{
     {"BAY1", "Bay 1"},
     {"BAY2", "Bay 2"},
     {"WASH", "Wash bay"},
-    {"ANNA", "Anna (mechanic)"},
+    {"ANNA", "Anna"},
 }};
 
 struct DemoAppointment {
@@ -78,6 +78,7 @@ void FillDemoTimetable(TavoraChartCtl &chart, const QDate &monday)
 void WriteDemoTimetable(const QString &path, const QDate &monday)
 {
     TavoraChartCtl chart;
+    chart.InitProperties();
     FillDemoTimetable(chart, monday);
     chart.WriteXML(path + QStringLiteral("|1"));
 }

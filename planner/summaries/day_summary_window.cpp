@@ -1,6 +1,8 @@
 #include "summaries/day_summary_window.h"
 
+#include "common/clock.h"
 #include "config/window_places.h"
+#include "summaries/day_dates.h"
 #include "summaries/summary_host.h"
 
 #include <QCloseEvent>
@@ -40,6 +42,11 @@ bool DaySummaryWindow::KeyPreview(const QKeyEvent &event)
         return true;
     const Qt::KeyboardModifiers modifiers =
         event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    // Ctrl+T shows today, as "Go to today" does in the main window.
+    if (modifiers == Qt::ControlModifier && event.key() == Qt::Key_T) {
+        MoveTo(DateOfCalendarDay(Today()));
+        return true;
+    }
     if (modifiers != Qt::NoModifier)
         return false;
     switch (event.key()) {

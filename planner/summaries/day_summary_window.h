@@ -1,12 +1,13 @@
 #pragma once
 
 #include "control/chart_types.h"
+#include "summaries/summary_host.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 class QKeyEvent;
-class iSummaryHost;
 
 // What the daily and weekly summary windows share: a window of its own beside the main window,
 // its place kept under a key of the settings file, the one-shot timer that turns a quick series
@@ -55,3 +56,20 @@ private:
     QTimer m_timer;
     bool m_unloaded = false;
 };
+
+// How the main window opens frmDayView or frmWeekView: the one window kept in `window`, made when
+// there is none (owned by the host's window), then shown and raised. `window` forgets it when it
+// unloads.
+template <typename Window>
+Window *ShowDaySummary(iSummaryHost &host, QPointer<Window> &window)
+{
+    if (!window) {
+        auto *opened = new Window(host, host.HostWindow());
+        QObject::connect(opened, &DaySummaryWindow::Unloaded, opened, [&window] { window.clear(); });
+        window = opened;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}

@@ -1,8 +1,11 @@
 #include "korvane-chart/command_table.h"
 
+#include "control/dialogs.h"
+
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -33,6 +36,11 @@ int main(int argc, char **argv)
         arguments << QString::fromLocal8Bit(argv[i]);
     qInstallMessageHandler(keepSeriousMessages);
     QApplication application(argc, argv);
+    // Without a window nobody could answer a message box; the commands report on stderr.
+    SilentDialogs silent;
+    std::optional<DialogsScope> noMessageBoxes;
+    if (!command->needsDisplay)
+        noMessageBoxes.emplace(silent);
     try {
         return command->run(arguments);
     } catch (const ToolFailure &failure) {

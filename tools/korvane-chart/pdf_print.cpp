@@ -6,12 +6,60 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Bands of `band` pixels that cover `whole`.
+int bandsOver(long whole, long band)
+{
+    return int((whole + band - 1) / band);
+}
+
+} // namespace
+
+PageGrid pageGrid(QSize chart, QSize printable, long pageWidth)
+{
+    PageGrid grid;
+    if (chart.isEmpty() || printable.isEmpty())
+        return grid;
+    grid.bandWidth = pageWidth > 0 ? std::min<long>(pageWidth, chart.width()) : chart.width();
+    grid.scale = double(printable.width()) / double(grid.bandWidth);
+    grid.bandHeight = std::max(1L, long(std::floor(double(printable.height()) / grid.scale)));
+    grid.across = bandsOver(chart.width(), grid.bandWidth);
+    grid.down = bandsOver(chart.height(), grid.bandHeight);
+    return grid;
+}
+
+int printPages(TavoraChartCtl &chart, QPainter &painter, const PageGrid &grid,
+               const std::function<bool()> &newPage)
+{
+    const long width = chart.PrintControlWidth();
+    const long height = chart.PrintControlHeight();
+    int pages = 0;
+    for (int down = 0; down < grid.down; ++down) {
+        for (int across = 0; across < grid.across; ++across) {
+            if (pages > 0 && !newPage())
+                return pages;
+            const long x = across * grid.bandWidth;
+            const long y = down * grid.bandHeight;
+            // The chart's printing takes whole percentages; the painter scales the rest of the
+            // way, so a band fills the printable width to the pixel.
+            painter.save();
+            painter.scale(grid.scale, grid.scale);
+            chart.PrintControl(&painter, x, y, std::min(grid.bandWidth, width - x),
+                               std::min(grid.bandHeight, height - y), 0, 0, 100);
+            painter.restore();
+            ++pages;
+        }
+    }
+    return pages;
+}
 
 int printToPdf(TavoraChartCtl &chart, const PdfJob &job)
 {
     chart.InitializePrinter(job.start, job.end);
-    const long width = chart.PrintControlWidth();
-    const long height = chart.PrintControlHeight();
+    const QSize size(int(chart.PrintControlWidth()), int(chart.PrintControlHeight()));
 
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -19,23 +67,11 @@ int printToPdf(TavoraChartCtl &chart, const PdfJob &job)
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setOutputFileName(job.path);
     QPainter painter;
-    if (width < 1 || height < 1 || !painter.begin(&printer))
+    if (size.isEmpty() || !painter.begin(&printer))
         return 0;
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const long bandWidth = job.pageWidth > 0 ? std::min(job.pageWidth, width) : width;
-    // The scale is a whole percentage, as the chart's printing takes it.
-    const long scale = std::max(1L, long(page.width()) * 100 / bandWidth);
-    const long bandHeight = std::max(1L, long(page.height()) * 100 / scale);
-    int pages = 0;
-    for (long y = 0; y < height; y += bandHeight) {
-        for (long x = 0; x < width; x += bandWidth) {
-            if (pages > 0)
-                printer.newPage();
-            chart.PrintControl(&painter, x, y, std::min(bandWidth, width - x),
-                               std::min(bandHeight, height - y), 0, 0, scale);
-            ++pages;
-        }
-    }
+    const int pages = printPages(chart, painter, pageGrid(size, page.size(), job.pageWidth),
+                                 [&printer] { return printer.newPage(); });
     painter.end();
     return pages;
 }

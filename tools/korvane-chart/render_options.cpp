@@ -12,11 +12,15 @@ namespace {
 
 constexpr int MaxSide = 20000;
 constexpr long long MaxZoom = 15;
-const QString RenderUsage =
-    QStringLiteral("--sample -o OUT [--size WxH] [--zoom Z] [--start \"YYYY-MM-DD hh:mm\"]");
 const QString SampleFlag = QStringLiteral("--sample");
 
 } // namespace
+
+QString renderUsage()
+{
+    return QStringLiteral("FILE|--sample -o OUT.png|OUT.bmp|OUT.pdf [--size WxH] [--zoom Z] "
+                          "[--start \"YYYY-MM-DD hh:mm\"]");
+}
 
 std::optional<QSize> parseSize(const QString &text)
 {
@@ -53,18 +57,19 @@ std::optional<RenderFormat> formatOf(const QString &path)
     return std::nullopt;
 }
 
-RenderOptions parseRenderOptions(const QStringList &arguments, long defaultZoom)
+RenderOptions parseRenderOptions(const QStringList &arguments)
 {
-    // The one chart render knows is the sample; the flag says so, so other sources can follow.
     QStringList rest = arguments;
-    if (rest.removeAll(SampleFlag) == 0)
-        throw ToolFailure(SampleFlag, QStringLiteral("only the sample chart can be rendered: %1").arg(RenderUsage));
+    const bool sample = rest.removeAll(SampleFlag) > 0;
     const ToolArguments parsed(rest, {QStringLiteral("-o"), QStringLiteral("--size"),
                                       QStringLiteral("--zoom"), QStringLiteral("--start")});
-    parsed.expectPositional(0, RenderUsage);
+    // One chart: the sample or one file.
+    parsed.expectPositional(sample ? 0 : 1, renderUsage());
 
     RenderOptions options;
-    options.output = parsed.required(QStringLiteral("-o"), RenderUsage);
+    if (!sample)
+        options.input = parsed.positional().first();
+    options.output = parsed.required(QStringLiteral("-o"), renderUsage());
     const auto format = formatOf(options.output);
     if (!format)
         throw ToolFailure(options.output, QStringLiteral("unknown output type, expected .png, .bmp or .pdf"));
@@ -75,7 +80,8 @@ RenderOptions parseRenderOptions(const QStringList &arguments, long defaultZoom)
             throw ToolFailure(QStringLiteral("--size"), QStringLiteral("\"%1\" is not WIDTHxHEIGHT such as 1280x720").arg(*size));
         options.size = *parsedSize;
     }
-    options.zoom = long(parsed.number(QStringLiteral("--zoom"), defaultZoom, 0, MaxZoom));
+    if (parsed.option(QStringLiteral("--zoom")))
+        options.zoom = long(parsed.number(QStringLiteral("--zoom"), 0, 0, MaxZoom));
     if (const auto start = parsed.option(QStringLiteral("--start"))) {
         options.start = parseStart(*start);
         if (!options.start)

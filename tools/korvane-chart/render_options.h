@@ -13,16 +13,22 @@
 enum class RenderFormat { Png, Bmp, Pdf };
 
 struct RenderOptions {
+    // The timetable to draw; empty for the built-in sample.
+    QString input;
     QString output;
     RenderFormat format = RenderFormat::Png;
     QSize size{1280, 720};
-    long zoom = 0;
+    // The chart's own zoom level when not given.
+    std::optional<long> zoom;
+    // The chart's own start (the sample's, or a file's first appointment) when not given.
     std::optional<DateTime> start;
 };
 
-// The options of render; a bad one is a ToolFailure. `defaultZoom` stands when --zoom is not
-// given.
-[[nodiscard]] RenderOptions parseRenderOptions(const QStringList &arguments, long defaultZoom);
+// The arguments of render: a timetable FILE or --sample, then the options; a bad one is a
+// ToolFailure.
+[[nodiscard]] RenderOptions parseRenderOptions(const QStringList &arguments);
+// The usage line of render.
+[[nodiscard]] QString renderUsage();
 
 // "1280x720": each side from 1 to 20000 pixels.
 [[nodiscard]] std::optional<QSize> parseSize(const QString &text);

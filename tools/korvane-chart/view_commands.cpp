@@ -3,26 +3,36 @@
 #include "control/tavora_chart_ctl.h"
 #include "korvane-chart/pdf_print.h"
 #include "korvane-chart/render_options.h"
-#include "korvane-chart/sample_chart.h"
+#include "korvane-chart/view_source.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
-// show and render: the sample chart in a window, or one frame of it in a file.
+// show and render: a chart (the built-in sample or a timetable file) in a window, or one frame
+// of it in a file.
 
 namespace {
 
 constexpr QSize WindowSize{1280, 720};
+const QString SampleFlag = QStringLiteral("--sample");
+const QString ShowUsage = QStringLiteral("[FILE|--sample]");
 
 int show(const QStringList &arguments)
 {
-    if (!arguments.isEmpty() && arguments != QStringList{QStringLiteral("--sample")})
-        throw ToolFailure(arguments.first(), QStringLiteral("unknown argument, expected [--sample]"));
+    if (arguments.size() > 1 || (arguments.size() == 1 && arguments.first().startsWith(QLatin1Char('-'))
+                                 && arguments.first() != SampleFlag))
+        throw ToolFailure(arguments.first(), QStringLiteral("unknown argument, expected %1").arg(ShowUsage));
+    ViewSource source;
+    if (arguments.size() == 1 && arguments.first() != SampleFlag)
+        source.path = arguments.first();
     TavoraChartCtl chart;
-    chart.setWindowTitle(QStringLiteral("Korvane chart - sample"));
     chart.resize(WindowSize);
-    sample::build(chart);
+    loadViewSource(chart, source);
+    chart.setWindowTitle(QStringLiteral("Korvane chart - %1").arg(sourceName(source)));
     chart.show();
     chart.Redraw();
     return QApplication::exec();
@@ -38,33 +48,52 @@ bool saveImage(const QImage &image, const QString &path, const char *format)
     return writer.write(image) && file.commit();
 }
 
+// The range the frame shows, printed into a PDF built beside `path` that takes its name only when
+// it is complete and no failure was reported meanwhile.
+bool savePdf(TavoraChartCtl &chart, const QString &path, const QString &failure)
+{
+    const QFileInfo target(path);
+    QTemporaryFile building(target.absoluteDir().filePath(target.completeBaseName()
+                                                          + QStringLiteral(".XXXXXX.pdf")));
+    if (!building.open())
+        return false;
+    building.close();
+    if (printToPdf(chart, {building.fileName(), chart.TimeLineStart(), chart.TimeLineEnd(), 0}) == 0
+        || !failure.isEmpty())
+        return false;
+    QFile::remove(path);
+    if (!building.rename(path))
+        return false;
+    building.setAutoRemove(false);
+    return true;
+}
+
 int render(const QStringList &arguments)
 {
-    const RenderOptions options = parseRenderOptions(arguments, sample::DefaultZoom);
-    TavoraChartCtl chart;
-    chart.resize(options.size);
-    sample::build(chart);
+    const RenderOptions options = parseRenderOptions(arguments);
     // A failure inside the frame ends the command like any other.
+    const ViewSource source{options.input, options.zoom, options.start, RE_RAISEEVENT};
+    TavoraChartCtl chart;
     QString failure;
-    chart.setErrorReports(RE_RAISEEVENT);
     QObject::connect(&chart, &TavoraChartCtl::TavoraError,
                      [&failure](long number, const QString &description, const QString &source) {
                          if (failure.isEmpty())
                              failure = QStringLiteral("%1 (%2) in %3").arg(description).arg(number).arg(source);
                      });
-    chart.setZoomFactor(options.zoom);
-    chart.PositionTimeLine(options.start.value_or(sample::startDate()));
+    chart.resize(options.size);
+    loadViewSource(chart, source);
+    // A picture has no use for scroll bars: the chart takes the room they would stand in.
+    chart.setScrollBarsVisible(false);
 
-    bool written = false;
-    if (options.format == RenderFormat::Pdf) {
-        written = printToPdf(chart, {options.output, chart.TimeLineStart(), chart.TimeLineEnd(), 0}) > 0;
-    } else {
-        chart.Redraw();
-        written = saveImage(chart.mp_oWindowImage(), options.output,
-                            options.format == RenderFormat::Png ? "PNG" : "BMP");
-    }
+    chart.Redraw();
     if (!failure.isEmpty())
-        throw ToolFailure(QStringLiteral("sample"), failure);
+        throw ToolFailure(sourceName(source), failure);
+    const bool written = options.format == RenderFormat::Pdf
+                             ? savePdf(chart, options.output, failure)
+                             : saveImage(chart.mp_oWindowImage(), options.output,
+                                         options.format == RenderFormat::Png ? "PNG" : "BMP");
+    if (!failure.isEmpty())
+        throw ToolFailure(sourceName(source), failure);
     if (!written)
         throw ToolFailure(options.output, QStringLiteral("cannot be written"));
     return ExitSuccess;
@@ -75,9 +104,7 @@ int render(const QStringList &arguments)
 std::vector<ToolCommand> viewCommands()
 {
     return {
-        {QStringLiteral("show"), QStringLiteral("[--sample]"), true, show},
-        {QStringLiteral("render"),
-         QStringLiteral("--sample -o OUT.png|OUT.bmp|OUT.pdf [--size WxH] [--zoom Z] [--start \"YYYY-MM-DD hh:mm\"]"),
-         false, render},
+        {QStringLiteral("show"), ShowUsage, true, show},
+        {QStringLiteral("render"), renderUsage(), false, render},
     };
 }

@@ -2,6 +2,7 @@
 
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTimer>
 
 namespace {
 
@@ -9,48 +10,74 @@ using namespace korvane::test;
 
 constexpr DateTime OneHour = 1.0 / 24.0;
 
-// A control whose auto-scroll timer the test ticks by hand.
 class MouseAutoScroll : public PointerTest
 {
 protected:
-    MouseAutoScroll()
+    [[nodiscard]] QPoint beyondRightEdge(long rowIndex, int by = 2) const
     {
-        auto manual = std::make_unique<ManualTimer>();
-        timer = manual.get();
-        ctl.mp_SetAutoScrollTimer(std::move(manual));
+        return {int(ctl.mt_TimeLineRight()) + by, point(0, rowIndex).y()};
     }
 
-    [[nodiscard]] QPoint beyondRightEdge(long rowIndex) const
+    // Whatever the control may have queued runs now; no timer of its own may be running.
+    void letTimePass()
     {
-        return {int(ctl.mt_TimeLineRight()) + 2, point(0, rowIndex).y()};
+        QCoreApplication::processEvents();
+        for (const QTimer *timer : ctl.findChildren<QTimer *>())
+            EXPECT_FALSE(timer->isActive()) << timer->objectName().toStdString();
     }
-
-    ManualTimer *timer = nullptr;
 };
 
 // Past the right edge the time line moves on by the next coarser unit (an hour at one minute
-// per pixel) at every step and every tick; back inside, the timer stops.
-TEST_F(MouseAutoScroll, AddDraggedPastTheEdgeScrollsTheTimeLine)
+// per pixel) once per pointer movement; a pointer held still there scrolls nothing more.
+TEST_F(MouseAutoScroll, AddPastTheEdgeScrollsOncePerMovementAndNeverByItself)
 {
     moveTo(point(500, 2));
     press(point(500, 2));
     moveTo(beyondRightEdge(2));
     EXPECT_DOUBLE_EQ(ctl.TimeLineStart(), TenOClock + OneHour);
-    EXPECT_TRUE(timer->isActive());
+    letTimePass();
+    EXPECT_DOUBLE_EQ(ctl.TimeLineStart(), TenOClock + OneHour);
 
-    ctl.mp_AutoScrollTick();
+    moveTo(beyondRightEdge(2, 5));
     EXPECT_DOUBLE_EQ(ctl.TimeLineStart(), TenOClock + 2 * OneHour);
     EXPECT_EQ(operation(), MouseOperation::AddingItem);
 
     const QPoint inside(int(ctl.mt_TimeLineRight()) - 10, point(0, 2).y());
     moveTo(inside);
-    EXPECT_FALSE(timer->isActive());
+    EXPECT_DOUBLE_EQ(ctl.TimeLineStart(), TenOClock + 2 * OneHour);
     release(inside);
-    EXPECT_FALSE(timer->isActive());
 
     ASSERT_EQ(ctl.GanttItems()->Count(), 1);
     EXPECT_DOUBLE_EQ(item(1)->StartDate(), at(500));
     EXPECT_DOUBLE_EQ(item(1)->EndDate(), ctl.mp_dtGetDateFromXCoordinate(inside.x()));
+}
+
+// An add released outside the control ends where the last feedback frame was cut off by the
+// time area's edge, on the time line the user last saw; the same holds for a stretch.
+TEST_F(MouseAutoScroll, ReleasedOutsideTheControlCommitsOnlyWhatTheFrameShowed)
+{
+    const QPoint outside(ctl.width() + 40, point(0, 2).y());
+    moveTo(point(500, 2));
+    press(point(500, 2));
+    moveTo(outside);
+    letTimePass();
+    release(outside);
+    const DateTime shownEnd = ctl.mp_dtGetDateFromXCoordinate(ctl.mt_TimeLineRight());
+    EXPECT_DOUBLE_EQ(ctl.TimeLineStart(), TenOClock + OneHour);
+    ASSERT_EQ(ctl.GanttItems()->Count(), 1);
+    EXPECT_DOUBLE_EQ(item(1)->StartDate(), at(500));
+    EXPECT_DOUBLE_EQ(item(1)->EndDate(), shownEnd);
+
+    // Stretching the new item's right end out of the control again.
+    ctl.setSelectedGanttItemIndex(1);
+    ctl.PositionTimeLine(TenOClock + 2 * OneHour);
+    layout();
+    const long edge = ctl.mp_lGetXCoordinateFromDate(item(1)->EndDate()) - 1;
+    ASSERT_LT(edge, ctl.mt_TimeLineRight());
+    hover({int(edge), point(0, 2).y()});
+    ASSERT_EQ(hoverTarget(), HoverTarget::ItemStretchRight);
+    drag({int(edge), point(0, 2).y()}, outside);
+    EXPECT_DOUBLE_EQ(item(1)->EndDate(), ctl.mp_dtGetDateFromXCoordinate(ctl.mt_TimeLineRight()));
 }
 
 // While the time line has its scroll bar, auto-scroll moves the bar; the bar's change is the
@@ -86,7 +113,7 @@ TEST_F(MouseAutoScroll, ForeignScrollingCancelsTheOperation)
     EXPECT_EQ(ctl.GanttItems()->Count(), 0);
 }
 
-// Below the client area an item move scrolls the rows, one per step and per tick.
+// Below the client area an item move scrolls the rows, one per pointer movement.
 TEST_F(MouseAutoScroll, MoveBelowTheRowsScrollsThemDown)
 {
     for (int i = 6; i <= 30; ++i)
@@ -102,12 +129,12 @@ TEST_F(MouseAutoScroll, MoveBelowTheRowsScrollsThemDown)
     EXPECT_EQ(ctl.FirstVisibleRow(), 2);
     EXPECT_EQ(recorder->count("Scroll"), 1);
     EXPECT_EQ(operation(), MouseOperation::MovingItem);
-    EXPECT_TRUE(timer->isActive());
+    letTimePass();
+    EXPECT_EQ(ctl.FirstVisibleRow(), 2);
 
-    ctl.mp_AutoScrollTick();
+    moveTo(below + QPoint(0, 3));
     EXPECT_EQ(ctl.FirstVisibleRow(), 3);
-    release(below);
-    EXPECT_FALSE(timer->isActive());
+    release(below + QPoint(0, 3));
 }
 
 // A raised error cannot travel through Qt's event handling: it ends in the handler, after it

@@ -25,18 +25,6 @@ constexpr DateTime at(double m)
     return TenOClock + m / 1440.0;
 }
 
-// A timer that only remembers whether it runs; tests tick the control themselves.
-class ManualTimer final : public iAutoScrollTimer
-{
-public:
-    void start() override { m_active = true; }
-    void stop() override { m_active = false; }
-    [[nodiscard]] bool isActive() const override { return m_active; }
-
-private:
-    bool m_active = false;
-};
-
 // A shown 800 x 400 control at the default zoom (one pixel is one minute) from 10:00, with one
 // row heading and five rows of 40 pixels. The pointer is driven through the control's window,
 // so Qt delivers the events as it does for a real mouse (moves before presses and releases at a

@@ -5,6 +5,7 @@
 #include "model/rows.h"
 #include "timescale/date_format.h"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -192,6 +193,27 @@ TEST_F(ToolTipTest, PointerOnTheLabelHidesIt)
     EXPECT_EQ(none[1].toInt(), TP_NONE);
     EXPECT_EQ(none[2].toLongLong(), 0);
     EXPECT_FALSE(none[3].toBool());
+}
+
+// The label belongs to the pointer over the control: it goes when the pointer leaves the
+// control, and when another window becomes the active one.
+TEST_F(ToolTipTest, GoesWhenThePointerLeavesOrTheWindowIsNoLongerActive)
+{
+    ctl.mp_TPHoveringOverGanttItem(300, 150, 1);
+    ASSERT_TRUE(label().isVisible());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&ctl, &leave);
+    EXPECT_FALSE(label().isVisible());
+
+    ctl.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ctl));
+    ctl.mp_TPHoveringOverGanttItem(300, 150, 1);
+    ASSERT_TRUE(label().isVisible());
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_FALSE(label().isVisible());
 }
 
 } // namespace

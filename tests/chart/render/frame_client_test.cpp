@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 
 using namespace korvane::test;
 
@@ -68,6 +69,22 @@ TEST_F(FrameClient, BarAtThePixelsTheGeometryGives)
     EXPECT_EQ(at(TL + 60, item->Top() + 5), rgbOf(Red));
     EXPECT_EQ(at(TL + 120, item->Top() + 5), rgbOf(Red));
     EXPECT_EQ(at(TL + 121, item->Top() + 5), rgbOf(White));
+}
+
+// Rows are found by key without regard to letter case: an item whose RowKey spells its row's
+// key in other letters is drawn on that row and found under the pointer, while the conflict
+// test keeps comparing the keys exactly.
+TEST_F(FrameClient, AnItemWhoseRowKeyDiffersOnlyInCaseIsDrawn)
+{
+    const auto item = addItem(QStringLiteral("r2"), 60, 60, QStringLiteral("Bar"));
+    frame();
+    ASSERT_TRUE(item->Visible());
+    EXPECT_EQ(item->Top(), ctl.Rows()->mp_oAt(2)->Top());
+    EXPECT_EQ(at(TL + 90, (item->Top() + item->Bottom()) / 2), rgbOf(Blue));
+    ASSERT_TRUE(ctl.mp_oHitTester().mp_bOverGanttItem(double(TL + 90), double(item->Top() + 5)));
+    EXPECT_EQ(ctl.mp_oHitTester().ItemUnderPointer(), 1);
+    EXPECT_TRUE(ctl.InConflict(start + 1.5 / 24, start + 1.6 / 24, QStringLiteral("r2")));
+    EXPECT_FALSE(ctl.InConflict(start + 1.5 / 24, start + 1.6 / 24, QStringLiteral("R2")));
 }
 
 TEST_F(FrameClient, CaptionIsDrawnInsideTheBar)
@@ -170,6 +187,22 @@ TEST_F(FrameClient, WithoutAutomaticRedrawNothingChangesUntilRedraw)
     EXPECT_EQ(redrawn.count(), 0);
     ctl.Redraw();
     EXPECT_EQ(redrawn.count(), 1);
+}
+
+// The window paint that follows a Redraw copies its frame instead of painting a second one; a
+// paint the window system asks for on its own still paints a frame.
+TEST_F(FrameClient, ARedrawIsPaintedOnce)
+{
+    frame();
+    ctl.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ctl));
+    ctl.repaint();
+    QSignalSpy redrawn(&ctl, &TavoraChartCtl::ControlRedrawn);
+    ctl.Redraw();
+    ctl.repaint();
+    EXPECT_EQ(redrawn.count(), 1);
+    ctl.repaint();
+    EXPECT_EQ(redrawn.count(), 2);
 }
 
 TEST_F(FrameClient, TimeLineChangedOnlyWhenTheRangeMoves)

@@ -76,6 +76,16 @@ TEST_F(Printing, DrawingStaysInsideThePrintArea)
     EXPECT_EQ(device(50, 82), rgbOf(White));
 }
 
+// The selection's focus frame is a cue on screen; a printout leaves it out.
+TEST_F(Printing, TheFocusFrameIsLeftOut)
+{
+    g().DrawFocusRectangle(100, 50, 140, 80);
+    finish();
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            ASSERT_EQ(device(x, y), rgbOf(White)) << x << "," << y;
+}
+
 TEST_F(Printing, SizeAndVisibilityTestsReferToThePrintTarget)
 {
     EXPECT_EQ(g().Width(), 500);
@@ -147,4 +157,7 @@ TEST(PrintingToPdf, PrimitivesPrintOntoARealPdfFile)
     EXPECT_TRUE(content.startsWith("%PDF"));
     EXPECT_GT(content.size(), 2000);
     EXPECT_TRUE(content.contains("/Type /Page") || content.contains("/Type/Page"));
+    // The masked picture keeps its mask as transparency; a PDF has no raster operations, which
+    // would print it as a black box.
+    EXPECT_TRUE(content.contains("/SMask"));
 }

@@ -3,6 +3,7 @@
 #include "config/mru.h"
 #include "config/settings.h"
 #include "config/window_places.h"
+#include "document/old_items.h"
 #include "store/items.h"
 
 #include <QAction>
@@ -72,7 +73,8 @@ TEST_F(DocumentTest, OldAppointmentsAreDeletedOnLoad)
     }
 }
 
-// Cancel in the progress window stops the walk; a clean-up outside a load rebuilds the store.
+// Cancel stops the walk; a clean-up outside a load rebuilds the store, and a save takes the
+// removed appointments out of the file.
 TEST_F(DocumentTest, OldAppointmentsCleanUpOutsideALoad)
 {
     const QString plan = path("plan.rcd");
@@ -84,11 +86,30 @@ TEST_F(DocumentTest, OldAppointmentsCleanUpOutsideALoad)
     load(plan); // DeleteAfterDays 0: nothing goes
     ASSERT_EQ(window->Items().Count(), 25);
 
+    // Cancel after the first ten looked at: those ten go, the rest stay.
+    std::vector<long> progress;
+    const long removed = RemoveOldItems(chart(), OldItemsLimit(Morning.date(), 1), [&](long n) {
+        progress.push_back(n);
+        return false;
+    });
+    EXPECT_EQ(removed, 10);
+    EXPECT_EQ(progress, std::vector<long>{10});
+    EXPECT_EQ(captions().size(), 15);
+    EXPECT_EQ(captions().back(), "Old 14");
+
     window->Settings().setDeleteAfterDays(1);
     window->AutoDelOldItems();
     EXPECT_EQ(chart().GanttItems()->Count(), 0);
     EXPECT_EQ(window->Items().Count(), 0);
     EXPECT_FALSE(window->Dirty());
+
+    // The next save takes them out of the file.
+    ASSERT_TRUE(multiUser->TransactionBeginn());
+    ASSERT_TRUE(window->SetDirty());
+    ASSERT_TRUE(window->DoSave(false));
+    TavoraChartCtl reread;
+    ASSERT_TRUE(reread.ReadXML(plan));
+    EXPECT_EQ(reread.GanttItems()->Count(), 0);
 }
 
 // Quitting: ConfirmQuit answered No cancels; a refused save asks "Quit anyway?" (default No);

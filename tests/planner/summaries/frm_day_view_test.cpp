@@ -1,5 +1,6 @@
 #include "day_summary_fixture.h"
 
+#include "common/clock.h"
 #include "config/window_places.h"
 #include "summaries/ctl_day_view.h"
 #include "summaries/day_dates.h"
@@ -131,6 +132,15 @@ TEST_F(DayWindowTest, EscapeClosesAndUnloadStoresThePlace)
     store.Add(addItem("after", "R1", at(D, 14), at(D, 15)), QString());
     open();
     EXPECT_EQ(window->geometry(), QRect(40, 50, 640, 420));
+}
+
+TEST_F(DayWindowTest, CtrlTShowsToday)
+{
+    const ClockOverride clock(QDateTime(QDate(2025, 6, 3), QTime(10, 15)));
+    open();
+    QTest::keyClick(window->DayView()->Grid(), Qt::Key_T, Qt::ControlModifier);
+    window->Timer1Tick();
+    EXPECT_EQ(window->ShownDate(), DateOfCalendarDay(QDate(2025, 6, 3)));
 }
 
 TEST_F(DayWindowTest, HelpKeysGoToTheMainWindow)

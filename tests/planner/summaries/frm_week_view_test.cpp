@@ -1,5 +1,6 @@
 #include "day_summary_fixture.h"
 
+#include "common/clock.h"
 #include "config/window_places.h"
 #include "summaries/ctl_day_view.h"
 #include "summaries/day_dates.h"
@@ -127,6 +128,30 @@ TEST_F(WeekWindowTest, WeekendShareTheThirdBandAfterAResize)
     EXPECT_EQ(saturday.left(), thursday.left());
     EXPECT_EQ(sunday.width(), thursday.width());
     EXPECT_NEAR(thursday.left(), window->ctDayView(0)->geometry().right() + 1, 0);
+}
+
+TEST_F(WeekWindowTest, CtrlTShowsTheWeekOfToday)
+{
+    const ClockOverride clock(QDateTime(QDate(2025, 6, 5), QTime(10, 15)));
+    open();
+    QTest::keyClick(window->ctDayView(4)->Grid(), Qt::Key_T, Qt::ControlModifier);
+    window->Timer1Tick();
+    EXPECT_EQ(window->WeekLabel()->text(), "23.KW 2025");
+    EXPECT_EQ(dayShown(0), QDate(2025, 6, 2));
+}
+
+// The main window keeps one of each and forgets it when it goes.
+TEST_F(WeekWindowTest, TheMainWindowOpensOneOfEach)
+{
+    QPointer<frmWeekView> weekly;
+    frmWeekView *first = ShowDaySummary(*this, weekly);
+    EXPECT_EQ(ShowDaySummary(*this, weekly), first);
+    EXPECT_TRUE(first->isVisible());
+    first->close();
+    EXPECT_TRUE(weekly.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window = ShowDaySummary(*this, weekly);
+    EXPECT_NE(window.data(), nullptr);
 }
 
 TEST_F(WeekWindowTest, NoEscapeAndThePlaceIsStored)
