@@ -60,6 +60,7 @@ frmMain::frmMain(clsIniFile &iniFile, clsGeneralOptions &options, clsMultiUser &
     createMenus();
     createCommands();
     createDetailPanel();
+    connectChartEvents();
     createStatusBar();
     createTimer();
     restorePlace();

@@ -2,7 +2,9 @@
 
 #include "control/chart_types.h"
 #include "document/edit_state.h"
+#include "document/old_item_record.h"
 #include "document/resolution.h"
+#include "interact/event_types.h"
 #include "store/messenger.h"
 
 #include <QHash>
@@ -12,6 +14,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class DetailPanel;
@@ -24,6 +27,7 @@ class QMenu;
 class QToolBar;
 class QToolButton;
 class TavoraChartCtl;
+class clsGanttItem;
 class clsGeneralOptions;
 class clsIniFile;
 class clsItems;
@@ -232,7 +236,21 @@ public:
     // Whether a command's window is still to come (the command stays disabled).
     [[nodiscard]] bool isPending(QAction *action) const { return m_pendingCommands.contains(action); }
 
+    // ---- Chart events (frm_main_chart_events.cpp) -----------------------------------------
+    // The store's notifications: a change selects the appointment, a deletion hides the panel
+    // when its appointment went, a selection from another window brings it into view.
+    void ItemAdded(const QString &item, const QString &origin) override;
+    void ItemChanged(const QString &item, const QString &origin) override;
+    void ItemDeleteAfter(const QString &item, const QString &origin) override;
+    void ItemSelected(const QString &item, const QString &origin) override;
+    // A copy of the appointment as it was before the move (the old-item record) at its old place.
+    void CloneGantItem(const clsGanttItem &moved);
+    [[nodiscard]] const OldItemRecord &oldItem() const { return m_oldItem; }
+
 signals:
+    // The appointment dialog for a chart position (an existing appointment), or for a new one at
+    // a date on a resource (index -1); the window that shows the dialog connects here.
+    void appointmentDialogRequested(long index, DateTime date, const QString &rowKey);
     // A load or import finished and the store was rebuilt: the zoom entry, the style list and
     // the other views follow the new content.
     void documentLoaded();
@@ -262,6 +280,7 @@ private:
     void createContextMenus();
     void createToolBar();
     void createDetailPanel();
+    void connectChartEvents();
     // A command; without a slot its window comes later and the command stays disabled.
     QAction *makeCommand(const QString &name, const QString &text, const QKeySequence &shortcut = {},
                          void (frmMain::*slot)() = nullptr);
@@ -352,6 +371,22 @@ private:
     std::unique_ptr<clsStyleEditors> m_styleEditors;
     EditState m_editState = EditState::Edit;
     long m_gantRow = -1;
+
+    // Chart events.
+    void onGanttItemAdded(long index);
+    void onBeginGanttItemMove(E_GANTTMOVETYPE moveType, long rowIndex, DateTime start,
+                              DateTime end, long index, bool &cancel);
+    void onCompleteGanttItemMove(E_GANTTMOVETYPE moveType, long index);
+    [[nodiscard]] std::shared_ptr<clsGanttItem> itemAt(long index) const;
+    // The key of the shown row at a height in the chart; empty when none is there.
+    [[nodiscard]] QString rowKeyAt(long y) const;
+    void reportingAs(const QString &source, const std::function<void()> &handler);
+    // Set when the chart reports a drawn appointment: the click that ended the drawing must not
+    // hide its detail.
+    bool m_justAdded = false;
+    bool m_copyOnMove = false;
+    Qt::KeyboardModifiers m_pressModifiers;
+    OldItemRecord m_oldItem;
 };
 
 // The main window of the running program, or null before start-up made it and after it is gone.

@@ -249,8 +249,9 @@ TEST_F(MainWindowTest, CalendarPopUp)
     EXPECT_DOUBLE_EQ(std::floor(window->ActDate()), dt(QDateTime(QDate(2024, 3, 20), QTime())));
     QTest::keyClick(calendar, Qt::Key_Escape);
     EXPECT_FALSE(calendar->isVisible());
+    // The time line moved: the active date is the day it starts on.
     window->MoveToDate(dt(Morning));
-    EXPECT_DOUBLE_EQ(window->ActDate(), dt(Morning));
+    EXPECT_DOUBLE_EQ(window->ActDate(), std::floor(dt(Morning)));
 }
 
 // F1, Ctrl+F1 and the mail go to the desktop's programs; Esc closes the window.
