@@ -119,7 +119,11 @@ Opened openExclusive(const QByteArray &path, bool createMissing, LockedFile &fil
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(content);
+    // A short write (a full disk) must never replace the file: the commit alone would rename a
+    // half-written copy over it, since the flush when it closes reports nothing. Without a commit
+    // the copy is discarded.
+    if (file.write(content) != content.size() || !file.flush())
+        return false;
     return file.commit();
 }
 

@@ -3,6 +3,7 @@
 #include "common/message.h"
 #include "config/dialogs/color_label.h"
 #include "config/dialogs/ctr_osc.h"
+#include "config/dialogs/help_key_watch.h"
 #include "config/dialogs/stripe_color_kinds.h"
 #include "config/dialogs/stripe_color_list.h"
 #include "control/tavora_chart_ctl.h"
@@ -36,6 +37,7 @@ frmColors::frmColors(TavoraChartCtl &chart, QWidget *parent)
     : QDialog(parent), m_chart(chart), m_list(new QListWidget(this)), m_osc(new ctrOSC(this))
 {
     setWindowTitle(QStringLiteral("Color settings months"));
+    WatchHelpKeys(this);
     m_list->setObjectName(QStringLiteral("lstColors"));
     m_list->setItemDelegate(new StripeColorDelegate(m_list));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QTest>
 
 namespace korvane::test {
@@ -37,9 +38,12 @@ inline void typeInto(QLineEdit *field, const QString &text)
     QTest::keyClicks(field, text);
 }
 
+// A check box takes clicks only on its box and caption, so it is clicked on its box.
 inline void click(QAbstractButton *button)
 {
-    QTest::mouseClick(button, Qt::LeftButton);
+    const bool check = button->inherits("QCheckBox");
+    QTest::mouseClick(button, Qt::LeftButton, {},
+                      check ? QPoint(button->height() / 2, button->height() / 2) : QPoint());
 }
 
 // Picks a list entry with the keyboard, as the user does.
