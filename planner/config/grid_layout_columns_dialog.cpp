@@ -78,8 +78,8 @@ frmGridCols::frmGridCols(QWidget *owner)
     auto *moves = new QVBoxLayout;
     moves->addStretch();
     for (int i = 0; i < 4; ++i) {
-        const MoveButton &spec = MoveButtons[i];
-        QPushButton *button = makeButton(this, spec.name, spec.text, spec.toolTip);
+        const MoveButton &entry = MoveButtons[i];
+        QPushButton *button = makeButton(this, entry.name, entry.text, entry.toolTip);
         const Move move = static_cast<Move>(i);
         connect(button, &QPushButton::clicked, this, [this, move] {
             // Ctrl held while clicking works on every entry
@@ -154,8 +154,8 @@ void frmGridCols::showLists()
 
 void frmGridCols::run(Move move, bool all)
 {
-    const MoveButton &spec = MoveButtons[static_cast<int>(move)];
-    (void)RunStep(QLatin1String(spec.source), [&] {
+    const MoveButton &entry = MoveButtons[static_cast<int>(move)];
+    (void)RunStep(QLatin1String(entry.source), [&] {
         readSelections();
         ColumnLists changed = m_lists;
         std::optional<QString> refused;

@@ -251,12 +251,12 @@ void frmMain::createToolBar()
         {QStringLiteral("table"), c.table},     {QStringLiteral("new"), c.newAppointment},
         {QStringLiteral("print"), m_fileActions.print},
     };
-    for (const ToolSpec &spec : ToolButtons) {
-        const QString key = QLatin1String(spec.key);
-        QAction *button = m_toolBar->addAction(style()->standardIcon(spec.icon),
-                                               QLatin1String(spec.toolTip));
+    for (const ToolSpec &entry : ToolButtons) {
+        const QString key = QLatin1String(entry.key);
+        QAction *button = m_toolBar->addAction(style()->standardIcon(entry.icon),
+                                               QLatin1String(entry.toolTip));
         button->setObjectName(QStringLiteral("tb_") + key);
-        button->setToolTip(QLatin1String(spec.toolTip));
+        button->setToolTip(QLatin1String(entry.toolTip));
         button->setData(key);
         if (QAction *command = pendingWith.value(key); command && m_pendingCommands.contains(command)) {
             m_pendingCommands.insert(button);

@@ -34,7 +34,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // Settings and documents of the shots stay in the scratch folder.
-    qputenv("KORVANE-RC-LOCAL-FOLDER", QFile::encodeName(scratchFolder()));
+    // The variable names a folder and ends with its separator, as users set it.
+    qputenv("KORVANE-RC-LOCAL-FOLDER", QFile::encodeName(scratchFolder() + QLatin1Char('/')));
     qputenv("HOME", QFile::encodeName(scratchFolder()));
     SilentDialogs dialogs;
     DialogsScope scope(dialogs);

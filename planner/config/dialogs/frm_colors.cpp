@@ -77,12 +77,12 @@ frmColors::frmColors(TavoraChartCtl &chart, QWidget *parent)
 bool frmColors::Load(int kind)
 {
     return reported("frmColorMonths:Load", [&] {
-        const StripeColorKind *spec = stripeColorKind(kind);
-        if (!spec)
+        const StripeColorKind *entry = stripeColorKind(kind);
+        if (!entry)
             throw ChartError(ChartErrorNumber::Unexpected,
                              QStringLiteral("No stripe colours of kind ") + QString::number(kind));
-        setWindowTitle(QLatin1String(spec->title));
-        m_stripeType = spec->stripeType;
+        setWindowTitle(QLatin1String(entry->title));
+        m_stripeType = entry->stripeType;
         const QStringList names = stripeColorEntryNames(kind);
         m_list->clear();
         m_entries.clear();

@@ -37,7 +37,7 @@ struct ColorRow {
 constexpr OLE_COLOR White = 0xFFFFFF;
 constexpr OLE_COLOR Black = 0x000000;
 
-constexpr std::array<ColorRow, frmScheduleAppearance::ColorRows> ColorRowSpecs{{
+constexpr std::array<ColorRow, frmScheduleAppearance::ColorRows> ColorRowEntries{{
     {"Time-Line", "lblTimeLine", &TavoraChartCtl::TimeLineBackColor,
      &TavoraChartCtl::setTimeLineBackColor, &TavoraChartCtl::TimeLineForeColor,
      &TavoraChartCtl::setTimeLineForeColor},
@@ -142,19 +142,19 @@ void frmScheduleAppearance::buildColorRows()
 {
     auto *grid = new QGridLayout;
     for (int row = 0; row < ColorRows; ++row) {
-        const ColorRow &spec = ColorRowSpecs[std::size_t(row)];
-        auto *label = new ColorLabel(QLatin1String(spec.caption), this);
-        label->setObjectName(QLatin1String(spec.name));
+        const ColorRow &entry = ColorRowEntries[std::size_t(row)];
+        auto *label = new ColorLabel(QLatin1String(entry.caption), this);
+        label->setObjectName(QLatin1String(entry.name));
         label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("Core time begin")) * 3 / 2);
         m_colorRows[std::size_t(row)] = label;
         grid->addWidget(label, row, 0);
         const QString name = QString::number(row);
-        if (spec.setBack) {
+        if (entry.setBack) {
             auto *back = plainButton(QStringLiteral("Background"), QStringLiteral("cmdBackground") + name, this);
             grid->addWidget(back, row, 1);
             connect(back, &QPushButton::clicked, this, [this, row] { pickColor(row, true); });
         }
-        if (spec.setFore) {
+        if (entry.setFore) {
             auto *fore = plainButton(QStringLiteral("Foreground"), QStringLiteral("cmdForeground") + name, this);
             grid->addWidget(fore, row, 2);
             connect(fore, &QPushButton::clicked, this, [this, row] { pickColor(row, false); });
@@ -214,11 +214,11 @@ void frmScheduleAppearance::buildStripeButtons()
 void frmScheduleAppearance::Form_Load()
 {
     (void)RunStep(QStringLiteral("Sub:frmScheduleAppearance:Form_Load"), [this] {
-        for (std::size_t row = 0; row < ColorRowSpecs.size(); ++row) {
-            const ColorRow &spec = ColorRowSpecs[row];
+        for (std::size_t row = 0; row < ColorRowEntries.size(); ++row) {
+            const ColorRow &entry = ColorRowEntries[row];
             ColorLabel &label = *m_colorRows[row];
-            label.setBackColor(spec.getBack ? (m_chart.*spec.getBack)() : White);
-            label.setForeColor(spec.getFore ? (m_chart.*spec.getFore)() : Black);
+            label.setBackColor(entry.getBack ? (m_chart.*entry.getBack)() : White);
+            label.setForeColor(entry.getFore ? (m_chart.*entry.getFore)() : Black);
         }
         // A value without an entry shows none and stays as it is unless the user picks one.
         for (std::size_t i = 0; i < ListControls.size(); ++i) {
@@ -246,13 +246,13 @@ void frmScheduleAppearance::pickColor(int row, bool background)
 
 void frmScheduleAppearance::ApplyAppearance()
 {
-    for (std::size_t row = 0; row < ColorRowSpecs.size(); ++row) {
-        const ColorRow &spec = ColorRowSpecs[row];
+    for (std::size_t row = 0; row < ColorRowEntries.size(); ++row) {
+        const ColorRow &entry = ColorRowEntries[row];
         const ColorLabel &label = *m_colorRows[row];
-        if (spec.setBack)
-            ignoringErrors([&] { (m_chart.*spec.setBack)(label.BackColor()); });
-        if (spec.setFore)
-            ignoringErrors([&] { (m_chart.*spec.setFore)(label.ForeColor()); });
+        if (entry.setBack)
+            ignoringErrors([&] { (m_chart.*entry.setBack)(label.BackColor()); });
+        if (entry.setFore)
+            ignoringErrors([&] { (m_chart.*entry.setFore)(label.ForeColor()); });
     }
     for (std::size_t i = 0; i < ListControls.size(); ++i) {
         if (const int entry = m_lists[i]->currentIndex(); entry >= 0)
