@@ -165,6 +165,33 @@ bool clsCollectionBase::m_Remove(const QString &address, const ErrorNumbers &err
     return true;
 }
 
+void clsCollectionBase::m_RemovePositions(const std::vector<long> &ascending)
+{
+    if (ascending.empty())
+        return;
+    LastRemovedIndex = ascending.front();
+    LastRemovedKey = m_oReturnArrayElement(ascending.front())->Key();
+
+    touchChangeStamp();
+    m_bIgnoreKeyChecks = true;
+    auto doomed = ascending.cbegin();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_objects.size(); ++i) {
+        if (doomed != ascending.cend() && *doomed == static_cast<long>(i + 1)) {
+            ++doomed;
+            continue;
+        }
+        if (kept != i)
+            m_objects[kept] = std::move(m_objects[i]);
+        ++kept;
+    }
+    m_objects.resize(kept);
+    m_bIgnoreKeyChecks = false;
+
+    if (!BatchMode)
+        m_ReconstKeys();
+}
+
 void clsCollectionBase::m_ReconstKeys()
 {
     m_keyMap.clear();

@@ -37,6 +37,10 @@ public:
     [[nodiscard]] long m_lCount() const { return static_cast<long>(m_objects.size()); }
     ObjectPtr m_oItem(const QString &address, const ErrorNumbers &errors);
     bool m_Remove(const QString &address, const ErrorNumbers &errors);
+    // Removes the objects at the given positions (ascending, each within 1..Count and given
+    // once) in one pass, so that removing many costs one walk over the collection instead of
+    // one per object.
+    void m_RemovePositions(const std::vector<long> &ascending);
     void m_Sort(const QString &propertyName, bool descending, int sortType, long firstPosition,
                 long lastPosition);
     void m_SortRowValues(long rowValueIndex, const QString &propertyName, bool descending,

@@ -169,6 +169,16 @@ void clsGanttItems::mp_RowKeyChanged(const clsGanttItem &item, const QString &pr
         m_itemsByRow.invalidate();
 }
 
+void clsGanttItems::mp_RemovePositions(std::vector<long> positions)
+{
+    mp_RemoveAt(std::move(positions), [this] {
+        if (TavoraChartCtl *control = mp_oControl()) {
+            PaintSuppressor suppress(control);
+            control->mp_SetSelectedGanttItemIndexRaw(0);
+        }
+    });
+}
+
 void clsGanttItems::BatchModeOn()
 {
     m_engine.BatchMode = true;

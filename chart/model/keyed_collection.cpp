@@ -2,6 +2,8 @@
 
 #include "control/tavora_chart_ctl.h"
 
+#include <algorithm>
+
 namespace {
 // A persisted collection's Remove first looks the object up with this number for every failure.
 const clsCollectionBase::ErrorNumbers LookupBeforeRemoval{50000, 50000, 50000, 50000};
@@ -77,6 +79,26 @@ void clsKeyedCollectionBase::mp_Remove(const QString &address,
         if (!m_engine.m_Remove(address, m_traits.removeErrors) || !candidate)
             return;
         cascade(candidate);
+        mp_Redraw();
+    });
+}
+
+void clsKeyedCollectionBase::mp_RemoveAt(std::vector<long> positions,
+                                         const std::function<void()> &cascade)
+{
+    mp_Trap(m_sourceRemove, [&] {
+        const long count = m_engine.m_lCount();
+        std::erase_if(positions, [count](long p) { return p < 1 || p > count; });
+        std::sort(positions.begin(), positions.end());
+        positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+        if (positions.empty())
+            return;
+        if (m_traits.persisted) {
+            for (const long p : positions)
+                mp_RecordRemoved(m_engine.m_oReturnArrayElement(p));
+        }
+        m_engine.m_RemovePositions(positions);
+        cascade();
         mp_Redraw();
     });
 }

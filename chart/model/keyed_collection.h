@@ -93,6 +93,11 @@ protected:
     // address does not resolve.
     void mp_Remove(const QString &address, const std::function<void(const ObjectPtr &)> &cascade);
 
+    // Removes the objects at `positions` (1-based, any order; duplicates and positions outside
+    // 1..Count are ignored) at once: each is recorded for the next save as Remove records it, the
+    // class's cascade runs once for all of them, and the chart redraws once.
+    void mp_RemoveAt(std::vector<long> positions, const std::function<void()> &cascade);
+
     // Clear: empties the collection, runs the class's cascade and redraws. Cleared objects are
     // not recorded for the next save.
     void mp_Clear(const std::function<void()> &cascade);

@@ -4,6 +4,8 @@
 #include "model/gantt_items.h"
 #include "timescale/date_time.h"
 
+#include <vector>
+
 namespace {
 
 constexpr long ProgressStep = 10;
@@ -19,20 +21,19 @@ long RemoveOldItems(TavoraChartCtl &chart, DateTime limit,
                     const std::function<bool(long looked)> &progress)
 {
     clsGanttItems &items = *chart.GanttItems();
-    const bool automaticRedraw = chart.AutomaticRedraw();
-    chart.setAutomaticRedraw(false); // one redraw at the end, not one per removal
-    long removed = 0;
+    // The walk only decides; the chosen items then go in one pass, so the cost per item stays
+    // the same however many the chart holds.
+    std::vector<long> old;
     long looked = 0;
-    items.BatchModeOn();
     for (long position = items.Count(); position >= 1; --position) {
-        if (items.Item(QString::number(position))->EndDate() < limit) {
-            items.Remove(QString::number(position));
-            ++removed;
-        }
+        if (items.Item(QString::number(position))->EndDate() < limit)
+            old.push_back(position);
         if (++looked % ProgressStep == 0 && !progress(looked))
             break;
     }
-    items.BatchModeOff();
+    const bool automaticRedraw = chart.AutomaticRedraw();
+    chart.setAutomaticRedraw(false); // the caller redraws once
+    items.mp_RemovePositions(old);
     chart.setAutomaticRedraw(automaticRedraw);
-    return removed;
+    return static_cast<long>(old.size());
 }

@@ -14,7 +14,7 @@ class TavoraChartCtl;
 
 // Removes from the chart every appointment whose end lies before `limit`, walking from the last
 // position down. `progress` hears the number of appointments looked at after every tenth one
-// and stops the walk by returning false. Returns the number removed. The chart redraws once at
-// the end, not after every removal.
+// and stops the walk by returning false (what was found until then still goes). Returns the
+// number removed; the chart is not redrawn.
 long RemoveOldItems(TavoraChartCtl &chart, DateTime limit,
                     const std::function<bool(long looked)> &progress);
