@@ -96,11 +96,11 @@ public:
     void Remove(const QString &Index) override;
     void Sort(const QString &PropertyName, bool Descending, int SortType, long StartIndex = -1,
               long EndIndex = -1);
-    // While batch mode is on, removals leave the key map stale; remove by position from the
-    // highest down and switch it off (which rebuilds the map) before using keys again.
     // Removes the items at the given 1-based positions in one pass (the clean-up of many old
     // items); each is kept for the next save as Remove keeps it.
     void mp_RemovePositions(std::vector<long> positions);
+    // While batch mode is on, removals leave the key map stale; remove by position from the
+    // highest down and switch it off (which rebuilds the map) before using keys again.
     void BatchModeOn();
     void BatchModeOff();
 

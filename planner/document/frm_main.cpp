@@ -12,6 +12,7 @@
 #include "config/style_editors.h"
 #include "config/window_places.h"
 #include "document/detail_panel.h"
+#include "document/print_chart.h"
 #include "control/tavora_chart_ctl.h"
 #include "model/gantt_items.h"
 #include "model/rows.h"
@@ -24,7 +25,6 @@
 #include <QSysInfo>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPrinterInfo>
 #include <QStatusBar>
 
 namespace {
@@ -124,7 +124,6 @@ void frmMain::createActions()
     f.recentSeparator->setVisible(false);
     f.print = make(QStringLiteral("mFilePrint"), QStringLiteral("&Print"),
                    QKeySequence(Qt::CTRL | Qt::Key_P));
-    f.print->setEnabled(false); // printing comes with its own window
     f.activeUsers = make(QStringLiteral("mFileUsers"), QStringLiteral("Show active &Users"));
     f.quit = make(QStringLiteral("mFileQuit"), QStringLiteral("&Quit"),
                   QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -141,6 +140,7 @@ void frmMain::createActions()
         const MainTimerPause pause;
         DoSave(true);
     });
+    connect(f.print, &QAction::triggered, this, &frmMain::PrintCommand);
     connect(f.activeUsers, &QAction::triggered, this, &frmMain::ShowActiveUsers);
     connect(f.quit, &QAction::triggered, this, &QWidget::close);
 
@@ -221,7 +221,7 @@ void frmMain::RefreshState()
     statusPanel(1)->setText(locale.toString(now.date(), QLocale::ShortFormat));
     statusPanel(2)->setText(locale.toString(now.time(), QLocale::ShortFormat));
     statusPanel(4)->setText(QSysInfo::machineHostName());
-    statusPanel(5)->setText(QPrinterInfo::defaultPrinterName());
+    statusPanel(5)->setText(CurrentPrinterName());
     statusPanel(6)->setText(QString::number(m_chart->GanttItems()->Count()));
     statusPanel(7)->setText(VersionText());
 

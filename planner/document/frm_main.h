@@ -240,6 +240,9 @@ public:
     [[nodiscard]] const MainCommands &commands() const { return m_commands; }
     // Whether a command's window is still to come (the command stays disabled).
     [[nodiscard]] bool isPending(QAction *action) const { return m_pendingCommands.contains(action); }
+    // Makes a command whose window lives above this window come alive: `run` answers the
+    // command and its toolbar button, which are enabled from now on as the edit state allows.
+    void bindCommand(QAction *command, std::function<void()> run);
 
     // ---- Chart events (frm_main_chart_events.cpp) -----------------------------------------
     // The store's notifications: a change selects the appointment, a deletion hides the panel
@@ -293,6 +296,13 @@ private:
 
     // Commands.
     void CloseCommand();
+    // File > Print: the chart fitted to the page width, titled with the file name.
+    void PrintCommand();
+    // The Options menu's dialogs, modal; the chart's appearance and the timetable's settings
+    // change the timetable and need edit mode.
+    void ProgramOptionsCommand();
+    void ChartOptionsCommand();
+    void TimetableSettingsCommand();
     void ResourceStylesCommand();
     void AppointmentStylesCommand();
     void SaveCommand();
@@ -362,6 +372,8 @@ private:
     MainCommands m_commands;
     QSet<QAction *> m_pendingCommands;
     QHash<QString, QAction *> m_toolButtons;
+    // Toolbar buttons that trigger a menu command, by key.
+    QHash<QString, QAction *> m_buttonCommands;
     QToolBar *m_toolBar = nullptr;
     QToolButton *m_editStateButton = nullptr;
     QMenu *m_viewMenu = nullptr;

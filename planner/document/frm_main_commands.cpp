@@ -3,10 +3,15 @@
 #include "common/help_keys.h"
 #include "common/message.h"
 #include "common/placeholders.h"
+#include "common/main_timer.h"
+#include "config/dialogs/frm_schedule_appearance.h"
+#include "config/dialogs/frm_settings.h"
+#include "config/dialogs/frm_settings_general.h"
 #include "config/frm_styles.h"
 #include "config/style_editors.h"
 #include "control/tavora_chart_ctl.h"
 #include "document/detail_panel.h"
+#include "document/print_chart.h"
 #include "document/resolution.h"
 #include "document/wait_cursor.h"
 #include "model/gantt_items.h"
@@ -19,6 +24,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -176,10 +182,13 @@ void frmMain::createViewCommands()
 void frmMain::createOptionsCommands()
 {
     MainCommands &c = m_commands;
-    c.programOptions = makeCommand(QStringLiteral("mOptionsProgram"), QStringLiteral("&Program"));
-    c.chartOptions = makeCommand(QStringLiteral("mOptionsTimetable"), QStringLiteral("&Timetable"));
+    c.programOptions = makeCommand(QStringLiteral("mOptionsProgram"), QStringLiteral("&Program"),
+                                   {}, &frmMain::ProgramOptionsCommand);
+    c.chartOptions = makeCommand(QStringLiteral("mOptionsTimetable"), QStringLiteral("&Timetable"),
+                                 {}, &frmMain::ChartOptionsCommand);
     c.timetableSettings = makeCommand(QStringLiteral("mOptionsCurrent"),
-                                      QStringLiteral("&Current Timetable"));
+                                      QStringLiteral("&Current Timetable"), {},
+                                      &frmMain::TimetableSettingsCommand);
     m_optionsMenu = menuBar()->addMenu(QStringLiteral("&Options"));
     m_optionsMenu->setObjectName(QStringLiteral("mOptions"));
     m_optionsMenu->addActions({c.programOptions, c.chartOptions, c.timetableSettings});
@@ -245,8 +254,9 @@ void frmMain::createToolBar()
     m_toolBar->setObjectName(QStringLiteral("Toolbar"));
     m_toolBar->setMovable(false);
     const MainCommands &c = m_commands;
-    // Buttons whose windows come later stay disabled with them.
-    const QHash<QString, QAction *> pendingWith{
+    // Buttons that trigger a menu command; while the command's window is still to come they
+    // stay disabled with it.
+    m_buttonCommands = {
         {QStringLiteral("detail"), c.details},  {QStringLiteral("utilisation"), c.utilization},
         {QStringLiteral("table"), c.table},     {QStringLiteral("new"), c.newAppointment},
         {QStringLiteral("print"), m_fileActions.print},
@@ -258,7 +268,8 @@ void frmMain::createToolBar()
         button->setObjectName(QStringLiteral("tb_") + key);
         button->setToolTip(QLatin1String(entry.toolTip));
         button->setData(key);
-        if (QAction *command = pendingWith.value(key); command && m_pendingCommands.contains(command)) {
+        if (QAction *command = m_buttonCommands.value(key);
+            command && m_pendingCommands.contains(command)) {
             m_pendingCommands.insert(button);
             button->setEnabled(false);
         }
@@ -300,9 +311,13 @@ void frmMain::ToolbarCommand(const QString &key)
         (this->*found.value())();
         return;
     }
-    // Buttons whose windows come later do nothing yet; any other key is a fault.
-    if (QAction *button = m_toolButtons.value(key); button && m_pendingCommands.contains(button))
+    if (QAction *command = m_buttonCommands.value(key)) {
+        // A button whose window comes later does nothing yet.
+        if (!m_pendingCommands.contains(command))
+            command->trigger();
         return;
+    }
+    // Any other key is a fault.
     ShowMessage(FillPlaceholders(QStringLiteral("Unknow key:'%s'"), {key}), QMessageBox::Ok,
                 QMessageBox::Critical);
 }
@@ -310,6 +325,51 @@ void frmMain::ToolbarCommand(const QString &key)
 void frmMain::CloseCommand()
 {
     close();
+}
+
+void frmMain::bindCommand(QAction *command, std::function<void()> run)
+{
+    connect(command, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    m_pendingCommands.remove(command);
+    for (auto it = m_buttonCommands.constBegin(); it != m_buttonCommands.constEnd(); ++it) {
+        if (it.value() == command)
+            m_pendingCommands.remove(m_toolButtons.value(it.key()));
+    }
+    command->setEnabled(true);
+    // Commands that need edit mode follow it again.
+    refreshEditState();
+}
+
+void frmMain::PrintCommand()
+{
+    const MainTimerPause pause;
+    DoPrint(*m_chart, true, m_currentFile);
+    statusPanel(5)->setText(CurrentPrinterName());
+}
+
+void frmMain::ProgramOptionsCommand()
+{
+    const MainTimerPause pause;
+    frmSettingsGeneral dialog(m_options, this);
+    dialog.exec();
+}
+
+void frmMain::ChartOptionsCommand()
+{
+    const MainTimerPause pause;
+    if (!SetDirty())
+        return;
+    frmScheduleAppearance dialog(*m_chart, this);
+    dialog.exec();
+}
+
+void frmMain::TimetableSettingsCommand()
+{
+    const MainTimerPause pause;
+    if (!SetDirty())
+        return;
+    frmSettings dialog(*m_chart, *m_settings, *m_items, this);
+    dialog.exec();
 }
 
 void frmMain::ResourceStylesCommand()

@@ -103,7 +103,7 @@ int PrintChartPages(TavoraChartCtl &chart, QPrinter &printer, bool fitToWidth,
 
 QString CurrentPrinterName()
 {
-    return currentPrinter();
+    return currentPrinter().isEmpty() ? QPrinterInfo::defaultPrinterName() : currentPrinter();
 }
 
 bool DoPrint(TavoraChartCtl &chart, bool fitToWidth, const QString &title)
@@ -111,8 +111,7 @@ bool DoPrint(TavoraChartCtl &chart, bool fitToWidth, const QString &title)
     try {
         QStringList entries = QPrinterInfo::availablePrinterNames();
         const qsizetype installed = entries.size();
-        const QString current = currentPrinter().isEmpty() ? QPrinterInfo::defaultPrinterName()
-                                                           : currentPrinter();
+        const QString current = CurrentPrinterName();
         entries << PdfFileEntry << PreviewEntry;
         const auto chosen = activeDialogs().chooseItem(
             nullptr, QStringLiteral("Print"), QStringLiteral("Select printer"), entries,

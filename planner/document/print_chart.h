@@ -25,7 +25,7 @@ class TavoraChartCtl;
 int PrintChartPages(TavoraChartCtl &chart, QPrinter &printer, bool fitToWidth,
                     const QString &header);
 
-// The printer chosen last ("Print"); empty for the system's default printer.
+// The printer chosen last ("Print"), else the system's default printer.
 [[nodiscard]] QString CurrentPrinterName();
 
 // The whole print command: the printer choice "Print" (the installed printers, a PDF file, a

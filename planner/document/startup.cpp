@@ -62,7 +62,7 @@ std::unique_ptr<PlannerGlobals> InitGlobalData(MultiUserHost host)
     return globals;
 }
 
-int Main(int argc, char **argv)
+int Main(int argc, char **argv, const WindowInstaller &installWindows)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationTitle());
@@ -75,6 +75,8 @@ int Main(int argc, char **argv)
     std::unique_ptr<PlannerGlobals> globals;
     try {
         globals = InitGlobalData();
+        if (installWindows)
+            installWindows(*globals->mainWindow);
         globals->mainWindow->show();
     } catch (...) {
         const ErrorInfo error = CurrentErrorInfo();

@@ -2,6 +2,7 @@
 
 #include "multiuser/multiuser_host.h"
 
+#include <functional>
 #include <memory>
 
 class clsGeneralOptions;
@@ -27,6 +28,9 @@ struct PlannerGlobals {
 [[nodiscard]] std::unique_ptr<PlannerGlobals> InitGlobalData(MultiUserHost host =
                                                                  MultiUserHost::system());
 
-// The program: splash, version, InitGlobalData, the main window, the event loop. Returns the
-// process's exit code.
-int Main(int argc, char **argv);
+// Gives the main window the windows that live above it (summaries, dialogs, lookups).
+using WindowInstaller = std::function<void(frmMain &)>;
+
+// The program: splash, version, InitGlobalData, the main window with its installed windows, the
+// event loop. Returns the process's exit code.
+int Main(int argc, char **argv, const WindowInstaller &installWindows = {});

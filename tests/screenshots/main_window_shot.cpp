@@ -1,5 +1,6 @@
 #include "screenshots/screenshot_registry.h"
 
+#include "app/program_windows.h"
 #include "config/general_options.h"
 #include "config/ini_file.h"
 #include "config/settings_location.h"
@@ -30,6 +31,7 @@ std::unique_ptr<QWidget> mainWindow(bool editing)
     WriteDemoTimetable(plan, monday);
 
     auto window = std::make_unique<frmMain>(ini, options, *planners.back());
+    InstallProgramWindows(*window);
     window->Activate(); // the first activation, before the demo is loaded
     bool import = false;
     window->Loadfile(plan, import);

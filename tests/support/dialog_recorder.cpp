@@ -25,6 +25,7 @@ void DialogRecorder::reset()
 {
     messages.clear();
     answers.clear();
+    onMessage = nullptr;
     fileAnswers.clear();
     fileDialogs.clear();
     saveRequests.clear();
@@ -44,6 +45,8 @@ QMessageBox::StandardButton DialogRecorder::messageBox(QWidget *, const QString 
                                                        QMessageBox::StandardButton defaultButton)
 {
     messages.push_back({title, text, buttons, icon, defaultButton});
+    if (onMessage)
+        onMessage();
     if (auto answer = takeFront(answers))
         return *answer;
     return defaultButton != QMessageBox::NoButton ? defaultButton : QMessageBox::Ok;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace korvane::test {
@@ -24,6 +25,9 @@ public:
 
     std::vector<Message> messages;
     std::deque<QMessageBox::StandardButton> answers;
+    // Runs while a message box is open, before it is answered: the program's state during a
+    // question.
+    std::function<void()> onMessage;
     std::deque<QString> fileAnswers;
     // File dialogs: what was asked, in order.
     struct FileDialog {

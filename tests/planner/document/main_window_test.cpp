@@ -2,6 +2,7 @@
 
 #include "common/desktop_opener.h"
 #include "common/help_keys.h"
+#include "common/message.h"
 #include "config/frm_styles.h"
 #include "config/style_editors.h"
 #include "document/detail_panel.h"
@@ -16,9 +17,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace korvane::test;
@@ -130,7 +133,7 @@ TEST_F(MainWindowTest, MenusAndToolbar)
     EXPECT_EQ(c.calendar->shortcut(), QKeySequence(Qt::Key_F2));
     EXPECT_EQ(c.weekly->shortcut(), QKeySequence(Qt::Key_F8));
     EXPECT_EQ(c.newAppointment->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-    for (QAction *later : {c.details, c.utilization, c.table, c.programOptions})
+    for (QAction *later : {c.details, c.utilization, c.table})
         EXPECT_FALSE(later->isEnabled()) << later->text().toStdString();
 
     EXPECT_EQ(window->toolButton("scale")->toolTip(), "Change resolution of timetable");
@@ -472,6 +475,67 @@ TEST_F(MainWindowTest, Ticks)
     setTerminating(true);
     window->TimerTick();
     EXPECT_FALSE(window->isVisible());
+}
+
+// File "&Print" and the toolbar's "print" print the timetable fitted to the page; here into a PDF
+// file, the entry after the installed printers.
+TEST_F(MainWindowTest, PrintFromMenuAndToolbar)
+{
+    loadPlan();
+    const int pdfEntry = int(QPrinterInfo::availablePrinterNames().size());
+    const QString viaMenu = path(QStringLiteral("menu.pdf"));
+    const QString viaToolbar = path(QStringLiteral("toolbar.pdf"));
+    recorder().choiceAnswers = {pdfEntry, pdfEntry};
+    recorder().fileAnswers = {viaMenu, viaToolbar};
+    EXPECT_EQ(window->fileActions().print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    window->fileActions().print->trigger();
+    window->ToolbarCommand("print");
+    for (const QString &pdf : {viaMenu, viaToolbar}) {
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << pdf.toStdString();
+        EXPECT_TRUE(file.read(4) == "%PDF");
+    }
+    EXPECT_TRUE(recorder().messages.empty());
+    // A PDF file is no printer: the status bar keeps naming the printer.
+    EXPECT_EQ(window->statusPanel(5)->text(), QPrinterInfo::defaultPrinterName());
+}
+
+// The Options entries open their dialogs modally; the two that change the timetable only in
+// edit mode.
+TEST_F(MainWindowTest, OptionsDialogs)
+{
+    loadPlan();
+    const auto &c = window->commands();
+    const auto openedBy = [](QAction *command) {
+        QString title;
+        QTimer::singleShot(0, [&title] {
+            if (QWidget *dialog = QApplication::activeModalWidget()) {
+                title = dialog->windowTitle();
+                dialog->close();
+            }
+        });
+        command->trigger();
+        return title;
+    };
+    EXPECT_EQ(openedBy(c.programOptions), "General Settings");
+    EXPECT_FALSE(c.chartOptions->isEnabled());
+    EXPECT_FALSE(c.timetableSettings->isEnabled());
+    startEditing();
+    EXPECT_EQ(openedBy(c.chartOptions), "Settings timetable");
+    EXPECT_EQ(openedBy(c.timetableSettings), "Settings Current Timetable");
+}
+
+// No refresh runs while a question is open: the timer stops for the message box and runs again
+// afterwards.
+TEST_F(MainWindowTest, NoTickWhileAMessageBoxIsOpen)
+{
+    loadPlan();
+    window->Timer().start();
+    bool runningDuringQuestion = true;
+    recorder().onMessage = [&] { runningDuringQuestion = window->Timer().isActive(); };
+    ShowMessage(QStringLiteral("Question"), QMessageBox::YesNo, QMessageBox::Question);
+    EXPECT_FALSE(runningDuringQuestion);
+    EXPECT_TRUE(window->Timer().isActive());
 }
 
 } // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "summaries/list_host.h"
+#include "summaries/summary_host.h"
+
+#include <QObject>
+#include <QPointer>
+
+class frmDayView;
+class frmListview;
+class frmMain;
+class frmUtilization;
+class frmWeekView;
+
+// The program's windows beyond the main window: the summaries, the list and the dialogs that
+// live above the document. It makes the main window's waiting menu entries and toolbar buttons
+// live, serves those windows as their host, keeps the windows that exist once (utilization,
+// daily and weekly summary, list) and moves them along with the main window's date. One per
+// main window, owned by it.
+class clsProgramWindows : public QObject, public iSummaryHost, public iListHost
+{
+    Q_OBJECT
+
+public:
+    explicit clsProgramWindows(frmMain &main);
+    ~clsProgramWindows() override;
+
+    // iSummaryHost
+    [[nodiscard]] TavoraChartCtl &AcGt() override;
+    [[nodiscard]] clsItems &Items() override;
+    [[nodiscard]] clsSettings &Settings() override;
+    [[nodiscard]] clsIniFile &IniFile() override;
+    [[nodiscard]] QWidget *HostWindow() override;
+    void MoveToDate(DateTime date) override;
+    [[nodiscard]] DateTime ActDate() const override;
+    void setActDate(DateTime date) override;
+    void ShowDateItem() override;
+    void DoPrint(TavoraChartCtl &chart, bool fitToWidth, const QString &title) override;
+    bool HelpKey(const QKeyEvent &event) override;
+
+    // iListHost
+    [[nodiscard]] bool SetDirty() override;
+    void AddItem(DateTime start, const QString &rowKey) override;
+    void ShowAppointmentDialog() override;
+    void ListClosed() override;
+
+    // The windows kept once; null while closed.
+    [[nodiscard]] frmUtilization *utilization() const;
+    [[nodiscard]] frmDayView *daySummary() const;
+    [[nodiscard]] frmWeekView *weekSummary() const;
+    [[nodiscard]] frmListview *list() const;
+
+    // The commands.
+    void ShowUtilizationCommand();
+    void ShowDailySummaryCommand();
+    void ShowWeeklySummaryCommand();
+    void ShowListCommand();
+    // The resource menu's "Monthly summary" for the current row.
+    void MonthlySummaryCommand();
+
+private:
+    // The open summaries follow the main window to the day it moved to.
+    void MovedToTimePoint(DateTime position);
+
+    frmMain &m_main;
+    QPointer<frmUtilization> m_utilization;
+    QPointer<frmDayView> m_daySummary;
+    QPointer<frmWeekView> m_weekSummary;
+    QPointer<frmListview> m_list;
+};
+
+// Gives the main window its program windows and the companion program's lookup; Main calls it
+// before the window shows.
+clsProgramWindows &InstallProgramWindows(frmMain &main);

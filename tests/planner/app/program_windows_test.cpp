@@ -1,0 +1,114 @@
+#include "document_fixture.h"
+
+#include "app/program_windows.h"
+#include "summaries/frm_day_view.h"
+#include "summaries/frm_month_view.h"
+#include "summaries/frm_utilization.h"
+#include "summaries/frm_week_view.h"
+#include "summaries/list_window.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+using namespace korvane::test;
+
+namespace {
+
+// The main window with its program windows on a timetable with one resource "Bay 1".
+class ProgramWindowsTest : public DocumentTest
+{
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        windows = &InstallProgramWindows(*window);
+        const QString plan = path(QStringLiteral("plan.rcd"));
+        writeTimetable(plan, {{QStringLiteral("Oil change"), Morning, Morning.addSecs(3600)}});
+        load(plan);
+    }
+
+    // Closed windows go at the next turn of the event loop.
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    clsProgramWindows *windows = nullptr;
+};
+
+} // namespace
+
+// The summaries and the list become usable from the menu and the toolbar; the appointment
+// dialog's entries wait for it.
+TEST_F(ProgramWindowsTest, CommandsComeAlive)
+{
+    const frmMain::MainCommands &c = window->commands();
+    for (QAction *live : {c.utilization, c.daily, c.weekly, c.table, c.monthlySummary}) {
+        EXPECT_TRUE(live->isEnabled()) << live->text().toStdString();
+        EXPECT_FALSE(window->isPending(live)) << live->text().toStdString();
+    }
+    EXPECT_TRUE(window->toolButton("utilisation")->isEnabled());
+    EXPECT_TRUE(window->toolButton("table")->isEnabled());
+    EXPECT_TRUE(window->isPending(c.details));
+    EXPECT_FALSE(window->toolButton("detail")->isEnabled());
+
+    window->ToolbarCommand("utilisation");
+    ASSERT_NE(windows->utilization(), nullptr);
+    EXPECT_TRUE(windows->utilization()->isVisible());
+    window->ToolbarCommand("table");
+    ASSERT_NE(windows->list(), nullptr);
+    EXPECT_EQ(windows->list()->windowTitle(), "All Appointments");
+    EXPECT_TRUE(recorder().messages.empty());
+}
+
+// Utilization, daily and weekly summary and the list exist once: a second command shows the
+// same window, and a closed one is forgotten so the next command opens a new one.
+TEST_F(ProgramWindowsTest, WindowsKeptOnce)
+{
+    const frmMain::MainCommands &c = window->commands();
+    struct Case {
+        QAction *command;
+        std::function<QWidget *()> current;
+    };
+    const std::vector<Case> cases{
+        {c.utilization, [&] { return static_cast<QWidget *>(windows->utilization()); }},
+        {c.daily, [&] { return static_cast<QWidget *>(windows->daySummary()); }},
+        {c.weekly, [&] { return static_cast<QWidget *>(windows->weekSummary()); }},
+        {c.table, [&] { return static_cast<QWidget *>(windows->list()); }},
+    };
+    for (const Case &entry : cases) {
+        SCOPED_TRACE(entry.command->text().toStdString());
+        entry.command->trigger();
+        QWidget *first = entry.current();
+        ASSERT_NE(first, nullptr);
+        entry.command->trigger();
+        EXPECT_EQ(entry.current(), first);
+        first->close();
+        settle();
+        EXPECT_EQ(entry.current(), nullptr);
+        entry.command->trigger();
+        EXPECT_NE(entry.current(), nullptr);
+    }
+}
+
+// Moving the main window to a day moves the open summaries along.
+TEST_F(ProgramWindowsTest, SummariesFollowTheMainWindow)
+{
+    window->commands().daily->trigger();
+    window->commands().weekly->trigger();
+    const QDateTime friday(QDate(2024, 3, 8), QTime(0, 0));
+    window->MoveToTimePount(dt(friday));
+    windows->daySummary()->Timer1Tick();
+    EXPECT_EQ(toQDateTime(windows->daySummary()->ShownDate()).date(), friday.date());
+}
+
+// "Monthly summary" opens a month of the row the menu was opened on; no row, no window.
+TEST_F(ProgramWindowsTest, MonthlySummaryOfTheCurrentRow)
+{
+    const auto monthViews = [&] { return window->findChildren<frmMonthView *>().size(); };
+    window->setGantRow(0);
+    window->commands().monthlySummary->trigger();
+    EXPECT_EQ(monthViews(), 0);
+    window->setGantRow(1);
+    window->commands().monthlySummary->trigger();
+    const auto opened = window->findChildren<frmMonthView *>();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.front()->windowTitle(), "Monthly summary Bay 1");
+}
