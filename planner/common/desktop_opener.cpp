@@ -1,5 +1,8 @@
 #include "common/desktop_opener.h"
 
+#include "common/message.h"
+#include "common/placeholders.h"
+
 #include <QDesktopServices>
 
 namespace {
@@ -9,6 +12,9 @@ class DesktopServicesOpener final : public iDesktopOpener
 public:
     bool open(const QUrl &target) override { return QDesktopServices::openUrl(target); }
 };
+
+// The number of the platform's "file not found" failure.
+constexpr long FileNotFound = 53;
 
 iDesktopOpener *&installedOpener()
 {
@@ -28,4 +34,14 @@ iDesktopOpener &activeOpener()
 void installOpener(iDesktopOpener *opener)
 {
     installedOpener() = opener;
+}
+
+bool OpenOrReport(const QUrl &target, const QString &shown, const QString &source)
+{
+    if (activeOpener().open(target))
+        return true;
+    ReportException({FileNotFound, 0, FillPlaceholders(QStringLiteral("Cannot open '%s'"), {shown}),
+                     {}},
+                    source, true);
+    return false;
 }
