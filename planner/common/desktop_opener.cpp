@@ -13,9 +13,6 @@ public:
     bool open(const QUrl &target) override { return QDesktopServices::openUrl(target); }
 };
 
-// The number of the platform's "file not found" failure.
-constexpr long FileNotFound = 53;
-
 iDesktopOpener *&installedOpener()
 {
     static iDesktopOpener *opener = nullptr;
@@ -40,7 +37,7 @@ bool OpenOrReport(const QUrl &target, const QString &shown, const QString &sourc
 {
     if (activeOpener().open(target))
         return true;
-    ReportException({FileNotFound, 0, FillPlaceholders(QStringLiteral("Cannot open '%s'"), {shown}),
+    ReportException({FileNotFoundError, 0, FillPlaceholders(QStringLiteral("Cannot open '%s'"), {shown}),
                      {}},
                     source, true);
     return false;

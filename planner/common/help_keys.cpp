@@ -68,7 +68,7 @@ bool OpenNotepad()
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile created(path);
         if (!created.open(QIODevice::WriteOnly)) {
-            ReportException({FileNotFound, 0,
+            ReportException({FileNotFoundError, 0,
                              FillPlaceholders(QStringLiteral("Cannot create '%s': %s"),
                                               {QDir::toNativeSeparators(path),
                                                created.errorString()}),
