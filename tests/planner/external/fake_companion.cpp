@@ -492,3 +492,9 @@ QString FakeCompanion::run()
     m_data->flushMessages();
     return m_data->transcript.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
+
+QStringList FakeCompanion::transcript()
+{
+    m_data->flushMessages();
+    return m_data->transcript;
+}

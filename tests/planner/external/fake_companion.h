@@ -39,6 +39,8 @@ public:
 
     // Makes a link, runs the script's requests and gives the transcript.
     [[nodiscard]] QString run();
+    // What was called and shown so far, one entry a line.
+    [[nodiscard]] QStringList transcript();
 
     struct Data;
 
