@@ -3,6 +3,8 @@
 #   KORVANE_HEADER_ROOT  the library's source folder, which its quoted includes are relative to
 #   KORVANE_HEADER       the header to start from, relative to the root
 #   KORVANE_HEADER_DEST  the installed include folder
+cmake_policy(VERSION 3.25)
+
 set(pending ${KORVANE_HEADER})
 set(found)
 while(pending)

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMimeDatabase>
 #include <QRegularExpression>
@@ -201,9 +202,10 @@ TEST_F(InstalledTree, PackageServesItsMajorVersion)
         const ProgramRun configured =
             configureConsumer(scratch(QStringLiteral("version-") + requested), requested);
         EXPECT_EQ(configured.exitCode == 0, c.served) << c.requested << qPrintable(configured.err);
-        if (!c.served)
+        if (!c.served) {
             EXPECT_TRUE(configured.err.contains(QStringLiteral("requested version \"%1\"").arg(requested)))
                 << qPrintable(configured.err);
+        }
     }
 }
 
@@ -250,7 +252,9 @@ TEST_F(InstalledTree, ProgramsRunFromThePrefixAlone)
     EXPECT_TRUE(info.out.contains(QStringLiteral("\"ganttItems\":3"))) << qPrintable(info.out);
 
     const ProgramRun linked = runProgram(QStringLiteral("ldd"), {tool}, plainRun());
-    EXPECT_TRUE(linked.out.contains(QStringLiteral("libKorvaneGantt.so.2 => ") + library))
+    const QString resolved =
+        QRegularExpression(QStringLiteral("libKorvaneGantt\\.so\\.2 => (\\S+)")).match(linked.out).captured(1);
+    EXPECT_EQ(QFileInfo(resolved).canonicalFilePath(), QFileInfo(library).canonicalFilePath())
         << qPrintable(linked.out);
 
     const ProgramRun version = runProgram(planner, {QStringLiteral("--version")}, plainRun());
@@ -262,9 +266,10 @@ TEST_F(InstalledTree, ProgramsRunFromThePrefixAlone)
                                               plainRun());
         ASSERT_EQ(dynamic.exitCode, 0) << qPrintable(dynamic.err);
         EXPECT_FALSE(namesThisTree(dynamic.out)) << qPrintable(dynamic.out);
-        if (binary != library)
+        if (binary != library) {
             EXPECT_TRUE(dynamic.out.contains(QStringLiteral("$ORIGIN/../") + LibDir))
                 << qPrintable(dynamic.out);
+        }
     }
 }
 
