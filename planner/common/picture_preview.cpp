@@ -4,11 +4,6 @@
 #include <QImageReader>
 #include <QPainter>
 
-QString PictureFileFilter()
-{
-    return QStringLiteral("Pictures (*.jpg *.jpeg *.bmp *.gif);;All Files (*.*)");
-}
-
 bool IsPictureFile(const QString &path)
 {
     const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();

@@ -4,10 +4,6 @@
 #include <QString>
 #include <QWidget>
 
-// The filter of the open-file dialogs that choose a picture: the picture files first, then all
-// files.
-[[nodiscard]] QString PictureFileFilter();
-
 // Whether a file is shown as a picture, by its suffix (letter case ignored): ".jpg", ".bmp" and
 // ".gif", and every other format this installation can read.
 [[nodiscard]] bool IsPictureFile(const QString &path);

@@ -2,6 +2,7 @@
 
 #include "common/chart_lookup.h"
 #include "common/message.h"
+#include "common/picture_files.h"
 #include "common/picture_preview.h"
 #include "control/dialogs.h"
 #include "control/tavora_chart_ctl.h"
