@@ -8,6 +8,7 @@
 #include "common/message.h"
 #include "common/placeholders.h"
 #include "config/general_options.h"
+#include "config/settings_keys.h"
 #include "config/window_places.h"
 #include "control/tavora_chart_ctl.h"
 #include "editing/date_item_entry.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-const QString PlaceKey = QStringLiteral("DateItem");
+const QString PlaceKey = QLatin1String(WindowKeys::DateItem);
 const QString ShortDate = QStringLiteral("Short Date");
 const QString ShortTime = QStringLiteral("Short Time");
 
@@ -253,7 +254,7 @@ void frmDateItem::layOutControls()
     m_vehicleLabel = addRow("&Vehicle", m_vehicle, vehicle);
     addRow("&Tasks", m_tasks, line({m_tasks, m_taskText}, false));
     // The companion program's vehicle field only when an interface is configured.
-    form->setRowVisible(m_vehicle, m_host.options.InterfaceAdr() != 0);
+    form->setRowVisible(vehicle, m_host.options.InterfaceAdr() != 0);
 
     auto *buttons = new QHBoxLayout;
     for (QPushButton *button : {m_ok, m_delete, m_new, m_back})

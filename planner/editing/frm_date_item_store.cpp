@@ -6,6 +6,7 @@
 #include "common/message.h"
 #include "common/placeholders.h"
 #include "config/general_options.h"
+#include "config/settings_keys.h"
 #include "config/window_places.h"
 #include "control/tavora_chart_ctl.h"
 #include "document/old_item_record.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-const QString PlaceKey = QStringLiteral("DateItem");
+const QString PlaceKey = QLatin1String(WindowKeys::DateItem);
 // New appointments start with this style; the chosen one replaces it before the store hears.
 const QString NewItemStyle = QStringLiteral("Appointment");
 
@@ -54,7 +55,9 @@ bool frmDateItem::Store(bool ask)
                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                             QMessageBox::Question, windowTitle())) {
         case QMessageBox::Yes: break;
-        case QMessageBox::No: return true;
+        case QMessageBox::No:
+            m_changed = false; // the edits are discarded
+            return true;
         default: return false;
         }
     }
