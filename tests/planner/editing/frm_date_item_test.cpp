@@ -4,6 +4,7 @@
 #include "config/general_options.h"
 #include "config/ini_file.h"
 #include "planner/editing/date_item_fixture.h"
+#include "editing/date_item_window.h"
 #include "editing/frm_series.h"
 #include "store/addon_data.h"
 
@@ -626,4 +627,27 @@ TEST_F(DateItemTest, SeriesThroughTheDialog)
     click("cmdDelete");
     EXPECT_EQ(chart.GanttItems()->Count(), 1);
     EXPECT_EQ(chart.GanttItems()->mp_oAt(1)->Key(), QStringLiteral("M"));
+}
+
+// One dialog at a time: a second request shows the same one; once closed, the next is new.
+TEST_F(DateItemTest, OneDialogAtATime)
+{
+    QWidget owner;
+    clsDateItemWindow window(DateItemHost{chart, store, options, ini, [] { return true; },
+                                          [] { return 1L; }, {}},
+                             &owner);
+    frmDateItem &first = window.ShowNew(day(2024, 3, 4) + 9 * Hour, QStringLiteral("R2"));
+    EXPECT_TRUE(first.isVisible());
+    EXPECT_EQ(first.lineField(1)->text(), QStringLiteral("09:00"));
+    EXPECT_EQ(first.resourceList()->currentText(), QStringLiteral("Bay 2"));
+    EXPECT_EQ(&window.Show(), &first);
+    EXPECT_EQ(first.lineField(1)->text(), QStringLiteral("09:00")); // shown as it stands
+
+    const QString firstId = first.ID();
+    ASSERT_TRUE(first.close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window.Current(), nullptr);
+    frmDateItem &second = window.Show();
+    EXPECT_NE(second.ID(), firstId);
+    EXPECT_EQ(second.resourceList()->currentText(), QStringLiteral("Bay 1")); // the current row
 }
