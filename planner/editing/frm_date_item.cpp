@@ -20,7 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,7 +70,6 @@ QPlainTextEdit *multiLineField(const QString &name, const QString &toolTip, QWid
     field->setTabChangesFocus(true);
     SetInputMode(field, InputMode::Text);
     SetTypingLimit(field, frmDateItem::MultiLineLimit);
-    field->setFixedHeight(field->fontMetrics().lineSpacing() * 4 + 10);
     return field;
 }
 
@@ -172,7 +171,8 @@ void frmDateItem::createFields()
                                    QStringLiteral("Select picture or document"), this);
     m_preview = new QLabel(this);
     m_preview->setObjectName(QStringLiteral("imgPreview"));
-    m_preview->setFixedSize(64, 48);
+    m_preview->setFixedSize(48, 36);
+    m_preview->setFrameShape(QFrame::StyledPanel);
     m_preview->setAlignment(Qt::AlignCenter);
 
     m_vehicle = new QLineEdit(this);
@@ -185,7 +185,6 @@ void frmDateItem::createFields()
     m_tasks = new QListWidget(this);
     m_tasks->setObjectName(QStringLiteral("lstTasks"));
     m_tasks->setToolTip(QStringLiteral("Select tasks for this appointment"));
-    m_tasks->setFixedHeight(m_text->height());
     m_taskText = multiLineField(QStringLiteral("txtItem8"),
                                 QStringLiteral("Tasks for this appointment"), this);
 
@@ -217,44 +216,54 @@ void frmDateItem::createButtons()
 
 void frmDateItem::layOutControls()
 {
-    auto *form = new QFormLayout;
-    const auto addRow = [&](const char *label, QWidget *buddy, QLayout *row = nullptr) {
+    auto *grid = new QGridLayout;
+    grid->setColumnStretch(1, 1);
+    int row = 0;
+    // One line per field: its label (the buddy takes the mnemonic) and the field with what
+    // stands beside it; a `stretch` line takes a share of the height the window gains.
+    const auto addRow = [&](const char *label, QWidget *buddy, QLayout *line, int stretch = 0) {
         auto *caption = new QLabel(QString::fromUtf8(label), this);
         caption->setBuddy(buddy);
-        if (row)
-            form->addRow(caption, row);
-        else
-            form->addRow(caption, buddy);
+        grid->addWidget(caption, row, 0, stretch ? Qt::AlignTop : Qt::AlignVCenter);
+        grid->addLayout(line, row, 1);
+        grid->setRowStretch(row, stretch);
+        ++row;
         return caption;
     };
-    const auto line = [](std::initializer_list<QWidget *> widgets, bool stretch = true) {
+    const auto line = [](std::initializer_list<QWidget *> widgets, int stretchAt = -1) {
         auto *row = new QHBoxLayout;
         for (QWidget *widget : widgets)
             row->addWidget(widget);
-        if (stretch)
+        if (stretchAt < 0)
             row->addStretch(1);
+        else
+            row->setStretch(stretchAt, 1);
         return row;
     };
     const int dateWidth = m_dateTime[0]->fontMetrics().horizontalAdvance(QLatin1Char('0'))
                           * (DateLimit + 2);
     for (QLineEdit *field : m_dateTime)
         field->setFixedWidth(dateWidth);
+    for (QPlainTextEdit *field : {m_text, m_taskText})
+        field->setMinimumHeight(field->fontMetrics().lineSpacing() * 3 + 10);
+    m_tasks->setMinimumHeight(m_text->minimumHeight());
 
-    addRow("&Resource", m_resources);
+    addRow("&Resource", m_resources, line({m_resources}, 0));
     addRow("&Start", m_dateTime[0], line({m_dateTime[0], m_startPicker, m_dateTime[1]}));
     addRow("&End", m_dateTime[2], line({m_dateTime[2], m_endPicker, m_dateTime[3], m_series}));
-    addRow("&Caption", m_caption);
-    addRow("&Style", m_styles);
-    addRow("Te&xt", m_text);
-    auto *picture = line({m_picture, m_pictureSearch, m_preview}, false);
-    picture->setStretch(0, 1);
-    addRow("Picture/&Document", m_picture, picture);
-    auto *vehicle = line({m_vehicle, m_vehicleSearch}, false);
-    vehicle->setStretch(0, 1);
-    m_vehicleLabel = addRow("&Vehicle", m_vehicle, vehicle);
-    addRow("&Tasks", m_tasks, line({m_tasks, m_taskText}, false));
+    addRow("&Caption", m_caption, line({m_caption}, 0));
+    addRow("&Style", m_styles, line({m_styles}, 0));
+    addRow("Te&xt", m_text, line({m_text}, 0), 2);
+    addRow("Picture/&Document", m_picture, line({m_picture, m_pictureSearch, m_preview}, 0));
+    m_vehicleLabel = addRow("&Vehicle", m_vehicle, line({m_vehicle, m_vehicleSearch}, 0));
+    auto *tasks = line({m_tasks, m_taskText}, 0);
+    tasks->setStretch(1, 1);
+    addRow("&Tasks", m_tasks, tasks, 1);
     // The companion program's vehicle field only when an interface is configured.
-    form->setRowVisible(vehicle, m_host.options.InterfaceAdr() != 0);
+    const bool vehicles = m_host.options.InterfaceAdr() != 0;
+    for (QWidget *widget : {static_cast<QWidget *>(m_vehicleLabel), static_cast<QWidget *>(m_vehicle),
+                            static_cast<QWidget *>(m_vehicleSearch)})
+        widget->setVisible(vehicles);
 
     auto *buttons = new QHBoxLayout;
     for (QPushButton *button : {m_ok, m_delete, m_new, m_back})
@@ -264,8 +273,7 @@ void frmDateItem::layOutControls()
     buttons->addWidget(m_seriesButton);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addStretch(1);
+    layout->addLayout(grid, 1);
     layout->addLayout(buttons);
 }
 
