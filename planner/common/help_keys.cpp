@@ -1,11 +1,11 @@
 #include "common/help_keys.h"
 
+#include "common/data_folder.h"
 #include "common/desktop_opener.h"
 #include "common/message.h"
 #include "common/placeholders.h"
 #include "config/settings_location.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -39,7 +39,7 @@ bool openFile(const QString &path)
 
 QString ManualPath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("manual.pdf"));
+    return QDir(ProgramDataFolder()).filePath(QStringLiteral("manual.pdf"));
 }
 
 QString NotepadPath()
