@@ -5,6 +5,7 @@
 #include "common/date_picker.h"
 #include "common/date_text.h"
 #include "common/input_field.h"
+#include "common/picture_preview.h"
 #include "common/message.h"
 #include "common/placeholders.h"
 #include "config/general_options.h"
@@ -169,11 +170,10 @@ void frmDateItem::createFields()
     SetInputMode(m_picture, InputMode::Text);
     m_pictureSearch = searchButton(QStringLiteral("cmdPicture"),
                                    QStringLiteral("Select picture or document"), this);
-    m_preview = new QLabel(this);
+    m_preview = new PicturePreview(this);
     m_preview->setObjectName(QStringLiteral("imgPreview"));
     m_preview->setFixedSize(48, 36);
     m_preview->setFrameShape(QFrame::StyledPanel);
-    m_preview->setAlignment(Qt::AlignCenter);
 
     m_vehicle = new QLineEdit(this);
     m_vehicle->setObjectName(QStringLiteral("txtItem7"));

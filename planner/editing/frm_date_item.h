@@ -20,6 +20,7 @@ class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class PicturePreview;
 class TavoraChartCtl;
 class clsGanttItem;
 class clsGeneralOptions;
@@ -109,7 +110,7 @@ public:
     [[nodiscard]] QPlainTextEdit *taskField() const { return m_taskText; }
     [[nodiscard]] QCheckBox *seriesBox() const { return m_series; }
     [[nodiscard]] QListWidget *taskList() const { return m_tasks; }
-    [[nodiscard]] QLabel *preview() const { return m_preview; }
+    [[nodiscard]] PicturePreview *preview() const { return m_preview; }
     [[nodiscard]] QPushButton *button(const QString &objectName) const;
 
 protected:
@@ -180,7 +181,7 @@ private:
     QPlainTextEdit *m_text = nullptr;
     QLineEdit *m_picture = nullptr;
     QToolButton *m_pictureSearch = nullptr;
-    QLabel *m_preview = nullptr;
+    PicturePreview *m_preview = nullptr;
     QLabel *m_vehicleLabel = nullptr;
     QLineEdit *m_vehicle = nullptr;
     QToolButton *m_vehicleSearch = nullptr;

@@ -3,10 +3,10 @@
 #include "common/customer_lookup.h"
 #include "common/message.h"
 #include "common/picture_files.h"
+#include "common/picture_preview.h"
 #include "control/dialogs.h"
 
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -22,11 +22,7 @@ void frmDateItem::SearchPicture()
 
 void frmDateItem::updatePreview()
 {
-    const QPixmap picture = LoadPicturePreview(m_picture->text().trimmed(), m_preview->size());
-    if (picture.isNull())
-        m_preview->clear();
-    else
-        m_preview->setPixmap(picture);
+    m_preview->showFile(m_picture->text());
 }
 
 iCustomerLookup *frmDateItem::customerLookup()

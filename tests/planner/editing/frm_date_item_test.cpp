@@ -11,6 +11,8 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QImage>
+#include "common/picture_preview.h"
+
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
@@ -542,11 +544,11 @@ TEST_F(DateItemTest, PictureSearchAndPreview)
     EXPECT_EQ(dialogRecorder().fileDialogs[0].folder, dir.path());
     EXPECT_TRUE(dialogRecorder().fileDialogs[0].filter.contains(QStringLiteral("*.gif")));
     EXPECT_EQ(dialog->lineField(frmDateItem::PictureField)->text(), picture);
-    EXPECT_FALSE(dialog->preview()->pixmap().isNull());
+    EXPECT_TRUE(dialog->preview()->hasPicture());
 
     for (const QString &nothing : {text, dir.filePath(QStringLiteral("missing.jpg")), QString()}) {
         dialog->lineField(frmDateItem::PictureField)->setText(nothing);
-        EXPECT_TRUE(dialog->preview()->pixmap().isNull()) << nothing.toStdString();
+        EXPECT_FALSE(dialog->preview()->hasPicture()) << nothing.toStdString();
     }
 }
 
