@@ -6,7 +6,8 @@
 #include <memory>
 
 // The companion workshop program's customer and vehicle lookup, as the planner's windows use it.
-// The external-interface layer implements it; the windows never see how it connects.
+// The external-interface layer implements it; the windows never see how it connects. Every
+// window's lookup leads to the one link of the process, so connecting happens once.
 class iCustomerLookup
 {
 public:
@@ -20,7 +21,7 @@ public:
     virtual void ShowVehicle(const QString &vin) = 0;
 };
 
-// Makes the lookup when a window first needs it; the window frees it when it closes.
+// Makes a window's lookup when the window first needs it; the window drops it when it closes.
 using CustomerLookupFactory = std::function<std::unique_ptr<iCustomerLookup>()>;
 
 // The factory in use; without one no lookup is made and the buttons that need it do nothing.
