@@ -21,7 +21,7 @@ public:
     virtual void ShowVehicle(const QString &vin) = 0;
 };
 
-// Makes a window's lookup when the window first needs it; the window drops it when it closes.
+// Makes the lookup when a window first needs it; the window frees it when it closes.
 using CustomerLookupFactory = std::function<std::unique_ptr<iCustomerLookup>()>;
 
 // The factory in use; without one no lookup is made and the buttons that need it do nothing.
