@@ -4,11 +4,6 @@
 #include <QImageReader>
 #include <QPainter>
 
-QString PictureFileFilter()
-{
-    return QStringLiteral("Pictures (*.jpg *.jpeg *.bmp *.gif);;All Files (*.*)");
-}
-
 bool IsPictureFile(const QString &path)
 {
     const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
@@ -22,7 +17,7 @@ bool IsPictureFile(const QString &path)
     return readable.contains(suffix);
 }
 
-PicturePreview::PicturePreview(QWidget *parent) : QWidget(parent) {}
+PicturePreview::PicturePreview(QWidget *parent) : QFrame(parent) {}
 
 void PicturePreview::showFile(const QString &path)
 {
@@ -53,18 +48,22 @@ QSize PicturePreview::sizeHint() const
     return {64, 64};
 }
 
-void PicturePreview::paintEvent(QPaintEvent *)
+void PicturePreview::paintEvent(QPaintEvent *event)
 {
+    QFrame::paintEvent(event);
     if (!hasPicture())
         return;
     QPainter painter(this);
+    const QRect area = contentsRect();
     if (!m_fitted) {
-        painter.drawImage(QPoint(0, 0), m_picture);
+        painter.drawImage(area.topLeft(), m_picture);
         return;
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSize fitted = m_picture.size().scaled(size(), Qt::KeepAspectRatio);
-    const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
+    const QSize fitted = m_picture.size().scaled(area.size(), Qt::KeepAspectRatio);
+    const QRect target(area.topLeft()
+                           + QPoint((area.width() - fitted.width()) / 2,
+                                    (area.height() - fitted.height()) / 2),
                        fitted);
     painter.drawImage(target, m_picture);
 }

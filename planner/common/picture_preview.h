@@ -2,19 +2,16 @@
 
 #include <QImage>
 #include <QString>
-#include <QWidget>
-
-// The filter of the open-file dialogs that choose a picture: the picture files first, then all
-// files.
-[[nodiscard]] QString PictureFileFilter();
+#include <QFrame>
 
 // Whether a file is shown as a picture, by its suffix (letter case ignored): ".jpg", ".bmp" and
 // ".gif", and every other format this installation can read.
 [[nodiscard]] bool IsPictureFile(const QString &path);
 
 // Shows the picture of a file, either fitted into the widget with its proportions kept (the
-// default) or at its own size. A file that is missing, no picture or unreadable shows nothing.
-class PicturePreview : public QWidget
+// default) or at its own size, inside the frame when it has one. A file that is missing, no
+// picture or unreadable shows nothing.
+class PicturePreview : public QFrame
 {
     Q_OBJECT
 

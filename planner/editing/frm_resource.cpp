@@ -2,6 +2,7 @@
 
 #include "common/chart_lookup.h"
 #include "common/message.h"
+#include "common/picture_files.h"
 #include "common/picture_preview.h"
 #include "control/dialogs.h"
 #include "control/tavora_chart_ctl.h"
@@ -58,6 +59,7 @@ void frmResource::createFields()
     m_choosePicture->setToolTip(QStringLiteral("Select picture"));
     m_preview = new PicturePreview(this);
     m_preview->setObjectName(QStringLiteral("imgPicture"));
+    m_preview->setFrameShape(QFrame::StyledPanel);
     m_preview->setFixedSize(96, 96);
     m_styles = new QComboBox(this);
     m_styles->setObjectName(QStringLiteral("cboStyle"));

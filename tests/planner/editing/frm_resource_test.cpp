@@ -1,3 +1,4 @@
+#include "common/picture_files.h"
 #include "common/picture_preview.h"
 #include "editing/frm_resource.h"
 #include "planner/store/store_fixture.h"
