@@ -6,7 +6,8 @@
 #include <memory>
 
 // The companion workshop program's customer and vehicle lookup, as the planner's windows use it.
-// The external-interface layer implements it; the windows never see how it connects.
+// The external-interface layer implements it; the windows never see how it connects. Every
+// window's lookup leads to the one link of the process, so connecting happens once.
 class iCustomerLookup
 {
 public:
@@ -19,6 +20,14 @@ public:
     // Shows the vehicle with that identification number in the companion program.
     virtual void ShowVehicle(const QString &vin) = 0;
 };
+
+// The customer text `Choose` returns, as an appointment takes it: the first line is the caption,
+// the other non-blank lines make the text, one per line.
+struct CustomerText {
+    QString caption;
+    QString text;
+};
+[[nodiscard]] CustomerText SplitCustomerText(const QString &result);
 
 // Makes the lookup when a window first needs it; the window frees it when it closes.
 using CustomerLookupFactory = std::function<std::unique_ptr<iCustomerLookup>()>;

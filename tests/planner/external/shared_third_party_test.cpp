@@ -4,6 +4,9 @@
 #include "external/vehicle_record.h"
 #include "support/dialog_recorder.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+
 #include <gtest/gtest.h>
 
 using korvane::test::dialogRecorder;
@@ -109,6 +112,32 @@ TEST(SharedThirdParty, LookupOutlivingItsOwnerDoesNothing)
     lookup->ShowVehicle(QStringLiteral("WVW1"));
     EXPECT_TRUE(result.isEmpty() && vin.isEmpty());
     EXPECT_EQ(companion.transcript().size(), calls);
+}
+
+// Notes the pointer shape while the program is asked for an object.
+class PointerProbe final : public iCompanionAutomation
+{
+public:
+    std::optional<Qt::CursorShape> shape;
+    std::unique_ptr<iAutomationObject> CreateObject(const QString &) override
+    {
+        const QCursor *cursor = QGuiApplication::overrideCursor();
+        shape = cursor ? cursor->shape() : Qt::ArrowCursor;
+        return nullptr;
+    }
+};
+
+// The busy pointer shows while the program answers, and goes when it has.
+TEST(SharedThirdParty, BusyPointerWhileTheProgramAnswers)
+{
+    auto probe = std::make_shared<PointerProbe>();
+    CompanionAccess access = DefaultCompanionAccess();
+    access.automation = probe;
+    SharedThirdParty shared([] { return 1L; }, access);
+    QString result, vin;
+    MakeCustomerLookup()->Choose(QStringLiteral("Golf"), result, vin);
+    EXPECT_EQ(probe->shape, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // On this platform no companion program is reachable: choosing it ends in the connection
