@@ -533,7 +533,7 @@ TEST_F(MainWindowTest, NoTickWhileAMessageBoxIsOpen)
     window->Timer().start();
     bool runningDuringQuestion = true;
     recorder().onMessage = [&] { runningDuringQuestion = window->Timer().isActive(); };
-    ShowMessage(QStringLiteral("Question"), QMessageBox::YesNo, QMessageBox::Question);
+    ShowMessage(QStringLiteral("Question"), QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
     EXPECT_FALSE(runningDuringQuestion);
     EXPECT_TRUE(window->Timer().isActive());
 }
