@@ -25,6 +25,11 @@ clsResourceWindows::~clsResourceWindows()
     closePictures();
 }
 
+frmItemPictures *clsResourceWindows::picturesWindow() const
+{
+    return m_pictures;
+}
+
 void clsResourceWindows::AddResource()
 {
     if (m_window.SetDirty())
