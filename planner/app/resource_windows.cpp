@@ -11,6 +11,11 @@
 
 clsResourceWindows::clsResourceWindows(frmMain &window) : QObject(&window), m_window(window)
 {
+    const frmMain::MainCommands &c = window.commands();
+    window.bindCommand(c.addResource, [this] { AddResource(); });
+    window.bindCommand(c.rowProperties, [this] { RowProperties(); });
+    window.bindCommand(c.tasks, [this] { EditTasks(); });
+    window.bindCommand(c.pictures, [this] { ShowPictures(); });
     // The picture window listens to the store, which goes with the main window: it closes first.
     connect(&m_window, &frmMain::unloading, this, &clsResourceWindows::closePictures);
 }
@@ -18,6 +23,11 @@ clsResourceWindows::clsResourceWindows(frmMain &window) : QObject(&window), m_wi
 clsResourceWindows::~clsResourceWindows()
 {
     closePictures();
+}
+
+frmItemPictures *clsResourceWindows::picturesWindow() const
+{
+    return m_pictures;
 }
 
 void clsResourceWindows::AddResource()

@@ -24,7 +24,8 @@ public:
     void EditTasks();
     void ShowPictures();
 
-    [[nodiscard]] frmItemPictures *picturesWindow() const { return m_pictures; }
+    // The picture window while it is open.
+    [[nodiscard]] frmItemPictures *picturesWindow() const;
 
 private:
     void closePictures();
