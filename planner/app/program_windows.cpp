@@ -1,6 +1,8 @@
 #include "app/program_windows.h"
 
 #include "app/companion_link.h"
+#include "app/date_item_windows.h"
+#include "app/resource_windows.h"
 #include "common/help_keys.h"
 #include "control/tavora_chart_ctl.h"
 #include "document/frm_main.h"
@@ -15,9 +17,13 @@
 
 #include <QAction>
 
-clsProgramWindows::clsProgramWindows(frmMain &main) : QObject(&main), m_main(main)
+clsProgramWindows::clsProgramWindows(frmMain &main)
+    : QObject(&main), m_main(main), m_dateItems(new clsDateItemWindows(main))
 {
+    new clsResourceWindows(main);
     const frmMain::MainCommands &c = main.commands();
+    main.bindCommand(c.newAppointment, [&main] { main.NewAppointmentCommand(); });
+    main.bindCommand(c.details, [this] { m_dateItems->ShowDetails(); });
     main.bindCommand(c.utilization, [this] { ShowUtilizationCommand(); });
     main.bindCommand(c.daily, [this] { ShowDailySummaryCommand(); });
     main.bindCommand(c.weekly, [this] { ShowWeeklySummaryCommand(); });
@@ -95,7 +101,7 @@ void clsProgramWindows::setActDate(DateTime date)
 
 void clsProgramWindows::ShowDateItem()
 {
-    // The appointment dialog is wired here once it exists.
+    m_dateItems->ShowDateItem();
 }
 
 void clsProgramWindows::DoPrint(TavoraChartCtl &chart, bool fitToWidth, const QString &title)
@@ -115,14 +121,12 @@ bool clsProgramWindows::SetDirty()
 
 void clsProgramWindows::AddItem(DateTime start, const QString &rowKey)
 {
-    // The appointment dialog is wired here once it exists.
-    Q_UNUSED(start);
-    Q_UNUSED(rowKey);
+    m_dateItems->AddItem(start, rowKey);
 }
 
 void clsProgramWindows::ShowAppointmentDialog()
 {
-    // The appointment dialog is wired here once it exists.
+    m_dateItems->ShowDateItem();
 }
 
 void clsProgramWindows::ListClosed()

@@ -6,14 +6,15 @@
 #include <QObject>
 #include <QPointer>
 
+class clsDateItemWindows;
 class frmDayView;
 class frmListview;
 class frmMain;
 class frmUtilization;
 class frmWeekView;
 
-// The program's windows beyond the main window: the summaries, the list and the dialogs that
-// live above the document. It makes the main window's waiting menu entries and toolbar buttons
+// The program's windows beyond the main window: the appointment dialog, the summaries, the list
+// and the dialogs that live above the document. It makes the main window's waiting menu entries and toolbar buttons
 // live, serves those windows as their host, keeps the windows that exist once (utilization,
 // daily and weekly summary, list) and moves them along with the main window's date. One per
 // main window, owned by it.
@@ -63,6 +64,7 @@ private:
     void MovedToTimePoint(DateTime position);
 
     frmMain &m_main;
+    clsDateItemWindows *m_dateItems;
     QPointer<frmUtilization> m_utilization;
     QPointer<frmDayView> m_daySummary;
     QPointer<frmWeekView> m_weekSummary;

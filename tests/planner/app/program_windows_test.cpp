@@ -35,19 +35,25 @@ protected:
 
 } // namespace
 
-// The summaries and the list become usable from the menu and the toolbar; the appointment
-// dialog's entries wait for it.
+// Every entry of the menus and the toolbar is usable once the program's windows are installed;
+// those that change the timetable in edit mode only.
 TEST_F(ProgramWindowsTest, CommandsComeAlive)
 {
     const frmMain::MainCommands &c = window->commands();
-    for (QAction *live : {c.utilization, c.daily, c.weekly, c.table, c.monthlySummary}) {
+    for (QAction *live : {c.details, c.utilization, c.daily, c.weekly, c.table, c.pictures,
+                          c.monthlySummary, c.rowProperties}) {
         EXPECT_TRUE(live->isEnabled()) << live->text().toStdString();
         EXPECT_FALSE(window->isPending(live)) << live->text().toStdString();
     }
-    EXPECT_TRUE(window->toolButton("utilisation")->isEnabled());
-    EXPECT_TRUE(window->toolButton("table")->isEnabled());
-    EXPECT_TRUE(window->isPending(c.details));
-    EXPECT_FALSE(window->toolButton("detail")->isEnabled());
+    for (const char *button : {"detail", "utilisation", "table", "print"})
+        EXPECT_TRUE(window->toolButton(button)->isEnabled()) << button;
+    for (QAction *editing : {c.newAppointment, c.addResource, c.tasks})
+        EXPECT_FALSE(editing->isEnabled()) << editing->text().toStdString();
+    ASSERT_TRUE(multiUser->TransactionBeginn());
+    window->RefreshState();
+    for (QAction *editing : {c.newAppointment, c.addResource, c.tasks})
+        EXPECT_TRUE(editing->isEnabled()) << editing->text().toStdString();
+    EXPECT_TRUE(window->toolButton("new")->isEnabled());
 
     window->ToolbarCommand("utilisation");
     ASSERT_NE(windows->utilization(), nullptr);
