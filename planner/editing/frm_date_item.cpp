@@ -8,6 +8,7 @@
 #include "common/picture_preview.h"
 #include "common/message.h"
 #include "common/placeholders.h"
+#include "common/search_key.h"
 #include "config/general_options.h"
 #include "config/settings_keys.h"
 #include "config/window_places.h"
@@ -181,6 +182,7 @@ void frmDateItem::createFields()
     SetInputMode(m_vehicle, InputMode::Text);
     m_vehicleSearch = searchButton(QStringLiteral("cmdVehicle"),
                                    QStringLiteral("Search customer/vehicle"), this);
+    AttachSearchKey(m_vehicle, m_vehicleSearch);
 
     m_tasks = new QListWidget(this);
     m_tasks->setObjectName(QStringLiteral("lstTasks"));

@@ -1,5 +1,10 @@
 #include "document_fixture.h"
 #include "model/rows.h"
+#include "app/date_item_windows.h"
+#include "store/items.h"
+
+#include <QComboBox>
+#include <QLineEdit>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -85,4 +90,50 @@ TEST_F(AddItemTest, DoubleClickOnEmptySpace)
     EXPECT_EQ(requests[0][0].toLongLong(), -1);
     EXPECT_NEAR(requests[0][1].toDouble(), dt(Morning.addSecs(3 * 3600)), 1.0 / 24);
     EXPECT_EQ(text(requests[0], 2), QStringLiteral("K1"));
+}
+
+// The program's wiring: a double click on empty space opens the dialog for a new appointment
+// there; a double click on an appointment, and Appointments Details, show that appointment; the
+// dialog stays one and goes with the window.
+TEST_F(AddItemTest, DoubleClicksOpenTheAppointmentDialog)
+{
+    loadPlan();
+    window->Activate();
+    auto *windows = new clsDateItemWindows(*window);
+    const auto row = chart().Rows()->mp_oAt(1);
+    const int y = int((row->Top() + row->Bottom()) / 2);
+    const auto x = [&](int hours) {
+        return int(chart().mp_lGetXCoordinateFromDate(dt(Morning.addSecs(hours * 3600))));
+    };
+    const auto doubleClick = [&](QPoint at) {
+        QTest::mouseMove(&chart(), at);
+        QTest::mousePress(&chart(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(&chart(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(&chart(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+
+    doubleClick({x(3), y});
+    frmDateItem *dialog = windows->dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->ItemKey().isEmpty());
+    EXPECT_EQ(dialog->resourceList()->currentText(), QStringLiteral("Bay 1"));
+    EXPECT_FALSE(dialog->lineField(0)->text().isEmpty());
+
+    chart().GanttItems()->Add(QStringLiteral("Oil change"), QStringLiteral("K1"),
+                              dt(Morning.addSecs(5 * 3600)), dt(Morning.addSecs(6 * 3600)),
+                              QStringLiteral("oil"), QStringLiteral("Appointment"));
+    window->Items().ReadItems();
+    chart().Redraw();
+    doubleClick({(x(5) + x(6)) / 2, y});
+    EXPECT_EQ(windows->dialog(), dialog);
+    EXPECT_EQ(dialog->ItemKey(), QStringLiteral("oil"));
+    EXPECT_EQ(dialog->lineField(4)->text(), QStringLiteral("Oil change"));
+
+    dialog->InitItem();
+    windows->ShowDetails();
+    EXPECT_EQ(dialog->ItemKey(), QStringLiteral("oil"));
+
+    emit window->unloading();
+    EXPECT_EQ(windows->dialog(), nullptr);
 }
