@@ -332,8 +332,11 @@ void frmMain::bindCommand(QAction *command, std::function<void()> run)
     connect(command, &QAction::triggered, this, [run = std::move(run)] { run(); });
     m_pendingCommands.remove(command);
     for (auto it = m_buttonCommands.constBegin(); it != m_buttonCommands.constEnd(); ++it) {
-        if (it.value() == command)
-            m_pendingCommands.remove(m_toolButtons.value(it.key()));
+        if (it.value() != command)
+            continue;
+        QAction *button = m_toolButtons.value(it.key());
+        m_pendingCommands.remove(button);
+        button->setEnabled(true);
     }
     command->setEnabled(true);
     // Commands that need edit mode follow it again.

@@ -61,7 +61,8 @@ TEST_F(ProgramWindowsTest, CommandsComeAlive)
     window->ToolbarCommand("table");
     ASSERT_NE(windows->list(), nullptr);
     EXPECT_EQ(windows->list()->windowTitle(), "All Appointments");
-    EXPECT_TRUE(recorder().messages.empty());
+    for (const auto &message : recorder().messages)
+        ADD_FAILURE() << message.text.toStdString();
 }
 
 // Utilization, daily and weekly summary and the list exist once: a second command shows the
