@@ -16,6 +16,7 @@ constexpr long FileAccessError = 75;
 const QString LockSuffix = QStringLiteral(".LOCK");
 const QString LockedStatus = QStringLiteral("File was locked!");
 const QString CannotAccessMessage = QStringLiteral("Cannot access file '%s'");
+const QString RecreateFailedMessage = QStringLiteral("Error recreating file: ");
 const QString UnexpectedIdMessage = QStringLiteral("Unexpected ID by 'UnlockFile'!");
 
 } // namespace
@@ -306,13 +307,23 @@ void clsMultiUser::Terminate()
         m_storeUnregister();
 }
 
+bool clsMultiUser::writeSaveStamp(const QString &stamp) const
+{
+    if (WriteSaveStampFile(m_filename, stamp))
+        return true;
+    ShowMessage(RecreateFailedMessage + SaveStampName(m_filename), QMessageBox::Ok,
+                QMessageBox::Critical);
+    return false;
+}
+
 bool clsMultiUser::WriteSaveStamp()
 {
     if (m_filename.isEmpty())
         return false;
     return guarded(QStringLiteral("Function:clsMultiUser:WriteSaveStamp"), false, [this] {
         const QString stamp = NewGuidKey();
-        WriteSaveStampFile(m_filename, stamp);
+        if (!writeSaveStamp(stamp))
+            return false;
         m_saveStamp = stamp;
         return true;
     });
@@ -326,7 +337,8 @@ bool clsMultiUser::SaveStampIsOwn()
         std::optional<QString> stamp = ReadSaveStampFile(m_filename);
         if (!stamp) {
             stamp = NewGuidKey();
-            WriteSaveStampFile(m_filename, *stamp);
+            if (!writeSaveStamp(*stamp))
+                return false;
         }
         return !m_saveStamp.isEmpty() && *stamp == m_saveStamp;
     });

@@ -86,6 +86,8 @@ private:
     void giveLockBack();
     [[nodiscard]] LockRecord ownRecord() const;
     // A taken record left by a planner of this computer that no longer runs.
+    // Writes the stamp file; a failure is shown and keeps the old stamp.
+    bool writeSaveStamp(const QString &stamp) const;
     [[nodiscard]] bool isStale(const LockRecord &record) const;
 
     template <typename Result, typename Body>
