@@ -231,7 +231,7 @@ TEST_F(IniFileTest, RewriteThatDoesNotFitKeepsTheOldFile)
     const QByteArray old = "[General]\r\nNote=" + QByteArray(2000, 'a') + "\r\n";
     writeFile(old);
     {
-        const FileSizeLimit limit(1024);
+        const korvane::test::FileSizeLimit limit(1024);
         EXPECT_FALSE(ini.WriteProfileString("General", "Other", "value"));
     }
     EXPECT_EQ(fileContent(), old);
