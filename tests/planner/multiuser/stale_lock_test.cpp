@@ -66,8 +66,8 @@ TEST_F(MultiUserTest, StaleRecordsOfThisComputerAreFreed)
 
     // A PC2 planner judges nothing of PC1's.
     auto other = coordinator(QStringLiteral("PC2"), Morning.addSecs(60));
-    EXPECT_FALSE(other->EditOk(false));
     other->setFilename(timetable);
+    EXPECT_FALSE(other->EditOk(false));
     EXPECT_TRUE(record(2).isHeldBy(deadViewer.connectionId()));
     EXPECT_EQ(lockBytes().size(), 5 * LockRecord::Size);
 
@@ -209,11 +209,10 @@ TEST_F(MultiUserTest, StressWithAKilledPlannerNeverHoldsTheLockTwice)
         const QByteArray pid = lines[i].mid(2);
         ++holds[pid];
         // A hold that never ended is a crasher's last; the next line begins a new hold.
-        if (i + 1 < lines.size() && lines[i + 1].startsWith("B ")) {
+        if (i + 1 == lines.size() || lines[i + 1].startsWith("B ")) {
             EXPECT_TRUE(killedPids.count(pid)) << "line " << i << ", seed " << seed;
             continue;
         }
-        ASSERT_LT(i + 1, lines.size());
         ASSERT_EQ(lines[i + 1], "E " + pid) << "line " << i + 1 << ", seed " << seed;
         ++i;
     }
