@@ -12,7 +12,7 @@ void legacyImport(const QByteArray &bytes)
     const QString path = writeScratchFile(QStringLiteral("input.ars"), bytes);
     TavoraChartCtl control;
     try {
-        control.ReadXML(path);
+        (void)control.ReadXML(path); // false: the import reported its error
     } catch (const ChartError &) {
         // a clear error is what damaged input must give
     }

@@ -70,7 +70,8 @@ int run(const QStringList &arguments)
     if (arguments.size() != 6 || arguments[1] != QLatin1String("save"))
         return 2;
     const bool complete = arguments[2] == QLatin1String("complete");
-    control.ReadXML(arguments[3]);
+    if (!control.ReadXML(arguments[3]))
+        return 1;
     change(control);
     korvane::test::setKillAt(arguments[5].toLong());
     control.WriteXML(arguments[4] + (complete ? QStringLiteral("|1") : QString()));

@@ -88,8 +88,9 @@ protected:
         const QString path = target();
         QFile::remove(path);
         QFile::remove(path + QStringLiteral("-journal"));
-        if (GetParam().target != Target::NewFile)
+        if (GetParam().target != Target::NewFile) {
             EXPECT_TRUE(copy(old, path));
+        }
         const QString source = GetParam().target == Target::SameFile ? path : old;
         return {QStringLiteral("save"), QString::fromLatin1(GetParam().mode), source, path,
                 QString::number(killAt)};
@@ -127,7 +128,7 @@ TEST_P(KilledSaveTest, FileHoldsTheOldOrTheNewState)
 
         TavoraChartCtl reader;
         try {
-            reader.ReadXML(target());
+            EXPECT_TRUE(reader.ReadXML(target()));
         } catch (const ChartError &error) {
             // Only a new file may fail to read, and only when it holds nothing at all.
             ASSERT_EQ(c.target, Target::NewFile) << at.toStdString() << ": "
