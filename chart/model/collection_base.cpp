@@ -1,6 +1,7 @@
 #include "model/collection_base.h"
 
 #include "control/tavora_chart_ctl.h"
+#include "model/key_folding.h"
 #include "model/numeric_text.h"
 
 #include <algorithm>
@@ -68,7 +69,7 @@ void clsCollectionBase::report(long number, const QString &description, const QS
 
 void clsCollectionBase::enterKey(const QString &key, long position, const QString &member)
 {
-    const QString folded = foldKey(key);
+    const QString folded = foldedKey(key);
     if (m_keyMap.contains(folded)) {
         report(DuplicateKeyNumber, duplicateKeyMessage(), member);
         return;
@@ -175,7 +176,7 @@ void clsCollectionBase::m_ReconstKeys()
         const QString key = object->Key();
         if (key.isEmpty())
             continue;
-        const QString folded = foldKey(key);
+        const QString folded = foldedKey(key);
         if (m_keyMap.contains(folded))
             throw ChartError(DuplicateKeyNumber, duplicateKeyMessage());
         m_keyMap.insert(folded, p);
@@ -184,12 +185,12 @@ void clsCollectionBase::m_ReconstKeys()
 
 long clsCollectionBase::m_lFindIndexByKey(const QString &key) const
 {
-    return m_keyMap.value(foldKey(key), -1);
+    return m_keyMap.value(foldedKey(key), -1);
 }
 
 bool clsCollectionBase::m_bDoesKeyExist(const QString &key) const
 {
-    return !key.isEmpty() && m_keyMap.contains(foldKey(key));
+    return !key.isEmpty() && m_keyMap.contains(foldedKey(key));
 }
 
 long clsCollectionBase::m_lReturnIndex(const QString &address, bool allowZero) const

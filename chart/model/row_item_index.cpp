@@ -2,6 +2,7 @@
 
 #include "model/collection_base.h"
 #include "model/gantt_items.h"
+#include "model/key_folding.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@ namespace {
 // Rows are found by key without regard to letter case, so their items are filed the same way.
 QString rowOf(const QString &rowKey)
 {
-    return rowKey.toCaseFolded();
+    return foldedKey(rowKey);
 }
 
 } // namespace

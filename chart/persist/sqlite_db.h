@@ -3,12 +3,14 @@
 #include "control/chart_error.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <type_traits>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -66,8 +68,11 @@ public:
     // The position of a result column, or -1 when the result has no such column.
     [[nodiscard]] int column(const QString &name) const;
     [[nodiscard]] bool isNull(int column) const;
-    // NULL reads as empty text, 0 and false.
+    // NULL reads as empty text, 0 and false. Short texts that repeat from row to row (row keys,
+    // style and layer references) are converted once and shared by the rows that hold them.
     [[nodiscard]] QString text(int column) const;
+    // The column's text as the engine holds it (UTF-8), valid until the next step.
+    [[nodiscard]] QByteArrayView utf8(int column) const;
     [[nodiscard]] qint64 integer(int column) const;
     [[nodiscard]] double real(int column) const;
     [[nodiscard]] bool boolean(int column) const { return integer(column) != 0; }
@@ -81,9 +86,18 @@ private:
     void check(int resultCode) const;
     void release() noexcept;
 
+    // The texts of one column met so far, while they keep repeating.
+    struct TextPool {
+        QHash<QByteArray, QString> texts;
+        qsizetype hits = 0;
+        bool closed = false;
+    };
+    [[nodiscard]] QString pooledText(int column, const char *data, int size) const;
+
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;
     QHash<QString, int> m_columns;
+    mutable std::vector<TextPool> m_textPools;
 };
 
 // One connection to a database file, used by the thread that opened it. The journal stays the

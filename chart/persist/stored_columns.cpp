@@ -38,7 +38,7 @@ struct Encoding {
         else if constexpr (std::is_same_v<V, bool>)
             return row.boolean(column);
         else if constexpr (std::is_same_v<V, DateTime>)
-            return StoredValue::dateFromText(row.text(column));
+            return StoredValue::dateFromUtf8(row.utf8(column));
         else if constexpr (std::is_same_v<V, OLE_COLOR>)
             return QVariant::fromValue<uint>(StoredValue::colorFromValue(row.integer(column)));
         else

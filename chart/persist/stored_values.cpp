@@ -4,6 +4,7 @@
 #include "persist/persist_errors.h"
 #include "timescale/date_time.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace StoredValue {
@@ -74,6 +75,20 @@ DateTime dateFromText(const QString &text)
     const QString digits = fitWidth(text, 14);
     return fromCalendar(field(digits, 0, 4), field(digits, 4, 2), field(digits, 6, 2),
                         field(digits, 8, 2), field(digits, 10, 2), field(digits, 12, 2));
+}
+
+DateTime dateFromUtf8(QByteArrayView text)
+{
+    constexpr qsizetype Width = 14;
+    if (text.size() != Width || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return dateFromText(QString::fromUtf8(text));
+    const auto field = [&text](qsizetype from, qsizetype length) {
+        long long value = 0;
+        for (qsizetype i = from; i < from + length; ++i)
+            value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    return fromCalendar(field(0, 4), field(4, 2), field(6, 2), field(8, 2), field(10, 2), field(12, 2));
 }
 
 QString timeText(DateTime value)

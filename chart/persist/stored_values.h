@@ -2,6 +2,7 @@
 
 #include "control/chart_types.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 // How values are held in the columns of the timetable file. Texts, integers and booleans map
@@ -16,6 +17,8 @@ namespace StoredValue {
 // the next year). An empty text (a NULL column) is the zero date. A field that is not a number
 // throws ChartError 13.
 [[nodiscard]] DateTime dateFromText(const QString &text);
+// The same from the engine's UTF-8 text; a plain "YYYYMMDDHHmmSS" is read without a conversion.
+[[nodiscard]] DateTime dateFromUtf8(QByteArrayView text);
 
 // "HHmmSS", the time of day of the value.
 [[nodiscard]] QString timeText(DateTime value);

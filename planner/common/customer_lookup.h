@@ -6,7 +6,8 @@
 #include <memory>
 
 // The companion workshop program's customer and vehicle lookup, as the planner's windows use it.
-// The external-interface layer implements it; the windows never see how it connects.
+// The external-interface layer implements it; the windows never see how it connects. Every
+// window's lookup leads to the one link of the process, so connecting happens once.
 class iCustomerLookup
 {
 public:

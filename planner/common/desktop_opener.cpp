@@ -1,5 +1,8 @@
 #include "common/desktop_opener.h"
 
+#include "common/message.h"
+#include "common/placeholders.h"
+
 #include <QDesktopServices>
 
 namespace {
@@ -28,4 +31,14 @@ iDesktopOpener &activeOpener()
 void installOpener(iDesktopOpener *opener)
 {
     installedOpener() = opener;
+}
+
+bool OpenOrReport(const QUrl &target, const QString &shown, const QString &source)
+{
+    if (activeOpener().open(target))
+        return true;
+    ReportException({FileNotFoundError, 0, FillPlaceholders(QStringLiteral("Cannot open '%s'"), {shown}),
+                     {}},
+                    source, true);
+    return false;
 }

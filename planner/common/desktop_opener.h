@@ -18,6 +18,13 @@ public:
 iDesktopOpener &activeOpener();
 void installOpener(iDesktopOpener *opener);
 
+// The number of the platform's "file not found" failure, under which failed openings are reported.
+inline constexpr long FileNotFoundError = 53;
+
+// Opens a target with the opener in use; when no program takes it, "Cannot open '<shown>'" is
+// reported (information only) under `source`. Whether a program took it.
+bool OpenOrReport(const QUrl &target, const QString &shown, const QString &source);
+
 // Installs an opener for its lifetime and restores the desktop's afterwards.
 class OpenerScope
 {

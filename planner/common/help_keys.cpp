@@ -1,11 +1,11 @@
 #include "common/help_keys.h"
 
+#include "common/data_folder.h"
 #include "common/desktop_opener.h"
 #include "common/message.h"
 #include "common/placeholders.h"
 #include "config/settings_location.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -17,17 +17,10 @@ constexpr char WebPageAddress[] = "https://korvane.example.com/";
 constexpr char SupportAddress[] = "support@korvane.example.com";
 
 constexpr char HelpSource[] = "Sub:frmMain:mHelpI_Click";
-// The number of the platform's "file not found" failure.
-constexpr long FileNotFound = 53;
 
 bool openOrReport(const QUrl &target, const QString &shown)
 {
-    if (activeOpener().open(target))
-        return true;
-    ReportException({FileNotFound, 0, FillPlaceholders(QStringLiteral("Cannot open '%s'"), {shown}),
-                     {}},
-                    QString::fromLatin1(HelpSource), true);
-    return false;
+    return OpenOrReport(target, shown, QString::fromLatin1(HelpSource));
 }
 
 bool openFile(const QString &path)
@@ -39,7 +32,7 @@ bool openFile(const QString &path)
 
 QString ManualPath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("manual.pdf"));
+    return QDir(ProgramDataFolder()).filePath(QStringLiteral("manual.pdf"));
 }
 
 QString NotepadPath()
@@ -75,7 +68,7 @@ bool OpenNotepad()
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile created(path);
         if (!created.open(QIODevice::WriteOnly)) {
-            ReportException({FileNotFound, 0,
+            ReportException({FileNotFoundError, 0,
                              FillPlaceholders(QStringLiteral("Cannot create '%s': %s"),
                                               {QDir::toNativeSeparators(path),
                                                created.errorString()}),

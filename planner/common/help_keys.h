@@ -8,7 +8,7 @@ class QKeyEvent;
 // The help of every planner window: the manual, the user's note file, the maker's web page and a
 // support mail, all opened by the desktop's default programs (activeOpener()).
 
-// The manual "manual.pdf" in the program folder.
+// The manual "manual.pdf" in the program's data folder.
 [[nodiscard]] QString ManualPath();
 // The user's note file "HELP.TXT" in the documents folder.
 [[nodiscard]] QString NotepadPath();

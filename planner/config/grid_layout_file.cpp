@@ -1,11 +1,11 @@
 #include "config/grid_layout_file.h"
 
+#include "common/data_folder.h"
 #include "common/message.h"
 #include "config/grid_layout_view.h"
 #include "config/ini_file_access.h"
 #include "config/settings_location.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -49,7 +49,7 @@ void captionReservedColumns(clsLayoutGrid &grid)
 GridLayoutFiles GridLayoutFiles::Installed()
 {
     return {SettingsFolder() + QLatin1String(GridLayoutFileName),
-            QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(GridLayoutFileName))};
+            QDir(ProgramDataFolder()).filePath(QLatin1String(GridLayoutFileName))};
 }
 
 std::optional<GridLayout> ReadGridLayout(const QString &path, const QString &name)

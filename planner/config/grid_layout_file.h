@@ -18,7 +18,7 @@ struct GridLayoutFiles {
     QString user;
     QString standard;
 
-    // The user's file in the settings folder, the standard file in the program folder.
+    // The user's file in the settings folder, the standard file in the program's data folder.
     [[nodiscard]] static GridLayoutFiles Installed();
 };
 

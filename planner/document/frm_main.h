@@ -90,7 +90,7 @@ public:
     bool DoSave(bool saveAs);
     // True when the caller may go on: nothing to save, saved, or the user chose not to save.
     bool AskSave();
-    // Picks a template from the program's folder and loads it as an untitled timetable.
+    // Picks a template from the program's data folder and loads it as an untitled timetable.
     void LoadTemplate();
     // Deletes the appointments older than the timetable's DeleteAfterDays from the chart.
     void AutoDelOldItems();

@@ -1,6 +1,7 @@
 #include "document/frm_main.h"
 
 #include "common/clock.h"
+#include "common/data_folder.h"
 #include "common/message.h"
 #include "config/settings.h"
 #include "control/dialogs.h"
@@ -12,8 +13,6 @@
 #include "document/wait_cursor.h"
 #include "model/gantt_items.h"
 #include "store/items.h"
-
-#include <QCoreApplication>
 
 void frmMain::AutoDelOldItems()
 {
@@ -48,7 +47,7 @@ void frmMain::MoveToTimePount(DateTime date)
 
 void frmMain::LoadTemplate()
 {
-    const QStringList templates = FindTemplates(QCoreApplication::applicationDirPath());
+    const QStringList templates = FindTemplates(ProgramDataFolder());
     if (templates.isEmpty()) {
         ShowMessage(QStringLiteral("No templates found!"), QMessageBox::Ok,
                     QMessageBox::Critical);

@@ -7,12 +7,18 @@ namespace korvane::test {
 
 ProgramRun runProgram(const QString &program, const QStringList &arguments)
 {
+    return runProgram(program, arguments, RunOptions{});
+}
+
+ProgramRun runProgram(const QString &program, const QStringList &arguments,
+                      const RunOptions &options)
+{
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = options.environment;
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
-    if (!process.waitForFinished(120000))
+    if (!process.waitForFinished(options.timeoutMs))
         process.kill();
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -15,5 +16,14 @@ struct ProgramRun {
 
 // Runs `program` with `arguments` on the offscreen platform and waits for it to end.
 ProgramRun runProgram(const QString &program, const QStringList &arguments);
+
+// How a run differs from the default one: its environment (the offscreen platform is added) and
+// how long it may take, for a build run as a process.
+struct RunOptions {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    int timeoutMs = 120000;
+};
+ProgramRun runProgram(const QString &program, const QStringList &arguments,
+                      const RunOptions &options);
 
 } // namespace korvane::test

@@ -3,6 +3,7 @@
 #include "model/rows.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -190,6 +191,64 @@ TEST_F(KorvaneChartTool, BadInputFailsWithOneLine)
                   path(QStringLiteral("missing.rcd")));
 }
 
+// Every command answers --help and --version on stdout with exit 0.
+TEST_F(KorvaneChartTool, EveryCommandAnswersHelpAndVersion)
+{
+    for (const char *command : {"info", "convert", "sample", "show", "render"}) {
+        const QString name = QString::fromLatin1(command);
+        const ToolRun help = korvaneChart({name, QStringLiteral("--help")});
+        EXPECT_EQ(help.exitCode, 0) << command;
+        EXPECT_TRUE(help.out.startsWith(QStringLiteral("usage: korvane-chart ") + name)) << help.out.toStdString();
+        EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
+        const ToolRun version = korvaneChart({name, QStringLiteral("--version")});
+        EXPECT_EQ(version.exitCode, 0) << command;
+        EXPECT_EQ(version.out, QStringLiteral("korvane-chart " KORVANE_VERSION "\n"));
+    }
+}
+
+// "--option=value" reads as "--option value"; an unknown option is refused either way.
+TEST_F(KorvaneChartTool, OptionsTakeTheirValueAfterAnEqualsSign)
+{
+    const QString picture = path(QStringLiteral("eq.png"));
+    const ToolRun run = korvaneChart({QStringLiteral("render"), QStringLiteral("--sample"),
+                                      QStringLiteral("--output=") + picture, QStringLiteral("--size=640x360"),
+                                      QStringLiteral("--zoom=9")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(QImageReader(picture).size(), QSize(640, 360));
+
+    const QString timetable = path(QStringLiteral("eq.rcd"));
+    ASSERT_EQ(korvaneChart({QStringLiteral("sample"), QStringLiteral("-o=") + timetable, QStringLiteral("--rows=3"),
+                            QStringLiteral("--items=7")})
+                  .exitCode,
+              0);
+    EXPECT_EQ(info(timetable).value(QStringLiteral("ganttItems")).toInt(), 7);
+
+    expectFailure(korvaneChart({QStringLiteral("render"), QStringLiteral("--sample"), QStringLiteral("--colour=red"),
+                                QStringLiteral("-o"), path(QStringLiteral("no.png"))}),
+                  QStringLiteral("colour"));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("no.png"))));
+}
+
+// Without a display the window command fails with its line instead of the platform's abort;
+// its help needs no display.
+TEST_F(KorvaneChartTool, ShowWithoutADisplayFailsWithOneLine)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    const auto run = [&environment](const QStringList &arguments) {
+        QProcess tool;
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral(KORVANE_CHART_TOOL), arguments);
+        EXPECT_TRUE(tool.waitForFinished(60000));
+        return ToolRun{tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
+                       QString::fromUtf8(tool.readAllStandardOutput()),
+                       QString::fromUtf8(tool.readAllStandardError())};
+    };
+    expectFailure(run({QStringLiteral("show"), QStringLiteral("--sample")}), QStringLiteral("no display"));
+    EXPECT_EQ(run({QStringLiteral("show"), QStringLiteral("--help")}).exitCode, 0);
+}
+
 TEST_F(KorvaneChartTool, BadArgumentsFailWithOneLine)
 {
     const QString out = path(QStringLiteral("x.rcd"));
@@ -197,12 +256,12 @@ TEST_F(KorvaneChartTool, BadArgumentsFailWithOneLine)
         QStringList arguments;
         const char *subject;
     } cases[] = {
-        {{QStringLiteral("info")}, "expected FILE"},
-        {{QStringLiteral("info"), QStringLiteral("a.rcd"), QStringLiteral("b.rcd")}, "expected FILE"},
+        {{QStringLiteral("info")}, "usage: info FILE"},
+        {{QStringLiteral("info"), QStringLiteral("a.rcd"), QStringLiteral("b.rcd")}, "usage: info FILE"},
         {{QStringLiteral("convert"), fixture("timetable.ars")}, "-o"},
         {{QStringLiteral("sample"), QStringLiteral("-o"), out, QStringLiteral("--rows"), QStringLiteral("many")}, "--rows"},
         {{QStringLiteral("sample"), QStringLiteral("-o"), out, QStringLiteral("--rows"), QStringLiteral("0")}, "--rows"},
-        {{QStringLiteral("sample"), QStringLiteral("-o"), out, QStringLiteral("--colour"), QStringLiteral("red")}, "--colour"},
+        {{QStringLiteral("sample"), QStringLiteral("-o"), out, QStringLiteral("--colour"), QStringLiteral("red")}, "colour"},
         {{QStringLiteral("sample"), QStringLiteral("-o")}, "-o"},
     };
     for (const Case &c : cases)

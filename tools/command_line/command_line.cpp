@@ -135,12 +135,25 @@ int runCommandLine(int argc, char **argv, const QString &program, const CommandT
     if (!command)
         return otherwise(argc, argv);
 
-    if (!command->needsDisplay && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QStringList rest = arguments.mid(words(command->name).size());
+    // Help and version open no window either.
+    const bool onlyAsks = rest.contains(QStringLiteral("--help")) || rest.contains(QStringLiteral("--version"));
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        if (!command->needsDisplay || onlyAsks) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        } else if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
+            // Without a display the platform would abort the program with several lines.
+            printLine(stderr, QStringLiteral("%1 %2: no display to open a window on").arg(program, command->name));
+            return ExitFailure;
+        }
+    }
     qInstallMessageHandler(keepSeriousMessages);
     QApplication application(argc, argv);
-    // Nobody answers a dialog here: a message box takes its default answer.
+    // Without a window nobody answers a dialog: a message box takes its default answer. A
+    // command that opens windows keeps the platform's dialogs.
     SilentDialogs silent;
-    DialogsScope scope(silent);
-    return runCommand(program, *command, arguments.mid(words(command->name).size()));
+    std::optional<DialogsScope> scope;
+    if (!command->needsDisplay)
+        scope.emplace(silent);
+    return runCommand(program, *command, rest);
 }

@@ -93,8 +93,9 @@ int runCommand(const QString &program, const Command &command, const QStringList
 
 // A program's main(): runs the command its arguments select, or `otherwise` (which then owns the
 // whole start, application object included) when they select none. Before the application
-// exists it chooses the offscreen platform for commands without windows and keeps the platform's
-// own notes off stderr, whose one line is a failure's; dialogs answer silently. The application's name and version (set
-// before the call) answer --version.
+// exists it chooses the offscreen platform for commands without windows (a window command
+// without a display fails with its line) and keeps the platform's own notes off stderr, whose one
+// line is a failure's; without windows dialogs answer silently. The application's name and
+// version (set before the call) answer --version.
 int runCommandLine(int argc, char **argv, const QString &program, const CommandTable &table,
                    const std::function<int(int, char **)> &otherwise);

@@ -3,7 +3,6 @@
 #include "control/tavora_chart_ctl.h"
 #include "korvane-chart/sample_timetable.h"
 #include "korvane-chart/timetable_io.h"
-#include "korvane-chart/tool_arguments.h"
 #include "model/gantt_items.h"
 #include "model/layers.h"
 #include "model/row_headings.h"
@@ -27,7 +26,10 @@ namespace {
 const QString InfoUsage = QStringLiteral("FILE");
 const QString ConvertUsage = QStringLiteral("IN -o OUT.rcd");
 const QString SampleUsage = QStringLiteral("-o OUT.rcd [--rows N] [--items M] [--seed S]");
-const QString OutputOption = QStringLiteral("-o");
+const QString Output = QStringLiteral("output");
+const QString Rows = QStringLiteral("rows");
+const QString Items = QStringLiteral("items");
+const QString Seed = QStringLiteral("seed");
 // Bounds of a generated timetable, far above what a workshop plans.
 constexpr long long MaximumRows = 100000;
 constexpr long long MaximumItems = 10000000;
@@ -57,38 +59,34 @@ QJsonObject summary(const TavoraChartCtl &control)
     return info;
 }
 
-int info(const QStringList &arguments)
+int info(const CommandArguments &arguments)
 {
-    const ToolArguments args(arguments, {});
-    args.expectPositional(1, InfoUsage);
+    arguments.expectPositional(1);
     TavoraChartCtl control;
-    loadTimetable(control, args.positional()[0]);
+    loadTimetable(control, arguments.positional().first());
     std::fputs(QJsonDocument(summary(control)).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
     return ExitSuccess;
 }
 
-int convert(const QStringList &arguments)
+int convert(const CommandArguments &arguments)
 {
-    const ToolArguments args(arguments, {OutputOption});
-    args.expectPositional(1, ConvertUsage);
-    const QString input = args.positional()[0];
-    const QString output = args.required(OutputOption, ConvertUsage);
+    arguments.expectPositional(1);
+    const QString input = arguments.positional().first();
+    const QString output = arguments.required(Output);
     TavoraChartCtl control;
     loadTimetable(control, input);
     saveNewTimetable(control, output, input);
     return ExitSuccess;
 }
 
-int sample(const QStringList &arguments)
+int sample(const CommandArguments &arguments)
 {
-    const QString rows = QStringLiteral("--rows"), items = QStringLiteral("--items"), seed = QStringLiteral("--seed");
-    const ToolArguments args(arguments, {OutputOption, rows, items, seed});
-    args.expectPositional(0, SampleUsage);
-    const QString output = args.required(OutputOption, SampleUsage);
+    arguments.expectPositional(0);
+    const QString output = arguments.required(Output);
     SampleSize size;
-    size.rows = static_cast<long>(args.number(rows, size.rows, 1, MaximumRows));
-    size.items = static_cast<long>(args.number(items, size.items, 0, MaximumItems));
-    size.seed = static_cast<quint32>(args.number(seed, size.seed, 0, std::numeric_limits<quint32>::max()));
+    size.rows = static_cast<long>(arguments.number(Rows, size.rows, 1, MaximumRows));
+    size.items = static_cast<long>(arguments.number(Items, size.items, 0, MaximumItems));
+    size.seed = static_cast<quint32>(arguments.number(Seed, size.seed, 0, std::numeric_limits<quint32>::max()));
     TavoraChartCtl control;
     control.InitProperties();
     fillSampleTimetable(control, size);
@@ -96,13 +94,27 @@ int sample(const QStringList &arguments)
     return ExitSuccess;
 }
 
+QCommandLineOption outputOption(const QString &what)
+{
+    return {{QStringLiteral("o"), Output}, what, QStringLiteral("OUT")};
+}
+
 } // namespace
 
-std::vector<ToolCommand> fileCommands()
+CommandTable fileCommands()
 {
+    const QString number = QStringLiteral("N");
     return {
-        {QStringLiteral("info"), InfoUsage, false, info},
-        {QStringLiteral("convert"), ConvertUsage, false, convert},
-        {QStringLiteral("sample"), SampleUsage, false, sample},
+        {QStringLiteral("info"), InfoUsage, QStringLiteral("Prints what a timetable holds as one line of JSON."), {},
+         false, info},
+        {QStringLiteral("convert"), ConvertUsage,
+         QStringLiteral("Writes a timetable or legacy document as a new timetable file."),
+         {outputOption(QStringLiteral("The new timetable file."))}, false, convert},
+        {QStringLiteral("sample"), SampleUsage, QStringLiteral("Writes a generated timetable."),
+         {outputOption(QStringLiteral("The new timetable file.")),
+          QCommandLineOption(Rows, QStringLiteral("Resources (default 20)."), number),
+          QCommandLineOption(Items, QStringLiteral("Appointments (default 200)."), number),
+          QCommandLineOption(Seed, QStringLiteral("Seed of the generator (default 1)."), number)},
+         false, sample},
     };
 }

@@ -1,10 +1,8 @@
 #include "korvane-chart/render_options.h"
 
-#include "korvane-chart/command_table.h"
-#include "korvane-chart/tool_arguments.h"
-#include "timescale/date_time.h"
+#include "command_line/command_line.h"
+#include "command_line/timetable_input.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -12,7 +10,10 @@ namespace {
 
 constexpr int MaxSide = 20000;
 constexpr long long MaxZoom = 15;
-const QString SampleFlag = QStringLiteral("--sample");
+const QString Output = QStringLiteral("output");
+const QString Size = QStringLiteral("size");
+const QString Zoom = QStringLiteral("zoom");
+const QString Start = QStringLiteral("start");
 
 } // namespace
 
@@ -20,6 +21,23 @@ QString renderUsage()
 {
     return QStringLiteral("FILE|--sample -o OUT.png|OUT.bmp|OUT.pdf [--size WxH] [--zoom Z] "
                           "[--start \"YYYY-MM-DD hh:mm\"]");
+}
+
+QCommandLineOption sampleOption()
+{
+    return {QStringLiteral("sample"), QStringLiteral("The built-in sample chart instead of a file.")};
+}
+
+QList<QCommandLineOption> renderOptionList()
+{
+    return {
+        sampleOption(),
+        {{QStringLiteral("o"), Output}, QStringLiteral("The picture: .png, .bmp or .pdf."), QStringLiteral("OUT")},
+        {Size, QStringLiteral("Width and height in pixels (default 1280x720)."), QStringLiteral("WxH")},
+        {Zoom, QStringLiteral("Zoom level from 0 to 15 (default the chart's own)."), QStringLiteral("Z")},
+        {Start, QStringLiteral("Where the time line starts (default the chart's first appointment)."),
+         QStringLiteral("\"YYYY-MM-DD hh:mm\"")},
+    };
 }
 
 std::optional<QSize> parseSize(const QString &text)
@@ -35,16 +53,6 @@ std::optional<QSize> parseSize(const QString &text)
     return QSize(w, h);
 }
 
-std::optional<DateTime> parseStart(const QString &text)
-{
-    const QDateTime parsed = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd hh:mm"));
-    if (!parsed.isValid())
-        return std::nullopt;
-    const QDate d = parsed.date();
-    const QTime t = parsed.time();
-    return joinDateTime(dayNumberFromCivil(d.year(), d.month(), d.day()), t.hour(), t.minute(), 0);
-}
-
 std::optional<RenderFormat> formatOf(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -57,35 +65,30 @@ std::optional<RenderFormat> formatOf(const QString &path)
     return std::nullopt;
 }
 
-RenderOptions parseRenderOptions(const QStringList &arguments)
+RenderOptions parseRenderOptions(const CommandArguments &arguments)
 {
-    QStringList rest = arguments;
-    const bool sample = rest.removeAll(SampleFlag) > 0;
-    const ToolArguments parsed(rest, {QStringLiteral("-o"), QStringLiteral("--size"),
-                                      QStringLiteral("--zoom"), QStringLiteral("--start")});
     // One chart: the sample or one file.
-    parsed.expectPositional(sample ? 0 : 1, renderUsage());
+    const bool sample = arguments.isSet(QStringLiteral("sample"));
+    arguments.expectPositional(sample ? 0 : 1);
 
     RenderOptions options;
     if (!sample)
-        options.input = parsed.positional().first();
-    options.output = parsed.required(QStringLiteral("-o"), renderUsage());
+        options.input = arguments.positional().first();
+    options.output = arguments.required(Output);
     const auto format = formatOf(options.output);
     if (!format)
-        throw ToolFailure(options.output, QStringLiteral("unknown output type, expected .png, .bmp or .pdf"));
+        throw CommandFailure(options.output, QStringLiteral("unknown output type, expected .png, .bmp or .pdf"));
     options.format = *format;
-    if (const auto size = parsed.option(QStringLiteral("--size"))) {
+    if (const auto size = arguments.option(Size)) {
         const auto parsedSize = parseSize(*size);
         if (!parsedSize)
-            throw ToolFailure(QStringLiteral("--size"), QStringLiteral("\"%1\" is not WIDTHxHEIGHT such as 1280x720").arg(*size));
+            throw CommandFailure(QStringLiteral("--size"),
+                                 QStringLiteral("\"%1\" is not WIDTHxHEIGHT such as 1280x720").arg(*size));
         options.size = *parsedSize;
     }
-    if (parsed.option(QStringLiteral("--zoom")))
-        options.zoom = long(parsed.number(QStringLiteral("--zoom"), 0, 0, MaxZoom));
-    if (const auto start = parsed.option(QStringLiteral("--start"))) {
-        options.start = parseStart(*start);
-        if (!options.start)
-            throw ToolFailure(QStringLiteral("--start"), QStringLiteral("\"%1\" is not \"YYYY-MM-DD hh:mm\"").arg(*start));
-    }
+    if (arguments.option(Zoom))
+        options.zoom = long(arguments.number(Zoom, 0, 0, MaxZoom));
+    if (const auto start = arguments.option(Start))
+        options.start = dateTimeArgument(Start, *start);
     return options;
 }

@@ -2,11 +2,14 @@
 
 #include "control/chart_types.h"
 
+#include <QCommandLineOption>
+#include <QList>
 #include <QSize>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
+
+class CommandArguments;
 
 // The arguments of `korvane-chart render`, checked before anything is drawn.
 
@@ -24,15 +27,16 @@ struct RenderOptions {
     std::optional<DateTime> start;
 };
 
-// The arguments of render: a timetable FILE or --sample, then the options; a bad one is a
-// ToolFailure.
-[[nodiscard]] RenderOptions parseRenderOptions(const QStringList &arguments);
-// The usage line of render.
+// The usage line of render and the options it takes.
 [[nodiscard]] QString renderUsage();
+[[nodiscard]] QList<QCommandLineOption> renderOptionList();
+// "--sample", which show and render take in place of a file.
+[[nodiscard]] QCommandLineOption sampleOption();
+
+// A timetable FILE or --sample, then the options; a bad one is a CommandFailure.
+[[nodiscard]] RenderOptions parseRenderOptions(const CommandArguments &arguments);
 
 // "1280x720": each side from 1 to 20000 pixels.
 [[nodiscard]] std::optional<QSize> parseSize(const QString &text);
-// "2026-03-02 08:00".
-[[nodiscard]] std::optional<DateTime> parseStart(const QString &text);
 // By the extension of `path`, letter case ignored.
 [[nodiscard]] std::optional<RenderFormat> formatOf(const QString &path);

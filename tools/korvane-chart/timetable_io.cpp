@@ -2,8 +2,8 @@
 
 #include "control/dialogs.h"
 #include "control/tavora_chart_ctl.h"
-#include "korvane-chart/command_table.h"
-#include "persist/timetable_reader.h"
+#include "command_line/command_line.h"
+#include "command_line/timetable_input.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,54 +50,50 @@ void importLegacy(TavoraChartCtl &control, const QString &path)
     try {
         complete = control.ReadXML(path);
     } catch (const ChartError &failure) {
-        throw ToolFailure(path, failure.Description);
+        throw CommandFailure(path, failure.Description);
     }
     if (complete)
         return;
     const QString problem = !reported.isEmpty() ? reported : dialogs.lastMessage;
-    throw ToolFailure(path, problem.isEmpty() ? QStringLiteral("the import stopped part-way") : problem);
+    throw CommandFailure(path, problem.isEmpty() ? QStringLiteral("the import stopped part-way") : problem);
 }
 
 } // namespace
 
 void loadTimetable(TavoraChartCtl &control, const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        throw ToolFailure(path, QStringLiteral("no such file"));
-    if (!info.isFile() || !info.isReadable())
-        throw ToolFailure(path, QStringLiteral("not a readable file"));
-    if (isLegacy(path)) {
-        importLegacy(control, path);
+    if (!isLegacy(path)) {
+        loadTimetableReadOnly(control, path);
         return;
     }
-    try {
-        readTimetable(control, path, TimetableAccess::LeaveFileAsItIs);
-    } catch (const ChartError &failure) {
-        throw ToolFailure(path, failure.Description);
-    }
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw CommandFailure(path, QStringLiteral("no such file"));
+    if (!info.isFile() || !info.isReadable())
+        throw CommandFailure(path, QStringLiteral("not a readable file"));
+    importLegacy(control, path);
 }
 
 void saveNewTimetable(TavoraChartCtl &control, const QString &path, const QString &input)
 {
     const QFileInfo target(path);
     if (!input.isEmpty() && target.exists() && target.canonicalFilePath() == QFileInfo(input).canonicalFilePath())
-        throw ToolFailure(path, QStringLiteral("the output would replace the input"));
+        throw CommandFailure(path, QStringLiteral("the output would replace the input"));
     if (target.isDir())
-        throw ToolFailure(path, QStringLiteral("is a folder"));
+        throw CommandFailure(path, QStringLiteral("is a folder"));
 
     // The new file is built beside the target and takes its name once it is complete.
     QTemporaryFile building(target.absoluteDir().filePath(target.fileName() + QStringLiteral(".XXXXXX")));
     if (!building.open())
-        throw ToolFailure(path, QStringLiteral("cannot write in its folder: %1").arg(building.errorString()));
+        throw CommandFailure(path, QStringLiteral("cannot write in its folder: %1").arg(building.errorString()));
     building.close();
     try {
         control.WriteXML(building.fileName() + QStringLiteral("|1"));
     } catch (const ChartError &failure) {
-        throw ToolFailure(path, failure.Description);
+        throw CommandFailure(path, failure.Description);
     }
     if (std::rename(QFile::encodeName(building.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        throw ToolFailure(path, QStringLiteral("cannot replace the file"));
+        throw CommandFailure(path, QStringLiteral("cannot replace the file"));
     building.setAutoRemove(false);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }

@@ -4,7 +4,7 @@
 
 class TavoraChartCtl;
 
-// Reading and writing timetables for the commands. A failure throws ToolFailure naming the file
+// Reading and writing timetables for the commands. A failure throws CommandFailure naming the file
 // and the problem; input files are never modified.
 
 // Reads a timetable (".ars" legacy document or timetable file) into the chart.

@@ -18,17 +18,16 @@
 namespace {
 
 constexpr QSize WindowSize{1280, 720};
-const QString SampleFlag = QStringLiteral("--sample");
 const QString ShowUsage = QStringLiteral("[FILE|--sample]");
 
-int show(const QStringList &arguments)
+int show(const CommandArguments &arguments)
 {
-    if (arguments.size() > 1 || (arguments.size() == 1 && arguments.first().startsWith(QLatin1Char('-'))
-                                 && arguments.first() != SampleFlag))
-        throw ToolFailure(arguments.first(), QStringLiteral("unknown argument, expected %1").arg(ShowUsage));
+    const bool sample = arguments.isSet(QStringLiteral("sample"));
+    if (sample || arguments.positional().size() > 1)
+        arguments.expectPositional(0);
     ViewSource source;
-    if (arguments.size() == 1 && arguments.first() != SampleFlag)
-        source.path = arguments.first();
+    if (!arguments.positional().isEmpty())
+        source.path = arguments.positional().first();
     TavoraChartCtl chart;
     chart.resize(WindowSize);
     loadViewSource(chart, source);
@@ -68,7 +67,7 @@ bool savePdf(TavoraChartCtl &chart, const QString &path, const QString &failure)
     return true;
 }
 
-int render(const QStringList &arguments)
+int render(const CommandArguments &arguments)
 {
     const RenderOptions options = parseRenderOptions(arguments);
     // A failure inside the frame ends the command like any other.
@@ -87,24 +86,28 @@ int render(const QStringList &arguments)
 
     chart.Redraw();
     if (!failure.isEmpty())
-        throw ToolFailure(sourceName(source), failure);
+        throw CommandFailure(sourceName(source), failure);
     const bool written = options.format == RenderFormat::Pdf
                              ? savePdf(chart, options.output, failure)
                              : saveImage(chart.mp_oWindowImage(), options.output,
                                          options.format == RenderFormat::Png ? "PNG" : "BMP");
     if (!failure.isEmpty())
-        throw ToolFailure(sourceName(source), failure);
+        throw CommandFailure(sourceName(source), failure);
     if (!written)
-        throw ToolFailure(options.output, QStringLiteral("cannot be written"));
+        throw CommandFailure(options.output, QStringLiteral("cannot be written"));
     return ExitSuccess;
 }
 
 } // namespace
 
-std::vector<ToolCommand> viewCommands()
+CommandTable viewCommands()
 {
     return {
-        {QStringLiteral("show"), ShowUsage, true, show},
-        {QStringLiteral("render"), renderUsage(), false, render},
+        {QStringLiteral("show"), ShowUsage,
+         QStringLiteral("Opens a timetable, or the built-in sample, in the chart window."),
+         {sampleOption()}, true, show},
+        {QStringLiteral("render"), renderUsage(),
+         QStringLiteral("Paints one frame of a timetable, or of the sample, into a picture or PDF."),
+         renderOptionList(), false, render},
     };
 }

@@ -19,7 +19,7 @@ struct ViewSource {
     std::optional<int> errorReports;
 };
 
-// Fills a new, sized control from `source`; a file that cannot be read is a ToolFailure.
+// Fills a new, sized control from `source`; a file that cannot be read is a CommandFailure.
 void loadViewSource(TavoraChartCtl &chart, const ViewSource &source);
 
 // The earliest start of the chart's Gantt items, if it has any.

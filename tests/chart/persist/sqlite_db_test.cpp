@@ -78,6 +78,47 @@ TEST_F(SqliteDbTest, ValuesGoInBoundAndComeBackByColumnName)
     EXPECT_TRUE(db.hasTable(QStringLiteral("t")));
 }
 
+// Texts that repeat down a column are read once and shared; texts that do not repeat, long
+// texts, empty texts and NULL all read back as they are stored, however many rows there are.
+TEST_F(SqliteDbTest, RepeatedTextsAreSharedAndEveryTextReadsBack)
+{
+    constexpr int Rows = 6000;
+    const auto row = [](int i) { return QStringLiteral("Bay \u00e9%1").arg(i % 7); };
+    const auto caption = [](int i) { return QStringLiteral("Job %1").arg(i); };
+    const QString guid = QStringLiteral("{1F1C3BC9-C41D-4CCF-9295-9BD6FD133926}");
+    SqliteDb db(path(), SqliteDb::Mode::Create);
+    db.execute(QStringLiteral("CREATE TABLE T (Row TEXT, Caption TEXT, Key TEXT, Tag TEXT)"));
+    db.execute(QStringLiteral("BEGIN"));
+    SqliteStatement insert = db.prepare(QStringLiteral("INSERT INTO T VALUES (?, ?, ?, ?)"));
+    for (int i = 0; i < Rows; ++i) {
+        insert.bind(1, row(i));
+        insert.bind(2, caption(i));
+        insert.bind(3, guid);
+        if (i % 2 == 0)
+            insert.bind(4, QString(""));
+        else
+            insert.bindNull(4);
+        insert.execute();
+    }
+    db.execute(QStringLiteral("COMMIT"));
+
+    SqliteStatement select = db.prepare(QStringLiteral("SELECT * FROM T"));
+    std::vector<QString> firstOfRow(7);
+    int i = 0;
+    for (; select.step(); ++i) {
+        const QString rowText = select.text(0);
+        ASSERT_EQ(rowText, row(i));
+        ASSERT_EQ(select.text(1), caption(i));
+        ASSERT_EQ(select.text(2), guid);
+        ASSERT_TRUE(select.text(3).isEmpty());
+        QString &first = firstOfRow[std::size_t(i % 7)];
+        if (first.isNull())
+            first = rowText;
+        EXPECT_EQ(rowText.constData(), first.constData()) << "row " << i << " holds its own copy";
+    }
+    EXPECT_EQ(i, Rows);
+}
+
 TEST_F(SqliteDbTest, ATransactionWithoutCommitLeavesNothing)
 {
     SqliteDb db(path(), SqliteDb::Mode::Create);

@@ -34,9 +34,11 @@ TEST(StoredValues, DatesReadFromTheirDigits)
         {"20240300000000", at(2024, 2, 29)},
         {"", 0.0},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         EXPECT_NEAR(StoredValue::dateFromText(QString::fromLatin1(c.text)), c.expected, OneSecond / 10)
             << c.text;
+        EXPECT_NEAR(StoredValue::dateFromUtf8(c.text), c.expected, OneSecond / 10) << c.text;
+    }
     EXPECT_DOUBLE_EQ(at(2024, 3, 1, 7, 30, 0), 45352.3125);
 }
 
@@ -67,6 +69,7 @@ TEST(StoredValues, TextsThatAreNoNumbersAreATypeMismatch)
         } catch (const ChartError &e) {
             EXPECT_EQ(e.Number, PersistErrorNumber::TypeMismatch);
         }
+        EXPECT_THROW((void)StoredValue::dateFromUtf8(text), ChartError) << text;
     }
     EXPECT_THROW((void)StoredValue::timeFromText(QStringLiteral("07h30m")), ChartError);
 }
