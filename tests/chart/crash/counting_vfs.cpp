@@ -13,10 +13,12 @@ sqlite3_vfs g_vfs;
 long g_count = 0;
 long g_killAt = 0;
 
-void counted()
+// Called after each operation has reached the file: the k-th is done, nothing after it is.
+int counted(int rc)
 {
     if (++g_count == g_killAt)
         std::raise(SIGKILL);
+    return rc;
 }
 
 // Our file object; the engine's own follows it in the same allocation.
@@ -41,18 +43,15 @@ int xRead(sqlite3_file *f, void *buffer, int amount, sqlite3_int64 offset)
 }
 int xWrite(sqlite3_file *f, const void *buffer, int amount, sqlite3_int64 offset)
 {
-    counted();
-    return real(f)->pMethods->xWrite(real(f), buffer, amount, offset);
+    return counted(real(f)->pMethods->xWrite(real(f), buffer, amount, offset));
 }
 int xTruncate(sqlite3_file *f, sqlite3_int64 size)
 {
-    counted();
-    return real(f)->pMethods->xTruncate(real(f), size);
+    return counted(real(f)->pMethods->xTruncate(real(f), size));
 }
 int xSync(sqlite3_file *f, int flags)
 {
-    counted();
-    return real(f)->pMethods->xSync(real(f), flags);
+    return counted(real(f)->pMethods->xSync(real(f), flags));
 }
 int xFileSize(sqlite3_file *f, sqlite3_int64 *size)
 {
@@ -104,8 +103,7 @@ int xOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flags, i
 
 int xDelete(sqlite3_vfs *, const char *name, int syncDir)
 {
-    counted();
-    return g_real->xDelete(g_real, name, syncDir);
+    return counted(g_real->xDelete(g_real, name, syncDir));
 }
 
 } // namespace

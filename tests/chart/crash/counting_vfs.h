@@ -1,8 +1,8 @@
 #pragma once
 
 // A thin layer over the database engine's file layer, in the kill-save program only: it counts
-// the writes, syncs, truncations and deletions a save makes, and at the chosen one kills the
-// process with SIGKILL before that operation reaches the file.
+// the writes, syncs, truncations and deletions a save makes, and kills the process with SIGKILL
+// right after the chosen one.
 namespace korvane::test {
 
 // Installs the layer as the engine's default; counting starts at zero.
