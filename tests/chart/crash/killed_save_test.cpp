@@ -121,8 +121,10 @@ TEST_P(KilledSaveTest, FileHoldsTheOldOrTheNewState)
     std::uniform_int_distribution<long> killPoint(1, operations);
 
     int oldSeen = 0, newSeen = 0, noneSeen = 0;
+    // The commit is the journal's deletion, the last operation: the first two kills land on it
+    // and just before it, the others anywhere.
     for (int kill = 0; kill < c.kills; ++kill) {
-        const long k = killPoint(random);
+        const long k = kill < 2 ? operations - kill : killPoint(random);
         const QString at = QStringLiteral("kill at %1 of %2, seed %3").arg(k).arg(operations).arg(seed);
         ASSERT_EQ(runKillSave(freshSave(k)), -SIGKILL) << at.toStdString();
 
