@@ -31,7 +31,7 @@ struct Encoding {
             statement.bind(position, static_cast<qint64>(value));
     }
 
-    static QVariant fetch(const SqliteStatement &row, int column)
+    static V read(const SqliteStatement &row, int column)
     {
         if constexpr (std::is_same_v<V, QString>)
             return row.text(column);
@@ -40,7 +40,17 @@ struct Encoding {
         else if constexpr (std::is_same_v<V, DateTime>)
             return StoredValue::dateFromUtf8(row.utf8(column));
         else if constexpr (std::is_same_v<V, OLE_COLOR>)
-            return QVariant::fromValue<uint>(StoredValue::colorFromValue(row.integer(column)));
+            return StoredValue::colorFromValue(row.integer(column));
+        else
+            return static_cast<V>(row.integer(column));
+    }
+
+    static QVariant fetch(const SqliteStatement &row, int column)
+    {
+        if constexpr (std::is_same_v<V, QString> || std::is_same_v<V, bool> || std::is_same_v<V, DateTime>)
+            return read(row, column);
+        else if constexpr (std::is_same_v<V, OLE_COLOR>)
+            return QVariant::fromValue<uint>(read(row, column));
         else
             return QVariant::fromValue<qlonglong>(row.integer(column));
     }
@@ -70,7 +80,8 @@ StoredColumn<T> column(const char *name)
                 Encoding<V>::bind(statement, position, (object.*Get)());
             },
             [](const SqliteStatement &row, int c) { return Encoding<V>::fetch(row, c); },
-            [](T &object, const QVariant &value) { (object.*Set)(Encoding<V>::value(value)); }};
+            [](T &object, const QVariant &value) { (object.*Set)(Encoding<V>::value(value)); },
+            [](T &object, const SqliteStatement &row, int c) { (object.*Set)(Encoding<V>::read(row, c)); }};
 }
 
 // The style's font is spread over five columns; each reads back into a copy of the font.
@@ -85,6 +96,11 @@ StoredColumn<clsStyle> fontColumn(const char *name)
             [](clsStyle &style, const QVariant &value) {
                 QFont font = style.Font();
                 Set(font, Encoding<V>::value(value));
+                style.setFont(font);
+            },
+            [](clsStyle &style, const SqliteStatement &row, int c) {
+                QFont font = style.Font();
+                Set(font, Encoding<V>::read(row, c));
                 style.setFont(font);
             }};
 }
@@ -108,6 +124,9 @@ StoredColumn<clsStyle> alignmentColumn(const char *name)
     stored.apply = [](clsStyle &style, const QVariant &value) {
         (style.*Set)(validAlignment<V, Centre>(value.toLongLong()));
     };
+    stored.load = [](clsStyle &style, const SqliteStatement &row, int c) {
+        (style.*Set)(validAlignment<V, Centre>(row.integer(c)));
+    };
     return stored;
 }
 
@@ -125,6 +144,15 @@ bool fontUnderline(const QFont &font) { return font.underline(); }
 void setFontUnderline(QFont &font, const bool &value) { font.setUnderline(value); }
 
 // Sizes are points to four decimal places; a size of 0 keeps the font's own size.
+void setFontSize(clsStyle &style, double size)
+{
+    if (size <= 0)
+        return;
+    QFont font = style.Font();
+    font.setPointSizeF(size);
+    style.setFont(font);
+}
+
 StoredColumn<clsStyle> fontSizeColumn()
 {
     return {QStringLiteral("FontSize"),
@@ -132,14 +160,8 @@ StoredColumn<clsStyle> fontSizeColumn()
                 statement.bind(position, StoredValue::fontSizeValue(style.Font().pointSizeF()));
             },
             [](const SqliteStatement &row, int c) { return QVariant(row.real(c)); },
-            [](clsStyle &style, const QVariant &value) {
-                const double size = value.toDouble();
-                if (size <= 0)
-                    return;
-                QFont font = style.Font();
-                font.setPointSizeF(size);
-                style.setFont(font);
-            }};
+            [](clsStyle &style, const QVariant &value) { setFontSize(style, value.toDouble()); },
+            [](clsStyle &style, const SqliteStatement &row, int c) { setFontSize(style, row.real(c)); }};
 }
 
 } // namespace

@@ -17,13 +17,15 @@ class clsTimeBlock;
 // How a stored class maps onto the columns of its table, [ID] excepted (every stored object keeps
 // that the same way). A column binds the object's value for writing, fetches the stored value of
 // a result row (converted as the engine converts it) and applies a fetched value to an object.
-// Reading is split into fetch and apply so that a whole file is read before the chart changes.
+// Reading is split into fetch and apply so that a whole file is read before the chart changes;
+// load does both at once for objects built apart from the chart.
 template <typename T>
 struct StoredColumn {
     QString name;
     void (*bind)(const T &object, SqliteStatement &statement, int position);
     QVariant (*fetch)(const SqliteStatement &row, int column);
     void (*apply)(T &object, const QVariant &value);
+    void (*load)(T &object, const SqliteStatement &row, int column);
 };
 
 // In the order of the table's columns after [ID].

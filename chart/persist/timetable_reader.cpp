@@ -210,7 +210,7 @@ std::vector<std::shared_ptr<clsGanttItem>> stageGanttItems(SqliteDb &db, clsGant
         auto item = std::make_shared<clsGanttItem>(items.mp_oLink());
         item->setID(static_cast<long>(select.integer(id)));
         for (std::size_t c = 0; c < columns.size(); ++c)
-            columns[c].apply(*item, columns[c].fetch(select, positions[c]));
+            columns[c].load(*item, select, positions[c]);
         item->setDirty(false);
         built.push_back(std::move(item));
         progress.staged(static_cast<long>(built.size()));

@@ -21,6 +21,14 @@ public:
     virtual void ShowVehicle(const QString &vin) = 0;
 };
 
+// The customer text `Choose` returns, as an appointment takes it: the first line is the caption,
+// the other non-blank lines make the text, one per line.
+struct CustomerText {
+    QString caption;
+    QString text;
+};
+[[nodiscard]] CustomerText SplitCustomerText(const QString &result);
+
 // Makes the lookup when a window first needs it; the window frees it when it closes.
 using CustomerLookupFactory = std::function<std::unique_ptr<iCustomerLookup>()>;
 

@@ -1,5 +1,6 @@
 #include "common/date_picker.h"
 
+#include "common/clock.h"
 #include "common/date_text.h"
 #include "timescale/date_format.h"
 #include "timescale/date_time.h"
@@ -8,25 +9,29 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace {
 
 const char *const PickerName = "datePicker";
 
-void showPicker(QLineEdit *field)
+void showPicker(QLineEdit *field, QPointer<QWidget> next)
 {
     auto *calendar = new QCalendarWidget(field);
     calendar->setObjectName(QString::fromLatin1(PickerName));
     calendar->setWindowFlags(Qt::Popup);
     calendar->setAttribute(Qt::WA_DeleteOnClose);
     const auto shown = ReadDateText(field->text());
-    calendar->setSelectedDate(shown ? toQDateTime(*shown).date() : QDate::currentDate());
-    QObject::connect(calendar, &QCalendarWidget::clicked, field, [field, calendar](QDate date) {
+    calendar->setSelectedDate(shown ? toQDateTime(*shown).date() : Today());
+    const auto take = [field, calendar, next](QDate date) {
         field->setText(FormatDate(fromQDateTime(QDateTime(date, QTime(0, 0), Qt::UTC)),
                                   QStringLiteral("Short Date")));
         calendar->close();
-        field->setFocus();
-    });
+        (next ? next.data() : static_cast<QWidget *>(field))->setFocus();
+    };
+    // A click or Enter takes the date.
+    QObject::connect(calendar, &QCalendarWidget::clicked, field, take);
+    QObject::connect(calendar, &QCalendarWidget::activated, field, take);
     calendar->move(field->mapToGlobal(QPoint(0, field->height())));
     calendar->show();
 }
@@ -35,7 +40,7 @@ void showPicker(QLineEdit *field)
 class PickerKey final : public QObject
 {
 public:
-    using QObject::QObject;
+    PickerKey(QLineEdit *field, QWidget *next) : QObject(field), m_next(next) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -45,18 +50,22 @@ protected:
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() != Qt::Key_K || key->modifiers() != Qt::ControlModifier)
             return false;
-        showPicker(static_cast<QLineEdit *>(watched));
+        showPicker(static_cast<QLineEdit *>(watched), m_next);
         return true;
     }
+
+private:
+    QPointer<QWidget> m_next;
 };
 
 } // namespace
 
-void AttachDatePicker(QLineEdit *field, QAbstractButton *button)
+void AttachDatePicker(QLineEdit *field, QAbstractButton *button, QWidget *next)
 {
-    field->installEventFilter(new PickerKey(field));
+    field->installEventFilter(new PickerKey(field, next));
     if (button)
-        QObject::connect(button, &QAbstractButton::clicked, field, [field] { showPicker(field); });
+        QObject::connect(button, &QAbstractButton::clicked, field,
+                         [field, next = QPointer<QWidget>(next)] { showPicker(field, next); });
 }
 
 QCalendarWidget *OpenDatePicker(const QLineEdit *field)

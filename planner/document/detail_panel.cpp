@@ -54,20 +54,6 @@ DateTime datePart(DateTime value)
     return std::floor(value);
 }
 
-// The customer text the companion program returns: its first line is the caption, the other
-// non-blank lines make the text, one per line.
-std::pair<QString, QString> captionAndText(const QString &result)
-{
-    const QStringList lines = QString(result).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                                  .split(QLatin1Char('\n'));
-    QStringList rest;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (!lines[i].trimmed().isEmpty())
-            rest << lines[i];
-    }
-    return {lines.value(0), rest.join(QLatin1Char('\n'))};
-}
-
 } // namespace
 
 DetailPanel::DetailPanel(TavoraChartCtl &chart, clsItems &items, Host host, QWidget *parent)
@@ -360,9 +346,9 @@ void DetailPanel::TransferCustomerData()
     // Only the fields change; the appointment follows when the panel is saved.
     m_addOnData.setValue(QLatin1String(Vin), vin);
     m_vehicle->setEnabled(!vin.isEmpty());
-    const auto [caption, text] = captionAndText(result);
-    m_caption->setText(caption);
-    m_text->setPlainText(text);
+    const CustomerText customer = SplitCustomerText(result);
+    m_caption->setText(customer.caption);
+    m_text->setPlainText(customer.text);
 }
 
 void DetailPanel::ShowVehicleData()

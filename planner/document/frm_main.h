@@ -204,6 +204,12 @@ public:
     [[nodiscard]] clsStyleEditors &styleEditors() const { return *m_styleEditors; }
     // Deletes the selected appointment after the store's question.
     void DeleteItem();
+    // Asks for the appointment dialog for a new appointment at that moment on the resource with
+    // that key (empty: none chosen); a chart without resources gets none, and the user is told
+    // to add one first (frm_main_appointments.cpp).
+    void AddItem(DateTime pDatDatePosition, const QString &pStrRowKey);
+    // "New Appointment": a new appointment on the active date, in edit mode only.
+    void NewAppointmentCommand();
     // The resource menu's commands on the current row.
     void DeleteResource();
     void RowHeightForAll();

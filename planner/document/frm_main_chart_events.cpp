@@ -87,9 +87,8 @@ void frmMain::connectChartEvents()
     });
     connect(chart, &TavoraChartCtl::ClientAreaDblClick, this,
             [this](DateTime position, float, float y, short) {
-                reportingAs(QStringLiteral("Sub:frmMain:AcGt_ClientAreaDblClick"), [&] {
-                    emit appointmentDialogRequested(-1, position, rowKeyAt(long(y)));
-                });
+                reportingAs(QStringLiteral("Sub:frmMain:AcGt_ClientAreaDblClick"),
+                            [&] { AddItem(position, rowKeyAt(long(y))); });
             });
     connect(chart, &TavoraChartCtl::ClientAreaClick, this, [this](DateTime, float, float, short) {
         if (m_justAdded) {

@@ -3,6 +3,13 @@
 #include <QList>
 #include <QString>
 
+// Names of the entries an appointment's Tag holds.
+namespace AddOnNames {
+inline constexpr char Vin[] = "$VIN";        // the vehicle identification number
+inline constexpr char TaskText[] = "$TASKTX"; // the task text, one task per line
+inline constexpr char TaskIds[] = "$TASKID";  // the IDs of the checked tasks, tab-separated
+} // namespace AddOnNames
+
 // Named texts kept inside one text, as appointments, resources and the "Addon" style hold them in
 // their Tag: each entry is U+00FF, the name, U+00FE, the value. The text goes into the timetable
 // file verbatim, so its form is fixed.

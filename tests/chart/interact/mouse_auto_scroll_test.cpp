@@ -52,6 +52,27 @@ TEST_F(MouseAutoScroll, AddPastTheEdgeScrollsOncePerMovementAndNeverByItself)
     EXPECT_DOUBLE_EQ(item(1)->EndDate(), ctl.mp_dtGetDateFromXCoordinate(inside.x()));
 }
 
+// A dragged item goes the same way: one step per movement past the right edge, none while the
+// pointer is held still there.
+TEST_F(MouseAutoScroll, MovePastTheEdgeScrollsOncePerMovementAndNeverByItself)
+{
+    const long moved = addItem(2, 30, 90);
+    ctl.setSelectedGanttItemIndex(moved);
+    hover(point(60, 2));
+    press(point(60, 2));
+    moveTo(point(80, 2));
+    ASSERT_EQ(operation(), MouseOperation::MovingItem);
+
+    for (int step = 1; step <= 2; ++step) {
+        moveTo(beyondRightEdge(2, 2 + step));
+        EXPECT_DOUBLE_EQ(ctl.TimeLineStart(), TenOClock + step * OneHour) << step;
+        letTimePass();
+        EXPECT_DOUBLE_EQ(ctl.TimeLineStart(), TenOClock + step * OneHour) << step;
+        EXPECT_EQ(operation(), MouseOperation::MovingItem);
+    }
+    release(beyondRightEdge(2, 4));
+}
+
 // An add released outside the control ends where the last feedback frame was cut off by the
 // time area's edge, on the time line the user last saw; the same holds for a stretch.
 TEST_F(MouseAutoScroll, ReleasedOutsideTheControlCommitsOnlyWhatTheFrameShowed)
