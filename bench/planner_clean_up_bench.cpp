@@ -37,7 +37,9 @@ struct Timetable {
             chart.Rows()->Add(QStringLiteral("R%1").arg(r), QStringLiteral("Resource %1").arg(r));
         chart.setAutomaticRedraw(false);
         for (long i = 0; i < items; ++i) {
-            const DateTime start = Limit + (i % 2 == 0 ? -10.0 : 10.0) + double(i / Resources);
+            // Old ones spread back in time from the limit, new ones forward, a day a hundred.
+            const double days = 10.0 + double(i / Resources);
+            const DateTime start = i % 2 == 0 ? Limit - days : Limit + days;
             chart.GanttItems()->Add({}, QStringLiteral("R%1").arg(i % Resources + 1), start,
                                     start + 0.25);
         }
@@ -60,8 +62,10 @@ void deleteHalf(benchmark::State &state)
         DeleteAppointmentsUpTo(timetable->chart, timetable->store, Limit,
                                QStringLiteral("Function:frmClearUp:CleanUp"), {});
         state.PauseTiming();
-        if (timetable->chart.GanttItems()->Count() != items / 2)
+        if (timetable->chart.GanttItems()->Count() != items / 2) {
             state.SkipWithError("the clean-up did not delete half");
+            break;
+        }
         timetable.reset();
         state.ResumeTiming();
     }

@@ -4,16 +4,14 @@
 #include "commands/command_table.h"
 #include "control/tavora_chart_ctl.h"
 #include "summaries/day_list.h"
+#include "summaries/summary_arguments.h"
 #include "summaries/week_of_year.h"
 #include "timescale/date_time.h"
 
-#include <QDate>
 
 namespace {
 
 const QString DateOption = QStringLiteral("date");
-const QString SortOption = QStringLiteral("sort");
-const QString DescendingOption = QStringLiteral("descending");
 
 // The day of the --date option, written YYYY-MM-DD.
 std::int64_t dayOption(const CommandArguments &arguments)
@@ -21,30 +19,21 @@ std::int64_t dayOption(const CommandArguments &arguments)
     return clsDayList::DayOf(dateArgument(DateOption, arguments.required(DateOption)));
 }
 
-QString isoText(std::int64_t day)
-{
-    const CalendarDate date = civilFromDayNumber(day);
-    return QDate(date.year, date.month, date.day).toString(Qt::ISODate);
-}
-
 // Reads the timetable FILE without changing it. Failures the chart would report later are
 // raised, so that they end the command with their line.
 void readFile(TavoraChartCtl &chart, const CommandArguments &arguments)
 {
-    arguments.expectPositional(1);
-    loadTimetableReadOnly(chart, arguments.positional().constFirst());
+    readTimetableArgument(chart, arguments);
     chart.setErrorReports(RE_RAISE);
 }
 
 // The order --sort and --descending ask for, as heading clicks on a rebuilt list give it.
 void applySortOptions(clsDayList &list, const CommandArguments &arguments)
 {
-    const std::optional<QString> heading = arguments.option(SortOption);
-    if (!heading) {
-        if (arguments.isSet(DescendingOption))
-            throw CommandFailure(QStringLiteral("--descending"), QStringLiteral("needs --sort"));
+    requireSortForDescending(arguments);
+    const std::optional<QString> heading = arguments.option(SortOptionName);
+    if (!heading)
         return;
-    }
     const int column = clsDayList::ColumnOfHeading(*heading);
     if (column < 0) {
         throw CommandFailure(QStringLiteral("--sort"),
@@ -52,7 +41,7 @@ void applySortOptions(clsDayList &list, const CommandArguments &arguments)
                                  .arg(*heading, clsDayList::Headings().join(QStringLiteral(", "))));
     }
     list.Sort(column, false);
-    if (arguments.isSet(DescendingOption))
+    if (arguments.isSet(DescendingOptionName))
         list.Sort(column, true);
 }
 
@@ -76,12 +65,12 @@ int summaryWeek(const CommandArguments &arguments)
     TavoraChartCtl chart;
     readFile(chart, arguments);
     PrintFields({week.Label()});
-    PrintFields({isoText(week.monday), isoText(week.monday + 6)});
+    PrintFields({isoDayText(week.monday), isoDayText(week.monday + 6)});
     clsDayList list;
     for (std::int64_t day = week.monday; day < week.monday + 7; ++day) {
         list.Rebuild(chart, day);
         for (const clsDayList::Line &line : list.Lines())
-            PrintFields(QStringList{isoText(day)} + clsDayList::ShownTexts(line));
+            PrintFields(QStringList{isoDayText(day)} + clsDayList::ShownTexts(line));
     }
     return ExitSuccess;
 }
@@ -100,11 +89,11 @@ CommandTable daySummaryCommands()
         "Prints the appointments of a day as the daily summary lists them: a line of headings, "
         "then one tab-separated line per appointment.");
     day.options = {date,
-                   QCommandLineOption(SortOption,
+                   QCommandLineOption(SortOptionName,
                                       QStringLiteral("Sorts by the column of that heading (Start, "
                                                      "End, Resource, Caption, Text, Tasks)."),
                                       QStringLiteral("HEADING")),
-                   QCommandLineOption(DescendingOption, QStringLiteral("Sorts in descending order."))};
+                   QCommandLineOption(DescendingOptionName, QStringLiteral("Sorts in descending order."))};
     day.run = summaryDay;
 
     Command week;

@@ -9,6 +9,7 @@
 #include "command_line/timetable_input.h"
 #include "store/items.h"
 #include "summaries/list_sort.h"
+#include "summaries/summary_arguments.h"
 
 #include <QFileInfo>
 
@@ -21,20 +22,9 @@ const QString OutputOption = QStringLiteral("o");
 const QString CopyOption = QStringLiteral("copy");
 const QString FromOption = QStringLiteral("from");
 const QString ToOption = QStringLiteral("to");
-const QString SortOption = QStringLiteral("sort");
-const QString DescendingOption = QStringLiteral("descending");
 const QString ListTitle = QStringLiteral("All Appointments");
 constexpr int ReservedFirst = 9;
 constexpr int ReservedLast = 11;
-
-[[nodiscard]] std::optional<DateTime> dateOption(const CommandArguments &arguments,
-                                                 const QString &name)
-{
-    const std::optional<QString> text = arguments.option(name);
-    if (!text)
-        return std::nullopt;
-    return dateArgument(QStringLiteral("--") + name, *text);
-}
 
 // The appointment table of the timetable, read without changing the file.
 void readAppointments(const QString &path, TavoraChartCtl &chart, clsItems &store)
@@ -88,13 +78,12 @@ int runList(const CommandArguments &arguments)
         throw CommandFailure(QStringLiteral("list"), QStringLiteral("give either -o OUT or --copy"));
     if (output && QFileInfo(*output).absoluteFilePath() == QFileInfo(input).absoluteFilePath())
         throw CommandFailure(*output, QStringLiteral("is the timetable itself"));
-    ListRequest request{dateOption(arguments, FromOption), dateOption(arguments, ToOption),
-                        arguments.option(SortOption).value_or(QString()),
-                        arguments.isSet(DescendingOption)};
+    ListRequest request{optionalDateOption(arguments, FromOption), optionalDateOption(arguments, ToOption),
+                        arguments.option(SortOptionName).value_or(QString()),
+                        arguments.isSet(DescendingOptionName)};
     if (request.from && request.to && *request.from > *request.to)
         throw CommandFailure(QStringLiteral("--from"), QStringLiteral("is later than --to"));
-    if (request.descending && request.sortHeading.isEmpty())
-        throw CommandFailure(QStringLiteral("--descending"), QStringLiteral("needs --sort"));
+    requireSortForDescending(arguments);
 
     const GridLayout layout = listLayout();
     std::optional<int> sortColumn;
@@ -183,9 +172,9 @@ CommandTable listCommands()
                            QStringLiteral("YYYY-MM-DD")),
         QCommandLineOption(ToOption, QStringLiteral("Last day of the lines selected."),
                            QStringLiteral("YYYY-MM-DD")),
-        QCommandLineOption(SortOption, QStringLiteral("Sort by the column with this heading."),
+        QCommandLineOption(SortOptionName, QStringLiteral("Sort by the column with this heading."),
                            QStringLiteral("HEADING")),
-        QCommandLineOption(DescendingOption, QStringLiteral("Sort descending.")),
+        QCommandLineOption(DescendingOptionName, QStringLiteral("Sort descending.")),
     };
     list.run = runList;
     return {list};

@@ -6,6 +6,7 @@
 #include "control/tavora_chart_ctl.h"
 #include "model/rows.h"
 #include "summaries/month_entries.h"
+#include "summaries/summary_arguments.h"
 #include "summaries/utilization_figures.h"
 #include "summaries/utilization_table.h"
 #include "timescale/date_format.h"
@@ -33,15 +34,6 @@ DateTime monthArgument(const QString &text)
     return DateTime(dayNumberFromCivil(first.year(), first.month(), 1));
 }
 
-QString isoDate(std::int64_t dayNumber)
-{
-    const CalendarDate date = civilFromDayNumber(dayNumber);
-    return QStringLiteral("%1-%2-%3")
-        .arg(date.year, 4, 10, QLatin1Char('0'))
-        .arg(date.month, 2, 10, QLatin1Char('0'))
-        .arg(date.day, 2, 10, QLatin1Char('0'));
-}
-
 // A time of day as "hh:nn"; the end of the day reads "24:00".
 QString clockTime(DateTime timeOfDay)
 {
@@ -64,11 +56,10 @@ std::shared_ptr<clsRow> resourceArgument(TavoraChartCtl &chart, const QString &n
 
 int runMonthSummary(const CommandArguments &arguments)
 {
-    arguments.expectPositional(1);
     const DateTime month = monthArgument(arguments.required(MonthOption));
     const QString resource = arguments.required(ResourceOption);
     TavoraChartCtl chart;
-    loadTimetableReadOnly(chart, arguments.positional().first());
+    readTimetableArgument(chart, arguments);
     const auto row = resourceArgument(chart, resource);
 
     std::vector<MonthEntry> entries = MonthEntries(*chart.GanttItems(), row->Key(), month);
@@ -78,14 +69,13 @@ int runMonthSummary(const CommandArguments &arguments)
     PrintFields({FormatDate(month, QStringLiteral("mmmm, yyyy"))});
     const auto firstDay = std::int64_t(month);
     for (const MonthEntry &entry : entries)
-        PrintFields({isoDate(firstDay + entry.day - 1), clockTime(entry.start),
+        PrintFields({isoDayText(firstDay + entry.day - 1), clockTime(entry.start),
                      clockTime(entry.end), entry.caption});
     return ExitSuccess;
 }
 
 int runUtilization(const CommandArguments &arguments)
 {
-    arguments.expectPositional(1);
     const auto from = std::int64_t(dateArgument(FromOption, arguments.required(FromOption)));
     const auto to = std::int64_t(dateArgument(ToOption, arguments.required(ToOption)));
     const std::int64_t first = clsUtilizationTable::DefaultFirstDay();
@@ -95,9 +85,9 @@ int runUtilization(const CommandArguments &arguments)
     if (from < first || to > last)
         throw CommandFailure(QStringLiteral("--from, --to"),
                              QStringLiteral("the table covers the days from %1 to %2")
-                                 .arg(isoDate(first), isoDate(last)));
+                                 .arg(isoDayText(first), isoDayText(last)));
     TavoraChartCtl chart;
-    loadTimetableReadOnly(chart, arguments.positional().first());
+    readTimetableArgument(chart, arguments);
 
     // Each day's figures stand alone, so a table of just the days asked for gives the same lines.
     clsUtilizationTable table;
@@ -108,7 +98,7 @@ int runUtilization(const CommandArguments &arguments)
             const long booked = table.Booked(line, resource);
             const long capacity = table.Capacity(line, resource);
             const UtilizationFigure figure = UtilizationCell(booked, capacity, locale);
-            PrintFields({isoDate(table.DayNumber(line)),
+            PrintFields({isoDayText(table.DayNumber(line)),
                          table.Resources()[std::size_t(resource)].caption, QString::number(booked),
                          QString::number(capacity), figure.text, QString::number(figure.level)});
         }

@@ -1,5 +1,6 @@
 #include "summaries/utilization_model.h"
 
+#include "common/readable_text.h"
 #include "summaries/utilization_figures.h"
 #include "timescale/date_format.h"
 
@@ -58,14 +59,18 @@ QVariant clsUtilizationModel::data(const QModelIndex &index, int role) const
     const long line = index.row();
     if (index.column() == 0)
         return role == Qt::DisplayRole ? QVariant(DayText(m_table.DayNumber(line))) : QVariant();
-    if (role != Qt::DisplayRole && role != Qt::BackgroundRole)
+    if (role != Qt::DisplayRole && role != Qt::BackgroundRole && role != Qt::ForegroundRole)
         return {};
     const int resource = index.column() - 1;
     const UtilizationFigure figure = UtilizationCell(m_table.Booked(line, resource),
                                                      m_table.Capacity(line, resource), m_locale);
     if (role == Qt::DisplayRole)
         return figure.text;
-    return m_levelColor ? QVariant(m_levelColor(figure.level)) : QVariant();
+    if (!m_levelColor)
+        return {};
+    const QColor background = m_levelColor(figure.level);
+    // The darker level colours would swallow black text.
+    return role == Qt::BackgroundRole ? QVariant(background) : QVariant(ReadableTextColor(background));
 }
 
 QVariant clsUtilizationModel::headerData(int section, Qt::Orientation orientation, int role) const

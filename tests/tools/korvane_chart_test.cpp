@@ -1,9 +1,13 @@
+#include "control/property_store.h"
 #include "control/tavora_chart_ctl.h"
+#include "korvane-chart/timetable_io.h"
+#include "model/coretimes.h"
 #include "model/gantt_items.h"
 #include "model/rows.h"
 
 #include <QFile>
 #include <QImageReader>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -160,6 +164,68 @@ TEST_F(KorvaneChartTool, AnEmptyTimetableHasNoDates)
     EXPECT_EQ(summary.value(QStringLiteral("lastEnd")).toString(), QString());
 }
 
+// The look of two timetables that differ in a few stored values differs in exactly those keys.
+TEST_F(KorvaneChartTool, PropertiesShowWhatDecidesTheLook)
+{
+    const QString plain = path(QStringLiteral("plain.rcd"));
+    ASSERT_EQ(korvaneChart({QStringLiteral("sample"), QStringLiteral("-o"), plain}).exitCode, 0);
+    const QString styled = path(QStringLiteral("styled.rcd"));
+    const QString colour = propertyEntry(stripeColorId(StripeGroup::Month, 2, false)).name;
+    const QString format = propertyEntry(PropertyId::FirstStripeFormat).name;
+    {
+        TavoraChartCtl control;
+        ASSERT_TRUE(control.ReadXML(plain));
+        control.setMarkCoretimes(true);
+        control.Coretimes()->setStartTime(0, 0, 8.0 / 24);
+        control.Coretimes()->setStopTime(0, 0, 12.5 / 24);
+        clsPropertyBag block;
+        control.WriteProperties(block);
+        block.put(colour, 0x000000FFu, {});
+        block.put(format, QStringLiteral("yyyy"), {});
+        control.ReadProperties(block);
+        saveNewTimetable(control, styled);
+    }
+    const QByteArray plainBytes = bytesOf(plain);
+
+    const auto look = [](const QString &file) {
+        const ToolRun run = korvaneChart({QStringLiteral("info"), file, QStringLiteral("--properties")});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_GT(run.out.count('\n'), 100); // indented, one value a line
+        return QJsonDocument::fromJson(run.out.toUtf8()).object();
+    };
+    QJsonObject before = look(plain);
+    QJsonObject after = look(styled);
+    EXPECT_EQ(bytesOf(plain), plainBytes);
+
+    QJsonObject properties = before.value(QStringLiteral("properties")).toObject();
+    EXPECT_EQ(properties.value(QStringLiteral("MarkCoretimes")), QJsonValue(false));
+    EXPECT_TRUE(properties.value(QStringLiteral("ShowUpperStripe")).isBool());
+    EXPECT_TRUE(properties.value(QStringLiteral("RowHeight")).isDouble());
+    EXPECT_TRUE(properties.value(QStringLiteral("BackColor")).toString().startsWith(QStringLiteral("0x")));
+    EXPECT_TRUE(properties.value(QStringLiteral("Font")).toObject().contains(QStringLiteral("name")));
+    EXPECT_EQ(before.value(QStringLiteral("stripeColors")).toObject().size(), 86);
+    EXPECT_EQ(before.value(QStringLiteral("stripeFormats")).toObject().size(), 33);
+    const QJsonArray monday = before.value(QStringLiteral("coreTimes")).toObject().value(QStringLiteral("Monday")).toArray();
+    EXPECT_EQ(monday.size(), 7);
+    EXPECT_EQ(before.value(QStringLiteral("coreTimes")).toObject().size(), 7);
+
+    const auto changed = [&](const QString &group, const QString &key) {
+        QJsonObject from = before.value(group).toObject();
+        QJsonObject to = after.value(group).toObject();
+        const QJsonValue value = to.value(key);
+        EXPECT_NE(from.value(key), value) << key.toStdString();
+        from.remove(key);
+        to.remove(key);
+        EXPECT_EQ(from, to) << group.toStdString(); // nothing else differs
+        return value;
+    };
+    EXPECT_EQ(changed(QStringLiteral("properties"), QStringLiteral("MarkCoretimes")), QJsonValue(true));
+    EXPECT_EQ(changed(QStringLiteral("stripeColors"), colour), QJsonValue(QStringLiteral("0x000000FF")));
+    EXPECT_EQ(changed(QStringLiteral("stripeFormats"), format), QJsonValue(QStringLiteral("yyyy")));
+    EXPECT_EQ(changed(QStringLiteral("coreTimes"), QStringLiteral("Monday")).toArray().first(),
+              QJsonValue(QStringLiteral("08:00:00-12:30:00")));
+}
+
 // Damaged or foreign input: exit code 2, one line naming the file, the file untouched.
 TEST_F(KorvaneChartTool, BadInputFailsWithOneLine)
 {
@@ -182,6 +248,7 @@ TEST_F(KorvaneChartTool, BadInputFailsWithOneLine)
         const QString file = path(QString::fromLatin1(name));
         writeBytes(file, content);
         expectFailure(korvaneChart({QStringLiteral("info"), file}), file);
+        expectFailure(korvaneChart({QStringLiteral("info"), file, QStringLiteral("--properties")}), file);
         expectFailure(korvaneChart({QStringLiteral("convert"), file, QStringLiteral("-o"), path(QStringLiteral("out.rcd"))}),
                       file);
         EXPECT_EQ(bytesOf(file), content) << name;

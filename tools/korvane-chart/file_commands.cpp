@@ -1,6 +1,7 @@
 #include "korvane-chart/command_table.h"
 
 #include "control/tavora_chart_ctl.h"
+#include "korvane-chart/chart_look.h"
 #include "korvane-chart/sample_timetable.h"
 #include "korvane-chart/timetable_io.h"
 #include "model/gantt_items.h"
@@ -23,13 +24,14 @@
 
 namespace {
 
-const QString InfoUsage = QStringLiteral("FILE");
+const QString InfoUsage = QStringLiteral("FILE [--properties]");
 const QString ConvertUsage = QStringLiteral("IN -o OUT.rcd");
 const QString SampleUsage = QStringLiteral("-o OUT.rcd [--rows N] [--items M] [--seed S]");
 const QString Output = QStringLiteral("output");
 const QString Rows = QStringLiteral("rows");
 const QString Items = QStringLiteral("items");
 const QString Seed = QStringLiteral("seed");
+const QString Properties = QStringLiteral("properties");
 // Bounds of a generated timetable, far above what a workshop plans.
 constexpr long long MaximumRows = 100000;
 constexpr long long MaximumItems = 10000000;
@@ -64,7 +66,11 @@ int info(const CommandArguments &arguments)
     arguments.expectPositional(1);
     TavoraChartCtl control;
     loadTimetable(control, arguments.positional().first());
-    std::fputs(QJsonDocument(summary(control)).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
+    // The look is printed indented, one value a line, so that two timetables compare with diff.
+    const QByteArray text = arguments.isSet(Properties)
+                                ? QJsonDocument(chartLook(control)).toJson(QJsonDocument::Indented)
+                                : QJsonDocument(summary(control)).toJson(QJsonDocument::Compact).append('\n');
+    std::fputs(text.constData(), stdout);
     return ExitSuccess;
 }
 
@@ -105,7 +111,10 @@ CommandTable fileCommands()
 {
     const QString number = QStringLiteral("N");
     return {
-        {QStringLiteral("info"), InfoUsage, QStringLiteral("Prints what a timetable holds as one line of JSON."), {},
+        {QStringLiteral("info"), InfoUsage,
+         QStringLiteral("Prints what a timetable holds as one line of JSON, or with --properties its look."),
+         {QCommandLineOption(Properties, QStringLiteral("Prints the stored chart properties, core times and "
+                                                        "stripe colours and formats as indented JSON."))},
          false, info},
         {QStringLiteral("convert"), ConvertUsage,
          QStringLiteral("Writes a timetable or legacy document as a new timetable file."),

@@ -155,6 +155,9 @@ TEST_F(ListCommandTest, BadInputExitsWithOneLineAndWritesNothing)
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
         EXPECT_TRUE(QDir(out.path()).isEmpty()) << arguments.join(' ').toStdString();
     }
+    // A bad date names its option as the user wrote it.
+    const auto badDate = list({"-o", target, "--from", "2023-02-30"});
+    EXPECT_TRUE(badDate.err.contains(" --from: expects YYYY-MM-DD")) << badDate.err.toStdString();
     const auto overwrite = list({"-o", timetable});
     EXPECT_EQ(overwrite.exitCode, 2);
     const auto missing = runProgram(QStringLiteral(KORVANE_PLANNER),

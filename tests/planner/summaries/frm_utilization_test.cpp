@@ -47,6 +47,7 @@ TEST_F(FrmUtilizationTest, ShowsTextsAndLevelColoursOfTheCells)
 {
     host.addAppointment("A", "R1", at(2005, 3, 1, 8), at(2005, 3, 1, 10, 30));
     host.settings.setUtilizationColor(1, 0x00FF00); // green in 0x00BBGGRR
+    host.settings.setUtilizationColor(0, 0x800000); // dark blue
     open();
 
     QTableView &grid = *window->Grid();
@@ -56,8 +57,10 @@ TEST_F(FrmUtilizationTest, ShowsTextsAndLevelColoursOfTheCells)
     EXPECT_TRUE(text(at(2005, 3, 1), 1).startsWith("10.42% (2.50/24.00)")
                 || text(at(2005, 3, 1), 1).startsWith("10,42% (2,50/24,00)"));
     EXPECT_EQ(cell(at(2005, 3, 1), 1).data(Qt::BackgroundRole).value<QColor>(), QColor(0, 255, 0));
-    EXPECT_EQ(cell(at(2005, 3, 1), 2).data(Qt::BackgroundRole).value<QColor>(),
-              host.chart.mp_ConvertColor(host.settings.UtilizationColor(0)));
+    EXPECT_EQ(cell(at(2005, 3, 1), 2).data(Qt::BackgroundRole).value<QColor>(), QColor(0, 0, 128));
+    // The text follows its background: dark on the light green, light on the dark blue.
+    EXPECT_EQ(cell(at(2005, 3, 1), 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+    EXPECT_EQ(cell(at(2005, 3, 1), 2).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
     EXPECT_TRUE(text(at(2005, 3, 1), 0).endsWith(QLocale().dayName(2, QLocale::ShortFormat)))
         << text(at(2005, 3, 1), 0).toStdString(); // a Tuesday
     EXPECT_EQ(window->Model().Table().DayNumber(0), dayNumberFromCivil(2004, 1, 1));

@@ -1,0 +1,33 @@
+#include "summaries/summary_arguments.h"
+
+#include "command_line/timetable_input.h"
+#include "timescale/date_time.h"
+
+void readTimetableArgument(TavoraChartCtl &chart, const CommandArguments &arguments)
+{
+    arguments.expectPositional(1);
+    loadTimetableReadOnly(chart, arguments.positional().constFirst());
+}
+
+std::optional<DateTime> optionalDateOption(const CommandArguments &arguments, const QString &name)
+{
+    const std::optional<QString> text = arguments.option(name);
+    if (!text)
+        return std::nullopt;
+    return dateArgument(name, *text);
+}
+
+void requireSortForDescending(const CommandArguments &arguments)
+{
+    if (arguments.isSet(DescendingOptionName) && arguments.option(SortOptionName).value_or(QString()).isEmpty())
+        throw CommandFailure(QStringLiteral("--") + DescendingOptionName, QStringLiteral("needs --sort"));
+}
+
+QString isoDayText(std::int64_t dayNumber)
+{
+    const CalendarDate date = civilFromDayNumber(dayNumber);
+    return QStringLiteral("%1-%2-%3")
+        .arg(date.year, 4, 10, QLatin1Char('0'))
+        .arg(date.month, 2, 10, QLatin1Char('0'))
+        .arg(date.day, 2, 10, QLatin1Char('0'));
+}
