@@ -17,7 +17,9 @@
 #include "persist/stored_values.h"
 #include "persist/timetable_schema.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QScrollBar>
 
 #include <array>
@@ -326,17 +328,53 @@ void apply(TavoraChartCtl &control, const StagedTimetable &file, ReadingProgress
     control.Redraw();
 }
 
+QString journalOf(const QString &path)
+{
+    return path + QStringLiteral("-journal");
+}
+
+void readFrom(TavoraChartCtl &control, SqliteDb &db, TimetableAccess access)
+{
+    checkTables(db);
+    const long count = countItems(db);
+    ReadingProgress progress(control, count);
+    const StagedTimetable file = stage(db, access, *control.GanttItems(), count, progress);
+    apply(control, file, progress);
+}
+
+// A save cut short leaves a hot journal beside the file, which the engine rolls back before any
+// read, and refuses to on a read-only connection. A read that must leave the file as it is rolls
+// the journal back in a private copy of both files; the committed state reads as it stands.
+void readPrivateCopy(TavoraChartCtl &control, const QString &path)
+{
+    QTemporaryDir scratch;
+    const QString copy = scratch.filePath(QStringLiteral("timetable"));
+    if (!scratch.isValid() || !QFile::copy(path, copy) || !QFile::copy(journalOf(path), journalOf(copy)))
+        throw ChartError(PersistErrorNumber::NotATimetable,
+                         QStringLiteral("\"%1\" and its journal could not be copied to be read").arg(path));
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(journalOf(copy), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    try {
+        SqliteDb db(copy, SqliteDb::Mode::ReadWrite);
+        readFrom(control, db, TimetableAccess::LeaveFileAsItIs);
+    } catch (ChartError &failure) {
+        // Messages name the user's file, not the copy.
+        failure.Description.replace(QFileInfo(copy).absoluteFilePath(), path);
+        throw;
+    }
+}
+
 } // namespace
 
 void readTimetable(TavoraChartCtl &control, const QString &path, TimetableAccess access)
 {
     if (!QFileInfo::exists(path))
         return;
+    if (access == TimetableAccess::LeaveFileAsItIs && QFileInfo(journalOf(path)).size() > 0) {
+        readPrivateCopy(control, path);
+        return;
+    }
     SqliteDb db(path, access == TimetableAccess::LeaveFileAsItIs ? SqliteDb::Mode::ReadOnly
                                                                  : SqliteDb::Mode::ReadWrite);
-    checkTables(db);
-    const long count = countItems(db);
-    ReadingProgress progress(control, count);
-    const StagedTimetable file = stage(db, access, *control.GanttItems(), count, progress);
-    apply(control, file, progress);
+    readFrom(control, db, access);
 }

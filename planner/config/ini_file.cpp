@@ -1,5 +1,6 @@
 #include "config/ini_file.h"
 
+#include "common/clock.h"
 #include "common/leading_number.h"
 #include "common/message.h"
 
@@ -31,6 +32,12 @@ void showError(const QString &text)
     return line.startsWith(QLatin1Char('['));
 }
 
+// A settings file with binary damage is kept for inspection under another name; the settings
+// start again from their defaults in a fresh file.
+const QString DamagedMessage =
+    QStringLiteral("The settings file was damaged and has been moved aside to %1. "
+                   "The settings start again from their defaults.");
+
 } // namespace
 
 IniLines clsIniFile::readLines() const
@@ -43,7 +50,30 @@ IniLines clsIniFile::readLines() const
 
 bool clsIniFile::edit(bool createMissing, const std::function<bool(IniLines &)> &change)
 {
-    switch (editIniLines(m_filename, m_retry, createMissing, change)) {
+    const IniAccess result = editIniLines(m_filename, m_retry, createMissing, change);
+    if (result == IniAccess::NotText && replaceDamaged())
+        return report(editIniLines(m_filename, m_retry, createMissing, change));
+    return report(result);
+}
+
+bool clsIniFile::replaceDamaged()
+{
+    QString aside;
+    switch (moveDamagedIniAside(m_filename, m_retry, Today(), aside)) {
+    case IniAccess::Done:
+        ShowMessage(DamagedMessage.arg(aside), QMessageBox::Ok, QMessageBox::Warning);
+        return true;
+    case IniAccess::Unchanged: // another planner moved it first
+    case IniAccess::Missing:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool clsIniFile::report(IniAccess result) const
+{
+    switch (result) {
     case IniAccess::Done:
     case IniAccess::Unchanged:
     case IniAccess::Missing:
@@ -51,11 +81,7 @@ bool clsIniFile::edit(bool createMissing, const std::function<bool(IniLines &)> 
     case IniAccess::Unavailable:
         showError(QStringLiteral("Timeout accessing file: ") + m_filename);
         return false;
-    case IniAccess::NotText:
-        // Not a settings file, perhaps damaged: rewriting it would destroy what it holds.
-        showError(QStringLiteral("The settings file is not a text file and was left unchanged: ")
-                  + m_filename);
-        return false;
+    case IniAccess::NotText: // damaged, and it could not be moved out of the way
     case IniAccess::WriteFailed:
         showError(QStringLiteral("Error recreating file: ") + m_filename);
         return false;

@@ -39,6 +39,10 @@ private:
     // The file's lines; empty (after telling the user) when it cannot be read.
     [[nodiscard]] IniLines readLines() const;
     bool edit(bool createMissing, const std::function<bool(IniLines &)> &change);
+    // Moves a damaged file aside, telling the user; true when the edit may be tried again.
+    bool replaceDamaged();
+    // Shows what went wrong with an edit; true when it succeeded or had nothing to do.
+    bool report(IniAccess result) const;
 
     QString m_filename;
     IniRetryPolicy m_retry;

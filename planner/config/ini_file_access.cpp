@@ -1,11 +1,13 @@
 #include "config/ini_file_access.h"
 
+#include "common/whole_file.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QThread>
 
 #include <cerrno>
+#include <cstdio>
 #include <utility>
 
 #include <fcntl.h>
@@ -116,15 +118,7 @@ Opened openExclusive(const QByteArray &path, bool createMissing, LockedFile &fil
     QByteArray content;
     for (const QByteArray &line : lines)
         content += line + "\r\n";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // A short write (a full disk) must never replace the file: the commit alone would rename a
-    // half-written copy over it, since the flush when it closes reports nothing. Without a commit
-    // the copy is discarded.
-    if (file.write(content) != content.size() || !file.flush())
-        return false;
-    return file.commit();
+    return ReplaceFileWhole(path, content);
 }
 
 } // namespace
@@ -146,6 +140,59 @@ IniReadResult readIniLines(const QString &path, const IniRetryPolicy &policy)
     return {IniAccess::Unavailable, {}};
 }
 
+namespace {
+
+// Opens the file for a rewrite, trying as the policy says.
+[[nodiscard]] Opened openWithRetries(const QByteArray &path, const IniRetryPolicy &policy,
+                                     bool createMissing, LockedFile &file)
+{
+    Opened how = Opened::Busy;
+    for (int attempt = 0; attempt < policy.attempts && how == Opened::Busy; ++attempt) {
+        how = openExclusive(path, createMissing, file);
+        if (how == Opened::Busy)
+            waitBeforeRetry(policy, attempt);
+    }
+    return how;
+}
+
+[[nodiscard]] QString freeDamagedName(const QString &path, const QDate &today)
+{
+    const QString base = path + QStringLiteral(".damaged") + today.toString(QStringLiteral("yyyyMMdd"));
+    QString name = base;
+    for (int number = 2; QFile::exists(name); ++number)
+        name = base + QLatin1Char('-') + QString::number(number);
+    return name;
+}
+
+} // namespace
+
+IniAccess moveDamagedIniAside(const QString &path, const IniRetryPolicy &policy,
+                              const QDate &today, QString &movedTo)
+{
+    movedTo.clear();
+    if (path.isEmpty())
+        return IniAccess::Missing;
+    LockedFile file;
+    switch (openWithRetries(QFile::encodeName(path), policy, false, file)) {
+    case Opened::Existing:
+        break;
+    case Opened::Missing:
+    case Opened::Created:
+        return IniAccess::Missing;
+    case Opened::Busy:
+        return IniAccess::Unavailable;
+    case Opened::Refused:
+        return IniAccess::WriteFailed;
+    }
+    if (isText(readAll(file.fd())))
+        return IniAccess::Unchanged;
+    const QString aside = freeDamagedName(path, today);
+    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
+        return IniAccess::WriteFailed;
+    movedTo = aside;
+    return IniAccess::Done;
+}
+
 IniAccess editIniLines(const QString &path, const IniRetryPolicy &policy, bool createMissing,
                        const std::function<bool(IniLines &)> &edit)
 {
@@ -153,12 +200,7 @@ IniAccess editIniLines(const QString &path, const IniRetryPolicy &policy, bool c
         return IniAccess::Missing;
     const QByteArray nativePath = QFile::encodeName(path);
     LockedFile file;
-    Opened how = Opened::Busy;
-    for (int attempt = 0; attempt < policy.attempts && how == Opened::Busy; ++attempt) {
-        how = openExclusive(nativePath, createMissing, file);
-        if (how == Opened::Busy)
-            waitBeforeRetry(policy, attempt);
-    }
+    const Opened how = openWithRetries(nativePath, policy, createMissing, file);
     if (how == Opened::Missing)
         return IniAccess::Missing;
     if (how == Opened::Busy)

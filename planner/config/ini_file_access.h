@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -41,6 +42,13 @@ struct IniReadResult {
 [[nodiscard]] IniAccess editIniLines(const QString &path, const IniRetryPolicy &policy,
                                      bool createMissing,
                                      const std::function<bool(IniLines &)> &edit);
+
+// Moves a file damaged with binary bytes out of the way, under the same exclusive lock, to
+// `path` + ".damaged" + the date (yyyyMMdd), with "-2", "-3"... when that name is taken.
+// Done with the new name in `movedTo`; Unchanged when the file is text after all (another planner
+// moved it first); Missing, Unavailable or WriteFailed as for an edit.
+[[nodiscard]] IniAccess moveDamagedIniAside(const QString &path, const IniRetryPolicy &policy,
+                                            const QDate &today, QString &movedTo);
 
 // A line as text: UTF-8 where the bytes are valid UTF-8, else the 8-bit Latin-1 reading of a
 // file written by an older installation.

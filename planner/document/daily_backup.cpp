@@ -2,6 +2,7 @@
 
 #include "common/message.h"
 #include "common/placeholders.h"
+#include "document/committed_copy.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,8 @@
 namespace {
 
 const QString BackupInfix = QStringLiteral(".BACKUP.");
+// The copy in progress; its name is no backup's, so pruning never counts it.
+const QString PartialSuffix = QStringLiteral(".BACKUP-PARTIAL");
 const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 constexpr int DateLength = 10;
 // Of the backups found, this many fewer than BackupDays survive the pruning: the copy made
@@ -81,8 +84,9 @@ void DailyBackup(const QString &path, long backupDays, const QDate &today)
                     QMessageBox::Ok, QMessageBox::Critical);
         return;
     }
-    QFile::copy(path, backup);
-    if (!QFileInfo::exists(backup))
+    // Written under a name of its own and renamed when complete: a copy cut short never stands
+    // as the day's backup.
+    if (!CopyCommittedTimetable(path, backup, path + PartialSuffix))
         ShowMessage(FillPlaceholders(QStringLiteral("Unable to create backup-file %s"), {backup}),
                     QMessageBox::Ok, QMessageBox::Critical);
 }

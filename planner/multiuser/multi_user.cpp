@@ -16,12 +16,14 @@ constexpr long FileAccessError = 75;
 const QString LockSuffix = QStringLiteral(".LOCK");
 const QString LockedStatus = QStringLiteral("File was locked!");
 const QString CannotAccessMessage = QStringLiteral("Cannot access file '%s'");
+const QString RecreateFailedMessage = QStringLiteral("Error recreating file: ");
 const QString UnexpectedIdMessage = QStringLiteral("Unexpected ID by 'UnlockFile'!");
 
 } // namespace
 
 clsMultiUser::clsMultiUser(MultiUserHost host, QObject *parent)
-    : QObject(parent), m_host(std::move(host)), m_connectionId(NewGuidKey())
+    : QObject(parent), m_host(std::move(host)), m_connectionId(NewGuidKey()),
+      m_mark(m_connectionId)
 {
 }
 
@@ -104,10 +106,23 @@ LockRecord clsMultiUser::ownRecord() const
     return LockRecord::taken(m_host.now(), m_host.computerName, m_host.userName, m_connectionId);
 }
 
+bool clsMultiUser::isStale(const LockRecord &record) const
+{
+    // Only records of this computer can be judged; the name is compared as this planner would
+    // write it, cut to its field.
+    if (record.isFree() || record.isHeldBy(m_connectionId) ||
+        record.computerName() !=
+            LockRecord::taken({}, m_host.computerName, {}, {}).computerName())
+        return false;
+    return LivenessMark::of(record.connectionId()) == LivenessMark::Liveness::Gone;
+}
+
 bool clsMultiUser::ConnectToFile()
 {
     if (m_filename.isEmpty())
         return true;
+    if (!m_mark.isHeld())
+        m_mark = LivenessMark(m_connectionId);
     const bool connected =
         guarded(QStringLiteral("Function:clsMultiUser:ConnectToFile"), false, [this] {
             clsLockFile file;
@@ -117,6 +132,14 @@ bool clsMultiUser::ConnectToFile()
             if (file.recordCount() == 0)
                 file.write(0, LockRecord::fresh());
             const int count = file.recordCount();
+            for (int i = 0; i < count; ++i) {
+                LockRecord record = file.read(i);
+                if (!isStale(record))
+                    continue;
+                record.stamp(m_host.now());
+                record.clearConnectionId();
+                file.write(i, record);
+            }
             int slot = count; // after the last complete record, over any torn tail
             for (int i = 1; i < count; ++i) {
                 if (file.read(i).isFree()) {
@@ -156,7 +179,7 @@ bool clsMultiUser::ReleaseFile()
                 record.stamp(m_host.now());
                 record.clearConnectionId();
                 file.write(i, record);
-            } else if (!record.isFree()) {
+            } else if (!record.isFree() && !isStale(record)) {
                 ++others;
             }
         }
@@ -180,7 +203,11 @@ bool clsMultiUser::EditOk(bool pBolDoLock)
         case LockAccess::Opened:
             break;
         }
-        const bool free = file.recordCount() == 0 || file.read(0).isFree();
+        bool free = file.recordCount() == 0;
+        if (!free) {
+            const LockRecord holder = file.read(0);
+            free = holder.isFree() || isStale(holder);
+        }
         if (free && pBolDoLock)
             file.write(0, ownRecord());
         return free;
@@ -262,7 +289,7 @@ int clsMultiUser::GetUsers(QList<ActiveUser> &table)
         const QDate today = m_host.now().date();
         for (int i = 1, count = file.recordCount(); i < count; ++i) {
             const LockRecord record = file.read(i);
-            if (!record.isFree() && record.date() == today)
+            if (!record.isFree() && record.date() == today && !isStale(record))
                 table.append({record.date().toString(QStringLiteral("yyyy/MM/dd")),
                               record.timeText(), record.computerName(), record.userName()});
         }
@@ -275,8 +302,18 @@ int clsMultiUser::GetUsers(QList<ActiveUser> &table)
 void clsMultiUser::Terminate()
 {
     ReleaseFile();
+    m_mark.drop();
     if (m_storeUnregister)
         m_storeUnregister();
+}
+
+bool clsMultiUser::writeSaveStamp(const QString &stamp) const
+{
+    if (WriteSaveStampFile(m_filename, stamp))
+        return true;
+    ShowMessage(RecreateFailedMessage + SaveStampName(m_filename), QMessageBox::Ok,
+                QMessageBox::Critical);
+    return false;
 }
 
 bool clsMultiUser::WriteSaveStamp()
@@ -285,7 +322,8 @@ bool clsMultiUser::WriteSaveStamp()
         return false;
     return guarded(QStringLiteral("Function:clsMultiUser:WriteSaveStamp"), false, [this] {
         const QString stamp = NewGuidKey();
-        WriteSaveStampFile(m_filename, stamp);
+        if (!writeSaveStamp(stamp))
+            return false;
         m_saveStamp = stamp;
         return true;
     });
@@ -299,7 +337,8 @@ bool clsMultiUser::SaveStampIsOwn()
         std::optional<QString> stamp = ReadSaveStampFile(m_filename);
         if (!stamp) {
             stamp = NewGuidKey();
-            WriteSaveStampFile(m_filename, *stamp);
+            if (!writeSaveStamp(*stamp))
+                return false;
         }
         return !m_saveStamp.isEmpty() && *stamp == m_saveStamp;
     });

@@ -2,6 +2,7 @@
 
 #include "store/messenger.h"
 
+#include "multiuser/liveness_mark.h"
 #include "multiuser/lock_file.h"
 #include "multiuser/multiuser_host.h"
 
@@ -55,7 +56,8 @@ public:
     [[nodiscard]] bool LockHasChanged() const;
     // Fills `table` with today's connections and returns their number.
     int GetUsers(QList<ActiveUser> &table);
-    // Releases the file and leaves the appointment store (see setStoreUnregister).
+    // Releases the file, leaves the appointment store (see setStoreUnregister) and drops the mark
+    // that shows this planner runs.
     void Terminate();
 
     // Writes a fresh save stamp after a save and remembers it.
@@ -83,12 +85,19 @@ private:
     void giveUp(bool lockedByOthers);
     void giveLockBack();
     [[nodiscard]] LockRecord ownRecord() const;
+    // A taken record left by a planner of this computer that no longer runs.
+    // Writes the stamp file; a failure is shown and keeps the old stamp.
+    bool writeSaveStamp(const QString &stamp) const;
+    [[nodiscard]] bool isStale(const LockRecord &record) const;
 
     template <typename Result, typename Body>
     Result guarded(const QString &source, Result failed, Body &&body);
 
     MultiUserHost m_host;
     QString m_connectionId;
+    // Held from creation to Terminate, so that planners of this computer can tell a record of
+    // ours from one a crashed planner left behind.
+    LivenessMark m_mark;
     QString m_filename;
     bool m_transactionActive = false;
     bool m_unavailable = false;

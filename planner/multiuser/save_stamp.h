@@ -10,8 +10,8 @@
 [[nodiscard]] QString SaveStampName(const QString &timetable);
 
 // Writes `stamp` as the only line. The file is replaced in one step, so a reader never sees half
-// a stamp. Throws ChartError when it cannot be written.
-void WriteSaveStampFile(const QString &timetable, const QString &stamp);
+// a stamp; false, with the old stamp kept, when it cannot be written.
+[[nodiscard]] bool WriteSaveStampFile(const QString &timetable, const QString &stamp);
 
 // The stamp's line; nothing when the file does not exist, an empty text when it cannot be read.
 [[nodiscard]] std::optional<QString> ReadSaveStampFile(const QString &timetable);

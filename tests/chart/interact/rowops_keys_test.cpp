@@ -20,7 +20,8 @@ TEST_F(RowopsKeys, KeysArePassedToTheHost)
     EventRecorder events(ctl);
     const auto arguments = [&](const char *name) {
         QList<int> values;
-        for (const QVariant &value : events.of(name).front().args)
+        const auto recorded = events.of(name);
+        for (const QVariant &value : recorded.front().args)
             values << value.toInt();
         return values;
     };

@@ -1,6 +1,10 @@
 #include "ini_test_support.h"
 
+#include "common/clock.h"
 #include "support/dialog_recorder.h"
+#include "support/file_size_limit.h"
+
+#include <QDir>
 
 #include <thread>
 #include <vector>
@@ -175,16 +179,65 @@ TEST_F(IniFileTest, DamagedFilesGiveTheDefaults)
     EXPECT_TRUE(dialogRecorder().messages.empty());
 }
 
-TEST_F(IniFileTest, BinaryFileIsNeverRewritten)
+// A file damaged with zero bytes is kept under another name, the user is told once, and the
+// settings start again in a fresh file.
+TEST_F(IniFileTest, DamagedFileIsMovedAsideOnce)
 {
-    const QByteArray binary("\x7F" "ELF\0\0\x01[General]\nX=1\n", 21);
-    writeFile(binary);
+    const ClockOverride clock(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    const QByteArray damaged("[General]\r\nBackupDays=3\0\0\0\r\nX=1\r\n", 30);
+    writeFile(damaged);
+    EXPECT_EQ(ini.ReadProfileInt("General", "BackupDays", 10), 10) << "reading moves nothing";
+    EXPECT_TRUE(dialogRecorder().messages.empty());
+
+    EXPECT_TRUE(ini.WriteProfileInt("General", "BackupDays", 5));
+    EXPECT_TRUE(ini.WriteProfileInt("General", "SaveAuto", 1));
+    EXPECT_EQ(fileContent(), QByteArray("\r\n[GENERAL]\r\nBACKUPDAYS=5\r\nSAVEAUTO=1\r\n"));
+    const QString aside = path + QStringLiteral(".damaged20240305");
+    QFile kept(aside);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged);
+    ASSERT_EQ(dialogRecorder().messages.size(), 1u);
+    EXPECT_TRUE(dialogRecorder().messages[0].text.contains(aside));
+
+    // Damaged again the same day: the first copy stays, the second gets a number.
+    writeFile(damaged);
+    EXPECT_TRUE(ini.DeleteProfileSection("General"));
+    EXPECT_TRUE(QFile::exists(aside + QStringLiteral("-2")));
+    EXPECT_EQ(fileContent(), QByteArray()) << "a missing file with nothing to delete stays missing";
+    EXPECT_EQ(dialogRecorder().messages.size(), 2u);
+}
+
+// A damaged file that cannot be moved (a folder the user may not write) is reported as a failed
+// rewrite and left as it is.
+TEST_F(IniFileTest, DamagedFileThatCannotBeMovedIsKept)
+{
+    const QByteArray damaged("X=1\0\r\n", 6);
+    writeFile(damaged);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (QFile(dir.filePath("probe")).open(QIODevice::WriteOnly))
+        GTEST_SKIP() << "folder permissions are not enforced for this user";
     EXPECT_FALSE(ini.WriteProfileInt("General", "BackupDays", 5));
-    EXPECT_FALSE(ini.DeleteProfileSection("General"));
-    EXPECT_EQ(fileContent(), binary);
-    ASSERT_EQ(dialogRecorder().messages.size(), 2u);
-    EXPECT_EQ(dialogRecorder().messages[0].text,
-              "The settings file is not a text file and was left unchanged: " + path);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
+    EXPECT_EQ(fileContent(), damaged);
+    ASSERT_EQ(dialogRecorder().messages.size(), 1u);
+    EXPECT_EQ(dialogRecorder().messages[0].text, "Error recreating file: " + path);
+}
+
+// With no room for the new content (a file size limit stands in for a full disk) a rewrite is
+// reported, returns false and keeps the old file; no temporary copy is left behind.
+TEST_F(IniFileTest, RewriteThatDoesNotFitKeepsTheOldFile)
+{
+    const QByteArray old = "[General]\r\nNote=" + QByteArray(2000, 'a') + "\r\n";
+    writeFile(old);
+    {
+        const korvane::test::FileSizeLimit limit(1024);
+        EXPECT_FALSE(ini.WriteProfileString("General", "Other", "value"));
+    }
+    EXPECT_EQ(fileContent(), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"VIREVI.INI"});
+    ASSERT_FALSE(dialogRecorder().messages.empty());
+    EXPECT_EQ(dialogRecorder().messages[0].text, "Error recreating file: " + path);
 }
 
 TEST_F(IniFileTest, TruncatedFileKeepsWhatItHoldsWhenWritten)

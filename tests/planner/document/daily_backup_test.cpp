@@ -2,6 +2,9 @@
 
 #include "document/daily_backup.h"
 
+#include "support/file_size_limit.h"
+#include "support/hot_journal.h"
+
 #include <QDirIterator>
 
 using namespace korvane::test;
@@ -122,4 +125,43 @@ TEST_F(DocumentTest, DailyBackupReportsAFailedCopy)
     ASSERT_EQ(recorder().messages.size(), 1u);
     EXPECT_EQ(recorder().messages[0].text,
               "Unable to create backup-file " + plan + ".BACKUP.2024-03-04");
+}
+
+// A backup beside a hot journal, left by a save killed half-way, holds the committed state: the
+// journal is rolled back before the copy, never copied over as a torn file.
+TEST_F(DocumentTest, DailyBackupBesideAHotJournalHoldsTheCommittedState)
+{
+    const QString committed = path("committed.rcd");
+    writeTimetable(committed);
+    const QString plan = path("plan.rcd");
+    ASSERT_TRUE(makeHotJournalCopy(committed, plan));
+    DailyBackup(plan, 3, Morning.date());
+    const QString backup = path("plan.rcd.BACKUP.2024-03-04");
+    EXPECT_EQ(fileHash(backup), fileHash(committed));
+    EXPECT_FALSE(QFile::exists(plan + "-journal")) << "the journal was rolled back";
+    EXPECT_TRUE(recorder().messages.empty());
+}
+
+// A copy cut short (a file size limit stands in for a full disk or a crash) leaves nothing under
+// the backup's name, so the next load tries again; the partial copy is gone too.
+TEST_F(DocumentTest, DailyBackupCutShortLeavesNoBackup)
+{
+    const QString plan = path("plan.rcd");
+    writeTimetable(plan);
+    const QString backup = path("plan.rcd.BACKUP.2024-03-04");
+    {
+        const FileSizeLimit limit(QFileInfo(plan).size() / 2);
+        DailyBackup(plan, 3, Morning.date());
+    }
+    EXPECT_FALSE(QFile::exists(backup));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{"plan.rcd"});
+    ASSERT_EQ(recorder().messages.size(), 1u);
+    EXPECT_EQ(recorder().messages[0].text, "Unable to create backup-file " + backup);
+
+    // A partial copy left by a killed planner is not a backup and is replaced.
+    touch(plan + ".BACKUP-PARTIAL");
+    DailyBackup(plan, 3, Morning.date());
+    EXPECT_EQ(fileHash(backup), fileHash(plan));
+    EXPECT_EQ(backupsIn(folder()), QStringList{"plan.rcd.BACKUP.2024-03-04"});
+    EXPECT_FALSE(QFile::exists(plan + ".BACKUP-PARTIAL"));
 }

@@ -15,8 +15,10 @@
 //   state            unavailable=U panics=P statuses=S
 //   messages         the message boxes shown so far, joined by " | "
 //   hold / unhold    keep the lock file locked until unhold -> held | busy | ok
-//   stress N LOG     take and give back the edit lock N times, witnessing each hold in LOG
-//                    -> done V  (V: holds that found record 1 not naming this process)
+//   stress N LOG [K] take and give back the edit lock N times, witnessing each hold in LOG
+//                    -> done V  (V: holds that found record 1 not naming this process);
+//                    with K > 0 the process kills itself (SIGKILL) at the K-th step, four
+//                    steps a round: lock taken, hold witnessed, end witnessed, lock given back
 //   quit             leave without releasing
 //
 // Options: --computer NAME, --user NAME.
@@ -31,6 +33,8 @@
 #include <random>
 #include <string>
 #include <thread>
+
+#include <csignal>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -131,7 +135,8 @@ public:
         }
         if (command == QLatin1String("stress"))
             return stress(argument.section(QLatin1Char(' '), 0, 0).toInt(),
-                          argument.section(QLatin1Char(' '), 1));
+                          argument.section(QLatin1Char(' '), 1, 1),
+                          argument.section(QLatin1Char(' '), 2, 2).toInt());
         return QStringLiteral("unknown command");
     }
 
@@ -162,8 +167,13 @@ private:
                                                      : QStringLiteral("busy");
     }
 
-    QString stress(int rounds, const QString &log)
+    QString stress(int rounds, const QString &log, int killAtStep)
     {
+        int step = 0;
+        const auto reached = [&] {
+            if (++step == killAtStep)
+                ::raise(SIGKILL);
+        };
         std::mt19937 random(static_cast<unsigned>(::getpid()));
         std::uniform_int_distribution<int> pause(0, 200);
         const auto backOff = [&] {
@@ -177,11 +187,15 @@ private:
                     return QStringLiteral("unavailable");
                 std::this_thread::yield();
             }
+            reached();
             appendLine(log, QStringLiteral("B ") + me);
+            reached();
             if (!recordOneNames(m_multiUser))
                 ++violations;
             appendLine(log, QStringLiteral("E ") + me);
+            reached();
             m_multiUser.TransactionCommit();
+            reached();
             backOff();
         }
         return QStringLiteral("done %1").arg(violations);

@@ -37,3 +37,14 @@ QString LockClientProcess::answer(int timeoutMs)
     }
     return QString::fromUtf8(m_process.readLine()).trimmed();
 }
+
+void LockClientProcess::kill()
+{
+    m_process.kill();
+    m_process.waitForFinished();
+}
+
+bool LockClientProcess::waitForEnd(int timeoutMs)
+{
+    return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
+}

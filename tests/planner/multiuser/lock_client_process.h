@@ -18,6 +18,11 @@ public:
     // Sends a command whose answer is collected later with answer().
     void send(const QString &command);
     QString answer(int timeoutMs = 30000);
+    // Ends the process with SIGKILL, as a crash would: nothing is released.
+    void kill();
+    [[nodiscard]] qint64 pid() const { return m_process.processId(); }
+    // Waits for a process that ends by itself (a self-kill); true once it has ended.
+    bool waitForEnd(int timeoutMs = 600000);
 
 private:
     QProcess m_process;

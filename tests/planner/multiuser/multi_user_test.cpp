@@ -5,6 +5,7 @@
 #include "multiuser/lock_file.h"
 #include "multiuser/save_stamp.h"
 #include "support/dialog_recorder.h"
+#include "support/file_size_limit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -239,6 +240,31 @@ TEST_F(MultiUserTest, SaveStampTellsOwnSavesFromOthers)
 
     EXPECT_TRUE(saver->SaveStampIsOwn());
     EXPECT_FALSE(viewer->SaveStampIsOwn());
+}
+
+// A stamp that cannot be written whole (a file size limit stands in for a full disk) is reported,
+// and the old stamp stays: the saver does not take the file on disk for its own.
+TEST_F(MultiUserTest, SaveStampThatDoesNotFitKeepsTheOldOne)
+{
+    auto saver = coordinator(QStringLiteral("PC1"));
+    saver->setFilename(timetable);
+    ASSERT_TRUE(saver->WriteSaveStamp());
+    const auto before = ReadSaveStampFile(timetable);
+    auto other = coordinator(QStringLiteral("PC2"));
+    other->setFilename(timetable);
+    ASSERT_TRUE(other->WriteSaveStamp());
+    const auto othersStamp = ReadSaveStampFile(timetable);
+    {
+        const korvane::test::FileSizeLimit limit(16);
+        EXPECT_FALSE(saver->WriteSaveStamp());
+    }
+    EXPECT_EQ(ReadSaveStampFile(timetable), othersStamp);
+    EXPECT_NE(othersStamp, before);
+    EXPECT_FALSE(saver->SaveStampIsOwn());
+    ASSERT_EQ(dialogRecorder().messages.size(), 1u);
+    EXPECT_EQ(dialogRecorder().messages[0].text,
+              QStringLiteral("Error recreating file: ") + SaveStampName(timetable));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.GUID*")}, QDir::Files).size(), 1);
 }
 
 // A handler of ShowStatus may give up at once: no waiting, the coordinator is unavailable.
