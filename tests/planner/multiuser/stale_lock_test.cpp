@@ -196,6 +196,10 @@ TEST_F(MultiUserTest, StressWithAKilledPlannerNeverHoldsTheLockTwice)
         crasher.send(QStringLiteral("stress 1000 %1 %2").arg(log).arg(killStep(random)));
         ASSERT_TRUE(crasher.waitForEnd()) << "seed " << seed;
     }
+    // Only a planner of the crashers' computer judges their records, and PC0 may have finished
+    // its rounds already: one connecting now frees a hold the last crasher left behind.
+    LockClientProcess sweeper(named(QStringLiteral("PC0")));
+    ASSERT_EQ(sweeper.ask(QStringLiteral("open ") + timetable), Ok) << "seed " << seed;
     for (auto &client : clients)
         EXPECT_EQ(client->answer(600000), QStringLiteral("done 0")) << "seed " << seed;
 
@@ -218,6 +222,7 @@ TEST_F(MultiUserTest, StressWithAKilledPlannerNeverHoldsTheLockTwice)
     }
     for (auto &client : clients)
         EXPECT_EQ(client->ask(QStringLiteral("messages")), QString());
+    EXPECT_EQ(sweeper.ask(QStringLiteral("release")), Yes);
     // PC0 goes last: only a planner of the crashers' computer judges their records.
     for (auto client = clients.rbegin(); client != clients.rend(); ++client)
         EXPECT_EQ((*client)->ask(QStringLiteral("release")), Yes);
