@@ -7,24 +7,13 @@
 #include "summaries/list_commands.h"
 #include "summaries/monthly_commands.h"
 
-#include <QCoreApplication>
-
 #include <cstdio>
 
 namespace {
 
 CommandTable versionCommands()
 {
-    Command version;
-    version.name = QStringLiteral("--version");
-    version.description = QStringLiteral("Prints the program's title and version.");
-    version.run = [](const CommandArguments &arguments) {
-        arguments.expectPositional(0);
-        PrintFields({QCoreApplication::applicationName() + QLatin1Char(' ')
-                     + QCoreApplication::applicationVersion()});
-        return ExitSuccess;
-    };
-    return {version};
+    return {VersionCommand()};
 }
 
 } // namespace

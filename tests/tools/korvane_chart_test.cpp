@@ -271,6 +271,9 @@ TEST_F(KorvaneChartTool, EveryCommandAnswersHelpAndVersion)
         EXPECT_EQ(version.exitCode, 0) << command;
         EXPECT_EQ(version.out, QStringLiteral("korvane-chart " KORVANE_VERSION "\n"));
     }
+    const ToolRun version = korvaneChart({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QStringLiteral("korvane-chart " KORVANE_VERSION "\n"));
 }
 
 // "--option=value" reads as "--option value"; an unknown option is refused either way.

@@ -126,6 +126,20 @@ int runCommand(const QString &program, const Command &command, const QStringList
     return ExitFailure;
 }
 
+Command VersionCommand()
+{
+    Command version;
+    version.name = QStringLiteral("--version");
+    version.description = QStringLiteral("Prints the program's title and version.");
+    version.run = [](const CommandArguments &arguments) {
+        arguments.expectPositional(0);
+        printLine(stdout, QCoreApplication::applicationName() + QLatin1Char(' ')
+                              + QCoreApplication::applicationVersion());
+        return ExitSuccess;
+    };
+    return version;
+}
+
 int runCommandLine(int argc, char **argv, const QString &program, const CommandTable &table, const std::function<int(int, char **)> &otherwise)
 {
     QStringList arguments;

@@ -84,6 +84,9 @@ using CommandTable = std::vector<Command>;
 // The command whose words begin `arguments` (the longest such name), or null.
 [[nodiscard]] const Command *findCommand(const CommandTable &table, const QStringList &arguments);
 
+// "--version" as a command of its own: the application's name and version, exit 0.
+[[nodiscard]] Command VersionCommand();
+
 // Every command's usage line.
 [[nodiscard]] QString usageText(const QString &program, const CommandTable &table);
 

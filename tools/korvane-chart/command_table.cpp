@@ -4,7 +4,7 @@ const CommandTable &commandTable()
 {
     // A new command group adds its function here.
     static const CommandTable table = [] {
-        CommandTable all;
+        CommandTable all{VersionCommand()};
         for (auto group : {fileCommands, viewCommands}) {
             CommandTable commands = group();
             all.insert(all.end(), commands.begin(), commands.end());
