@@ -1,6 +1,7 @@
 #include "common/desktop_opener.h"
 #include "common/help_keys.h"
 #include "support/dialog_recorder.h"
+#include "support/recording_opener.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,20 +13,9 @@
 #include <gtest/gtest.h>
 
 using korvane::test::dialogRecorder;
+using korvane::test::RecordingOpener;
 
 namespace {
-
-class RecordingOpener final : public iDesktopOpener
-{
-public:
-    std::vector<QUrl> opened;
-    bool answer = true;
-    bool open(const QUrl &target) override
-    {
-        opened.push_back(target);
-        return answer;
-    }
-};
 
 class HelpKeysTest : public ::testing::Test
 {

@@ -3,6 +3,7 @@
 #include "config/settings_keys.h"
 #include "editing/frm_item_pictures.h"
 #include "planner/store/store_fixture.h"
+#include "support/recording_opener.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -14,18 +15,6 @@
 using namespace korvane::test;
 
 namespace {
-
-class RecordingOpener final : public iDesktopOpener
-{
-public:
-    std::vector<QUrl> opened;
-    bool answer = true;
-    bool open(const QUrl &target) override
-    {
-        opened.push_back(target);
-        return answer;
-    }
-};
 
 using Page = frmItemPictures::Page;
 

@@ -3,6 +3,7 @@
 #include "config/dialogs/frm_schedule_appearance.h"
 #include "config/dialogs/frm_settings.h"
 #include "dialog_test_support.h"
+#include "support/recording_opener.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -11,17 +12,6 @@
 using namespace korvane::test;
 
 namespace {
-
-class RecordingOpener final : public iDesktopOpener
-{
-public:
-    bool open(const QUrl &target) override
-    {
-        opened.push_back(target);
-        return true;
-    }
-    std::vector<QUrl> opened;
-};
 
 // The note file is made in the documents folder of a temporary home.
 class HelpKeysTest : public ChartDialogTest
