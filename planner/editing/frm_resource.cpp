@@ -1,6 +1,7 @@
 #include "editing/frm_resource.h"
 
 #include "common/chart_lookup.h"
+#include "common/form_rows.h"
 #include "common/message.h"
 #include "common/picture_files.h"
 #include "common/picture_preview.h"
@@ -74,13 +75,8 @@ void frmResource::createFields()
     picture->addWidget(m_picture, 1);
     picture->addWidget(m_choosePicture);
     auto *form = new QFormLayout;
-    const auto addRow = [&](const QString &label, QWidget *field, QLayout *row = nullptr) {
-        auto *caption = new QLabel(label, this);
-        caption->setBuddy(field);
-        if (row)
-            form->addRow(caption, row);
-        else
-            form->addRow(caption, field);
+    const auto addRow = [form](const QString &label, QWidget *field, QLayout *row = nullptr) {
+        AddBuddyRow(*form, label, field, row);
     };
     addRow(QStringLiteral("&Name"), m_name);
     addRow(QStringLiteral("&Picture"), m_picture, picture);

@@ -2,6 +2,7 @@
 
 #include "common/date_picker.h"
 #include "common/date_text.h"
+#include "common/form_rows.h"
 #include "common/input_field.h"
 #include "common/message.h"
 #include "common/placeholders.h"
@@ -90,13 +91,8 @@ void frmSeries::createFields()
     until->addWidget(m_picker);
 
     auto *form = new QFormLayout;
-    auto addRow = [&](const QString &label, QWidget *field, QLayout *row = nullptr) {
-        auto *caption = new QLabel(label, this);
-        caption->setBuddy(field);
-        if (row)
-            form->addRow(caption, row);
-        else
-            form->addRow(caption, field);
+    const auto addRow = [form](const QString &label, QWidget *field, QLayout *row = nullptr) {
+        AddBuddyRow(*form, label, field, row);
     };
     addRow(QStringLiteral("&Type"), m_type);
     addRow(QStringLiteral("&Interval"), m_interval);
