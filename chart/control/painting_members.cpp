@@ -89,7 +89,7 @@ void TavoraChartCtl::PrintControl(QPainter *DestHdc, long XOrigin, long YOrigin,
     m_graphics->StartPrintControl(DestHdc, XOrigin, YOrigin, XOriginExtents, YOriginExtents,
                                   MarginX, MarginY, DestScale);
     m_redrawScope = RedrawScopeWhole;
-    if (m_initialised && m_paintSuppression < 1)
+    if (m_initialised && mp_iPaintSuppression() < 1)
         mp_PaintFrame();
     m_graphics->setCustomPrinting(false);
     mp_LayoutScrollBars();

@@ -31,7 +31,7 @@ void TavoraChartCtl::mp_RedrawIfAutomatic()
 // multi-step change holds painting back.
 void TavoraChartCtl::mp_Paint()
 {
-    if (!m_initialised || m_paintSuppression > 0)
+    if (!m_initialised || mp_iPaintSuppression() > 0)
         return;
     mp_PaintFrame();
     m_framePainted = true;

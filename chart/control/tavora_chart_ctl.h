@@ -5,6 +5,8 @@
 #include "interact/event_types.h"
 #include "interact/hit_test.h"
 #include "interact/mouse_types.h"
+#include "model/chart_model.h"
+#include "model/paint_suppressor.h"
 #include "render/geometry.h"
 #include "render/graphics.h"
 #include "render/picture_files.h"
@@ -42,22 +44,11 @@ class clsGanttItem;
 class iPropertyStore;
 class clsRow;
 class clsGanttItem;
-class clsRows;
-class clsGanttItems;
-class clsRowHeadings;
-class clsStyles;
-class clsLayers;
-class clsMilestones;
-class clsPercentages;
-class clsPercentageGroups;
-class clsTimeBlocks;
-class clsCoretimes;
-class clsTasks;
 class clsToolTipLabel;
 
 // The chart control. Its members are grouped by concept over several source files; this header
-// is the library's public surface.
-class TavoraChartCtl : public QWidget
+// is the library's public surface. It owns the chart's model and is the model's host.
+class TavoraChartCtl : public QWidget, public iChartModelHost
 {
     Q_OBJECT
 
@@ -115,7 +106,7 @@ public:
     void setSnapToGridWhenSelecting(bool value) { mp_SetProperty(PropertyId::SnapToGridWhenSelecting, value); }
     [[nodiscard]] bool MoveWholeDay() const { return mp_bProperty(PropertyId::MoveWholeDay); }
     void setMoveWholeDay(bool value) { mp_SetProperty(PropertyId::MoveWholeDay, value); }
-    [[nodiscard]] QString DefaultItemStyle() const { return mp_sProperty(PropertyId::DefaultItemStyle); }
+    [[nodiscard]] QString DefaultItemStyle() const override { return mp_sProperty(PropertyId::DefaultItemStyle); }
     void setDefaultItemStyle(const QString &value) { mp_SetProperty(PropertyId::DefaultItemStyle, value); }
     [[nodiscard]] bool AutomaticRedraw() const { return mp_bProperty(PropertyId::AutomaticRedraw); }
     void setAutomaticRedraw(bool value) { mp_SetProperty(PropertyId::AutomaticRedraw, value); }
@@ -124,12 +115,12 @@ public:
     [[nodiscard]] long EnableObjects() const { return mp_lProperty(PropertyId::EnableObjects); }
     void setEnableObjects(long value) { mp_SetProperty(PropertyId::EnableObjects, int(value)); }
     [[nodiscard]] QString CurrentLayer() const { return mp_sProperty(PropertyId::CurrentLayer); }
-    void setCurrentLayer(const QString &value) { mp_SetProperty(PropertyId::CurrentLayer, value); }
-    [[nodiscard]] long RowHeight() const { return mp_lProperty(PropertyId::RowHeight); }
+    void setCurrentLayer(const QString &value) override { mp_SetProperty(PropertyId::CurrentLayer, value); }
+    [[nodiscard]] long RowHeight() const override { return mp_lProperty(PropertyId::RowHeight); }
     void setRowHeight(long value) { mp_SetProperty(PropertyId::RowHeight, int(value)); }
     [[nodiscard]] long MinRowHeight() const { return mp_lProperty(PropertyId::MinRowHeight); }
     void setMinRowHeight(long value) { mp_SetProperty(PropertyId::MinRowHeight, int(value)); }
-    [[nodiscard]] long RowHeadingWidth() const { return mp_lProperty(PropertyId::RowHeadingWidth); }
+    [[nodiscard]] long RowHeadingWidth() const override { return mp_lProperty(PropertyId::RowHeadingWidth); }
     void setRowHeadingWidth(long value) { mp_SetProperty(PropertyId::RowHeadingWidth, int(value)); }
     [[nodiscard]] long MinRowHeadingWidth() const { return mp_lProperty(PropertyId::MinRowHeadingWidth); }
     void setMinRowHeadingWidth(long value) { mp_SetProperty(PropertyId::MinRowHeadingWidth, int(value)); }
@@ -143,7 +134,7 @@ public:
     void setOLEDropMode(int value) { mp_SetProperty(PropertyId::OLEDropMode, value); }
     [[nodiscard]] long MilestoneSelectionOffset() const { return mp_lProperty(PropertyId::MilestoneSelectionOffset); }
     void setMilestoneSelectionOffset(long value) { mp_SetProperty(PropertyId::MilestoneSelectionOffset, int(value)); }
-    [[nodiscard]] bool WebEnabled() const { return mp_bProperty(PropertyId::WebEnabled); }
+    [[nodiscard]] bool WebEnabled() const override { return mp_bProperty(PropertyId::WebEnabled); }
     void setWebEnabled(bool value) { mp_SetProperty(PropertyId::WebEnabled, value); }
     [[nodiscard]] int HorizontalScrollBarMax() const { return int(mp_lProperty(PropertyId::HorizontalScrollBarMax)); }
     void setHorizontalScrollBarMax(int value) { mp_SetProperty(PropertyId::HorizontalScrollBarMax, value); }
@@ -242,8 +233,8 @@ public:
 
     // Entries whose public members have rules of their own (zoom, grid, views, geometry, notch
     // heights, stripes): plain getters and raw setters for the members built on them.
-    [[nodiscard]] long FixedColumnWidth() const { return mp_lProperty(PropertyId::FixedColumnWidth); }
-    void mp_SetFixedColumnWidthRaw(long value) { mp_SetPropertyRaw(PropertyId::FixedColumnWidth, int(value)); }
+    [[nodiscard]] long FixedColumnWidth() const override { return mp_lProperty(PropertyId::FixedColumnWidth); }
+    void mp_SetFixedColumnWidthRaw(long value) override { mp_SetPropertyRaw(PropertyId::FixedColumnWidth, int(value)); }
     [[nodiscard]] QString HorizontalScrollBarInterval() const { return mp_sProperty(PropertyId::HorizontalScrollBarInterval); }
     void mp_SetHorizontalScrollBarIntervalRaw(const QString &value) { mp_SetPropertyRaw(PropertyId::HorizontalScrollBarInterval, value); }
     [[nodiscard]] bool UseViews() const { return mp_bProperty(PropertyId::UseViews); }
@@ -371,17 +362,17 @@ public:
 
     // Selection indexes; the public setters store the count of the collection for a value
     // outside 1..count, so the last object becomes the selected one.
-    [[nodiscard]] long SelectedGanttItemIndex() const { return m_selectedGanttItemIndex; }
-    [[nodiscard]] long SelectedMilestoneIndex() const { return m_selectedMilestoneIndex; }
-    [[nodiscard]] long SelectedRowHeadingIndex() const { return m_selectedRowHeadingIndex; }
-    [[nodiscard]] long SelectedRowIndex() const { return m_selectedRowIndex; }
-    [[nodiscard]] long SelectedRowValueIndex() const { return m_selectedRowValueIndex; }
-    void setSelectedGanttItemIndex(long value);
-    void setSelectedMilestoneIndex(long value);
-    void setSelectedRowHeadingIndex(long value);
-    void setSelectedRowIndex(long value);
-    void setSelectedRowValueIndex(long value);
-    void ClearSelections();
+    [[nodiscard]] long SelectedGanttItemIndex() const { return m_model.SelectedGanttItemIndex(); }
+    [[nodiscard]] long SelectedMilestoneIndex() const { return m_model.SelectedMilestoneIndex(); }
+    [[nodiscard]] long SelectedRowHeadingIndex() const { return m_model.SelectedRowHeadingIndex(); }
+    [[nodiscard]] long SelectedRowIndex() const { return m_model.SelectedRowIndex(); }
+    [[nodiscard]] long SelectedRowValueIndex() const { return m_model.SelectedRowValueIndex(); }
+    void setSelectedGanttItemIndex(long value) { m_model.setSelectedGanttItemIndex(value); }
+    void setSelectedMilestoneIndex(long value) { m_model.setSelectedMilestoneIndex(value); }
+    void setSelectedRowHeadingIndex(long value) { m_model.setSelectedRowHeadingIndex(value); }
+    void setSelectedRowIndex(long value) { m_model.setSelectedRowIndex(value); }
+    void setSelectedRowValueIndex(long value) { m_model.setSelectedRowValueIndex(value); }
+    void ClearSelections() { m_model.ClearSelections(); }
 
     // ---- Pointer: hit testing and mouse operations (chart/interact/) -----------------------
     // The idle pointer is classified by the hit tests (interact/hit_test.h) into a hover
@@ -530,7 +521,7 @@ public:
 
     // Rows on screen. Setting the first visible row (clamped to the rows) scrolls to it;
     // ResetRows shows the rows from the first one again. Both do nothing without rows.
-    [[nodiscard]] long FirstVisibleRow() const { return m_firstVisibleRow; }
+    [[nodiscard]] long FirstVisibleRow() const { return m_model.FirstVisibleRow(); }
     void setFirstVisibleRow(long value);
     [[nodiscard]] long LastVisibleRow() const { return m_lastVisibleRow; }
     void ResetRows();
@@ -629,20 +620,21 @@ public:
 
     // Services to the library's own classes.
     // Hands a failure to the reporter; throws ChartError when the host asked for raised errors.
-    void mp_ReportError(long number, const QString &description, const QString &source);
-    [[nodiscard]] int mp_iPaintSuppression() const { return m_paintSuppression; }
-    void mp_SetPaintSuppression(int value) { m_paintSuppression = value; }
+    void mp_ReportError(long number, const QString &description, const QString &source) override;
+    // Painting is held back while the model's counter is above 0 (see PaintSuppressor).
+    [[nodiscard]] int mp_iPaintSuppression() const { return m_model.mp_iPaintSuppression(); }
+    void mp_SetPaintSuppression(int value) { m_model.mp_SetPaintSuppression(value); }
     // Size of the drawing surface in pixels.
-    [[nodiscard]] long mp_lScaleWidth() const { return width(); }
+    [[nodiscard]] long mp_lScaleWidth() const override { return width(); }
     [[nodiscard]] long mp_lScaleHeight() const { return height(); }
-    void mp_SetFirstVisibleRowRaw(long value) { m_firstVisibleRow = value; }
-    void mp_SetSelectedGanttItemIndexRaw(long value) { m_selectedGanttItemIndex = value; }
-    void mp_SetSelectedMilestoneIndexRaw(long value) { m_selectedMilestoneIndex = value; }
-    void mp_SetSelectedRowHeadingIndexRaw(long value) { m_selectedRowHeadingIndex = value; }
-    void mp_SetSelectedRowIndexRaw(long value) { m_selectedRowIndex = value; }
-    void mp_SetSelectedRowValueIndexRaw(long value) { m_selectedRowValueIndex = value; }
+    void mp_SetFirstVisibleRowRaw(long value) { m_model.mp_SetFirstVisibleRowRaw(value); }
+    void mp_SetSelectedGanttItemIndexRaw(long value) { m_model.mp_SetSelectedGanttItemIndexRaw(value); }
+    void mp_SetSelectedMilestoneIndexRaw(long value) { m_model.mp_SetSelectedMilestoneIndexRaw(value); }
+    void mp_SetSelectedRowHeadingIndexRaw(long value) { m_model.mp_SetSelectedRowHeadingIndexRaw(value); }
+    void mp_SetSelectedRowIndexRaw(long value) { m_model.mp_SetSelectedRowIndexRaw(value); }
+    void mp_SetSelectedRowValueIndexRaw(long value) { m_model.mp_SetSelectedRowValueIndexRaw(value); }
     // Redraws when AutomaticRedraw is on; what every setter and collection change calls.
-    void mp_RedrawIfAutomatic();
+    void mp_RedrawIfAutomatic() override;
     // Size in pixels of a text in a font, for stripe and notch captions.
     [[nodiscard]] long mp_lTextWidth(const QString &text, const QFont &font) const;
     [[nodiscard]] long mp_lTextHeight(const QString &text, const QFont &font) const;
@@ -651,34 +643,39 @@ public:
     [[nodiscard]] QScrollBar *vsbHorizontal1() const { return m_vsbHorizontal1; }
     [[nodiscard]] QScrollBar *vsbHorizontal2() const { return m_vsbHorizontal2; }
 
-    // Owned collections. Created with the control, released in the order of its termination;
-    // the host may read and replace them (a replacement with no object is ignored).
-    [[nodiscard]] const std::shared_ptr<clsRows> &Rows() const { return m_rows; }
-    void setRows(std::shared_ptr<clsRows> value);
-    [[nodiscard]] const std::shared_ptr<clsGanttItems> &GanttItems() const { return m_ganttItems; }
-    void setGanttItems(std::shared_ptr<clsGanttItems> value);
-    [[nodiscard]] const std::shared_ptr<clsRowHeadings> &RowHeadings() const { return m_rowHeadings; }
-    void setRowHeadings(std::shared_ptr<clsRowHeadings> value);
-    [[nodiscard]] const std::shared_ptr<clsStyles> &Styles() const { return m_styles; }
-    void setStyles(std::shared_ptr<clsStyles> value);
-    [[nodiscard]] const std::shared_ptr<clsLayers> &Layers() const { return m_layers; }
-    void setLayers(std::shared_ptr<clsLayers> value);
-    [[nodiscard]] const std::shared_ptr<clsMilestones> &Milestones() const { return m_milestones; }
-    void setMilestones(std::shared_ptr<clsMilestones> value);
-    [[nodiscard]] const std::shared_ptr<clsPercentages> &Percentages() const { return m_percentages; }
-    void setPercentages(std::shared_ptr<clsPercentages> value);
-    [[nodiscard]] const std::shared_ptr<clsPercentageGroups> &PercentageGroups() const { return m_percentageGroups; }
-    void setPercentageGroups(std::shared_ptr<clsPercentageGroups> value);
-    [[nodiscard]] const std::shared_ptr<clsTimeBlocks> &TimeBlocks() const { return m_timeBlocks; }
-    void setTimeBlocks(std::shared_ptr<clsTimeBlocks> value);
-    [[nodiscard]] const std::shared_ptr<clsCoretimes> &Coretimes() const { return m_coretimes; }
-    void setCoretimes(std::shared_ptr<clsCoretimes> value);
-    [[nodiscard]] const std::shared_ptr<clsTasks> &Tasks() const { return m_tasks; }
-    void setTasks(std::shared_ptr<clsTasks> value);
+    // The chart's model: the collections, the selection and the first visible row.
+    [[nodiscard]] clsChartModel &mp_oModel() { return m_model; }
+    [[nodiscard]] const clsChartModel &mp_oModel() const { return m_model; }
+
+    // Owned collections, kept by the model. Created with the control, released in the order of
+    // its termination; the host may read and replace them (a replacement with no object is
+    // ignored).
+    [[nodiscard]] const std::shared_ptr<clsRows> &Rows() const { return m_model.Rows(); }
+    void setRows(std::shared_ptr<clsRows> value) { m_model.setRows(std::move(value)); }
+    [[nodiscard]] const std::shared_ptr<clsGanttItems> &GanttItems() const { return m_model.GanttItems(); }
+    void setGanttItems(std::shared_ptr<clsGanttItems> value) { m_model.setGanttItems(std::move(value)); }
+    [[nodiscard]] const std::shared_ptr<clsRowHeadings> &RowHeadings() const { return m_model.RowHeadings(); }
+    void setRowHeadings(std::shared_ptr<clsRowHeadings> value) { m_model.setRowHeadings(std::move(value)); }
+    [[nodiscard]] const std::shared_ptr<clsStyles> &Styles() const { return m_model.Styles(); }
+    void setStyles(std::shared_ptr<clsStyles> value) { m_model.setStyles(std::move(value)); }
+    [[nodiscard]] const std::shared_ptr<clsLayers> &Layers() const { return m_model.Layers(); }
+    void setLayers(std::shared_ptr<clsLayers> value) { m_model.setLayers(std::move(value)); }
+    [[nodiscard]] const std::shared_ptr<clsMilestones> &Milestones() const { return m_model.Milestones(); }
+    void setMilestones(std::shared_ptr<clsMilestones> value) { m_model.setMilestones(std::move(value)); }
+    [[nodiscard]] const std::shared_ptr<clsPercentages> &Percentages() const { return m_model.Percentages(); }
+    void setPercentages(std::shared_ptr<clsPercentages> value) { m_model.setPercentages(std::move(value)); }
+    [[nodiscard]] const std::shared_ptr<clsPercentageGroups> &PercentageGroups() const { return m_model.PercentageGroups(); }
+    void setPercentageGroups(std::shared_ptr<clsPercentageGroups> value) { m_model.setPercentageGroups(std::move(value)); }
+    [[nodiscard]] const std::shared_ptr<clsTimeBlocks> &TimeBlocks() const { return m_model.TimeBlocks(); }
+    void setTimeBlocks(std::shared_ptr<clsTimeBlocks> value) { m_model.setTimeBlocks(std::move(value)); }
+    [[nodiscard]] const std::shared_ptr<clsCoretimes> &Coretimes() const { return m_model.Coretimes(); }
+    void setCoretimes(std::shared_ptr<clsCoretimes> value) { m_model.setCoretimes(std::move(value)); }
+    [[nodiscard]] const std::shared_ptr<clsTasks> &Tasks() const { return m_model.Tasks(); }
+    void setTasks(std::shared_ptr<clsTasks> value) { m_model.setTasks(std::move(value)); }
     // Services to the object model.
-    [[nodiscard]] QColor mp_ConvertColor(OLE_COLOR color) const;
+    [[nodiscard]] QColor mp_ConvertColor(OLE_COLOR color) const override;
     // Puts the fixed column's horizontal scroll bar back at 0.
-    void mp_ResetFixedColumnScroll();
+    void mp_ResetFixedColumnScroll() override;
 
     // Runs `body`, reporting any failure under this control's member `source`.
     template <typename Body>
@@ -956,7 +953,6 @@ private:
     void mp_Paint();
     void mp_PaintFrame();
     void mp_ClearCollections();
-    [[nodiscard]] long mp_lClampSelection(long value, long count) const;
     void mp_ReadProperty(PropertyId id, const iPropertyStore &store);
     [[nodiscard]] QVariant mp_vDefault(const PropertyEntry &entry) const;
     void mp_ApplyToChildElement(PropertyId id);
@@ -974,14 +970,7 @@ private:
     long m_upperStripeFactor = 0;
     QString m_lowerStripeInterval;
     long m_lowerStripeFactor = 0;
-    int m_paintSuppression = 0;
     bool m_initialised = false;
-    long m_firstVisibleRow = 0;
-    long m_selectedGanttItemIndex = 0;
-    long m_selectedMilestoneIndex = 0;
-    long m_selectedRowHeadingIndex = 0;
-    long m_selectedRowIndex = 0;
-    long m_selectedRowValueIndex = 0;
 
     // Time scale
     clsMath m_math;
@@ -990,22 +979,11 @@ private:
     QString m_currentViewText;
     DateTime m_timeLineEnd = 0;
 
-    // Owned collections and the order of their creation and release.
+    // The model with its collections, created with the control; the views, which belong to the
+    // time scale, and the order of release.
     void mp_CreateOwnedObjects();
     void mp_ReleaseOwnedObjects();
-    template <typename Collection>
-    void mp_ReplaceCollection(std::shared_ptr<Collection> &slot, std::shared_ptr<Collection> value);
-    std::shared_ptr<clsRows> m_rows;
-    std::shared_ptr<clsGanttItems> m_ganttItems;
-    std::shared_ptr<clsRowHeadings> m_rowHeadings;
-    std::shared_ptr<clsStyles> m_styles;
-    std::shared_ptr<clsLayers> m_layers;
-    std::shared_ptr<clsMilestones> m_milestones;
-    std::shared_ptr<clsPercentages> m_percentages;
-    std::shared_ptr<clsPercentageGroups> m_percentageGroups;
-    std::shared_ptr<clsTimeBlocks> m_timeBlocks;
-    std::shared_ptr<clsCoretimes> m_coretimes;
-    std::shared_ptr<clsTasks> m_tasks;
+    clsChartModel m_model{this};
 };
 
 #include "control/chart_error.h"
@@ -1031,19 +1009,3 @@ void TavoraChartCtl::mp_HandleWindowEvent(const char *member, Body &&body)
         // Reported already.
     }
 }
-
-// Holds painting back during a multi-step change; the counter nests.
-class PaintSuppressor
-{
-public:
-    explicit PaintSuppressor(TavoraChartCtl *control) : m_control(control)
-    {
-        m_control->mp_SetPaintSuppression(m_control->mp_iPaintSuppression() + 1);
-    }
-    ~PaintSuppressor() { m_control->mp_SetPaintSuppression(m_control->mp_iPaintSuppression() - 1); }
-    PaintSuppressor(const PaintSuppressor &) = delete;
-    PaintSuppressor &operator=(const PaintSuppressor &) = delete;
-
-private:
-    TavoraChartCtl *m_control;
-};

@@ -1,16 +1,6 @@
 #include "control/tavora_chart_ctl.h"
 
-#include "interact/conflict_rules.h"
-#include "model/gantt_items.h"
-#include "model/layers.h"
-#include "model/milestones.h"
-
-// The conflict test of the control and of its objects. It serves the host's checks and every
-// step of an add, move or stretch, so it looks only at the items of the tested row.
-
-namespace {
-const QString DetectConflictSource = QStringLiteral("KorvaneGanttControl.mp_bDetectConflict");
-}
+// The control's conflict tests; the model answers them.
 
 bool TavoraChartCtl::InConflict(DateTime StartDate, DateTime EndDate, const QString &RowKey,
                                 long Layer)
@@ -29,51 +19,5 @@ bool TavoraChartCtl::mp_bDetectConflict(DateTime StartDate, DateTime EndDate,
                                         const QString &RowKey, long ExcludeIndex,
                                         const QString &Layer, long ObjectType)
 {
-    const clsCollectionBase &layers = Layers()->mp_oEngine();
-    const long layer = layers.m_lReturnIndex(Layer, true);
-    if (layer == -1) {
-        mp_ReportError(50000, QStringLiteral("Invalid Layer Index"), DetectConflictSource);
-        return false;
-    }
-
-    const bool milestone = ObjectType != OT_GANTTITEM;
-    const clsCollectionBase &items = GanttItems()->mp_oEngine();
-    for (const long position : GanttItems()->mp_ItemsOnRow(RowKey)) {
-        if (!milestone && position == ExcludeIndex)
-            continue;
-        const auto &item =
-            static_cast<const clsGanttItem &>(*items.m_oReturnArrayElement(position));
-        // Conflicts compare row keys exactly; the row's list also holds other spellings.
-        if (item.RowKey() != RowKey)
-            continue;
-        const bool collides =
-            milestone ? milestoneCollidesWithItem(item.StartDate(), item.EndDate(), StartDate)
-                      : rangeCollidesWithItem(item.StartDate(), item.EndDate(), StartDate, EndDate);
-        // The dates rule out most items of the row, so the layer is resolved last.
-        if (collides && layers.m_lReturnIndex(item.LayerIndex(), true) == layer)
-            return true;
-    }
-    return false;
-}
-
-bool clsGanttItem::InConflict() const
-{
-    TavoraChartCtl *control = mp_oControl();
-    if (!control)
-        return false;
-    // An item the collection no longer holds has no place to exclude.
-    const clsCollectionBase &engine = control->GanttItems()->mp_oEngine();
-    const bool held = Index() >= 1 && Index() <= engine.m_lCount()
-                      && engine.m_oReturnArrayElement(Index()).get() == this;
-    return control->mp_bDetectConflict(StartDate(), EndDate(), RowKey(), held ? Index() : 0,
-                                       LayerIndex(), OT_GANTTITEM);
-}
-
-bool clsMilestone::InConflict() const
-{
-    TavoraChartCtl *control = mp_oControl();
-    if (!control)
-        return false;
-    return control->mp_bDetectConflict(MilestoneDate(), MilestoneDate(), RowKey(), Index(),
-                                       LayerIndex(), OT_MILESTONE);
+    return m_model.mp_bDetectConflict(StartDate, EndDate, RowKey, ExcludeIndex, Layer, ObjectType);
 }

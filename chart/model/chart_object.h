@@ -3,8 +3,6 @@
 #include <QString>
 #include <QVariant>
 
-class TavoraChartCtl;
-
 // What the collection engine needs of every object it holds: a position, a key and the
 // properties that a sort may name.
 class clsChartObject

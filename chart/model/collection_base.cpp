@@ -1,6 +1,6 @@
 #include "model/collection_base.h"
 
-#include "control/tavora_chart_ctl.h"
+#include "model/chart_model.h"
 #include "model/key_folding.h"
 #include "model/numeric_text.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/chart_types.h"
+#include "model/chart_types.h"
 #include "model/chart_object.h"
 
 #include <QHash>
@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-class TavoraChartCtl;
+class clsChartModel;
 
 // The engine behind every keyed collection: objects in display order at positions 1..Count,
 // addressed by position or by key (letter case ignored), sortable by any named property.
@@ -28,8 +28,8 @@ public:
 
     explicit clsCollectionBase(QString objectName);
 
-    void setOwner(TavoraChartCtl *owner) { m_owner = owner; }
-    [[nodiscard]] TavoraChartCtl *owner() const { return m_owner; }
+    void setOwner(clsChartModel *owner) { m_owner = owner; }
+    [[nodiscard]] clsChartModel *owner() const { return m_owner; }
     [[nodiscard]] const QString &ObjectName() const { return m_objectName; }
 
     void m_Add(ObjectPtr object, const QString &key);
@@ -92,7 +92,7 @@ private:
     void touchChangeStamp() { m_changeStamp = nextChangeStamp(); }
 
     QString m_objectName;
-    TavoraChartCtl *m_owner = nullptr;
+    clsChartModel *m_owner = nullptr;
     std::vector<ObjectPtr> m_objects;
     QHash<QString, long> m_keyMap;
     quint64 m_changeStamp = nextChangeStamp();

@@ -1,6 +1,6 @@
 #include "model/coretimes.h"
 
-#include "control/chart_error.h"
+#include "model/chart_error.h"
 
 namespace {
 constexpr long SubscriptOutOfRange = 9;

@@ -1,6 +1,7 @@
 #include "model/gantt_items.h"
 
-#include "control/tavora_chart_ctl.h"
+#include "model/chart_model.h"
+#include "model/paint_suppressor.h"
 #include "model/milestones.h"
 #include "model/numeric_text.h"
 #include "model/percentages.h"
@@ -96,11 +97,12 @@ void clsGanttItems::Add(const QString &Caption, const QString &RowKey, DateTime 
         if (!m_engine.m_bDoesKeyExist(key))
             item->mp_SetKeyRaw(key);
 
-        TavoraChartCtl *control = mp_oControl();
-        const QString defaultStyle = control ? control->DefaultItemStyle() : QString();
+        const clsChartModel *model = mp_oModel();
+        const iChartModelHost *host = model ? model->mp_oHost() : nullptr;
+        const QString defaultStyle = host ? host->DefaultItemStyle() : QString();
         item->setStyleIndex(StyleIndex != QLatin1String("0") ? StyleIndex : defaultStyle);
-        if (control) {
-            if (const auto style = control->Styles()->mp_oResolveStyle(item->StyleIndex()))
+        if (model) {
+            if (const auto style = model->Styles()->mp_oResolveStyle(item->StyleIndex()))
                 item->setAllowedMovement(style->Fixed() ? MT_MOVEMENTDISABLED : MT_UNRESTRICTED);
         }
 
@@ -119,15 +121,15 @@ void clsGanttItems::Add(const QString &Caption, const QString &RowKey, DateTime 
 void clsGanttItems::Clear()
 {
     mp_Clear([this] {
-        TavoraChartCtl *control = mp_oControl();
-        if (!control)
+        clsChartModel *model = mp_oModel();
+        if (!model)
             return;
         {
-            PaintSuppressor suppress(control);
-            control->Percentages()->Clear();
-            control->Milestones()->mp_RemovePredecessorsOfType(OT_GANTTITEM);
+            PaintSuppressor suppress(model);
+            model->Percentages()->Clear();
+            model->Milestones()->mp_RemovePredecessorsOfType(OT_GANTTITEM);
         }
-        control->mp_SetSelectedGanttItemIndexRaw(0);
+        model->mp_SetSelectedGanttItemIndexRaw(0);
     });
 }
 
@@ -135,9 +137,9 @@ void clsGanttItems::Remove(const QString &Index)
 {
     // Percentages and predecessor links naming the removed item stay in place.
     mp_Remove(Index, [this](const ObjectPtr &) {
-        if (TavoraChartCtl *control = mp_oControl()) {
-            PaintSuppressor suppress(control);
-            control->mp_SetSelectedGanttItemIndexRaw(0);
+        if (clsChartModel *model = mp_oModel()) {
+            PaintSuppressor suppress(model);
+            model->mp_SetSelectedGanttItemIndexRaw(0);
         }
     });
 }
@@ -172,9 +174,9 @@ void clsGanttItems::mp_RowKeyChanged(const clsGanttItem &item, const QString &pr
 void clsGanttItems::mp_RemovePositions(std::vector<long> positions)
 {
     mp_RemoveAt(std::move(positions), [this] {
-        if (TavoraChartCtl *control = mp_oControl()) {
-            PaintSuppressor suppress(control);
-            control->mp_SetSelectedGanttItemIndexRaw(0);
+        if (clsChartModel *model = mp_oModel()) {
+            PaintSuppressor suppress(model);
+            model->mp_SetSelectedGanttItemIndexRaw(0);
         }
     });
 }

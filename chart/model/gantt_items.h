@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/chart_types.h"
+#include "model/chart_types.h"
 #include "model/keyed_collection.h"
 #include "model/model_types.h"
 #include "model/object_geometry.h"
@@ -51,8 +51,8 @@ public:
     void setAllowStretchRight(bool value) { mp_Set(m_bAllowStretchRight, value); }
     // Predecessor links are held by milestones; a Gantt item answers with no object.
     [[nodiscard]] std::shared_ptr<clsPredecessors> Predecessors() const { return nullptr; }
-    // The control's conflict test with the item's own dates, row and layer, the item itself
-    // excluded (chart/interact/conflict_detection.cpp).
+    // The model's conflict test with the item's own dates, row and layer, the item itself
+    // excluded (model/conflict_detection.cpp).
     [[nodiscard]] bool InConflict() const;
 
     // Library-internal: the key as given, without the setter's checks.

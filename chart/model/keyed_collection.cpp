@@ -1,6 +1,6 @@
 #include "model/keyed_collection.h"
 
-#include "control/tavora_chart_ctl.h"
+#include "model/chart_model.h"
 
 #include <algorithm>
 
@@ -23,12 +23,12 @@ clsKeyedCollectionBase::~clsKeyedCollectionBase()
 {
     // Objects the host still holds outlive their collection; they must not reach it any more.
     m_link->collection = nullptr;
-    m_link->control = nullptr;
+    m_link->model = nullptr;
 }
 
-void clsKeyedCollectionBase::mp_SetOwner(TavoraChartCtl *owner)
+void clsKeyedCollectionBase::mp_SetOwner(clsChartModel *owner)
 {
-    m_link->control = owner;
+    m_link->model = owner;
     m_engine.setOwner(owner);
 }
 
@@ -41,15 +41,15 @@ QString clsKeyedCollectionBase::mp_sSource(const char *member) const
 void clsKeyedCollectionBase::mp_Report(long number, const QString &description,
                                        const QString &source) const
 {
-    if (!m_link->control)
+    if (!m_link->model)
         throw ChartError(number, description, source);
-    m_link->control->mp_ReportError(number, description, source);
+    m_link->model->mp_ReportError(number, description, source);
 }
 
 void clsKeyedCollectionBase::mp_Redraw() const
 {
-    if (m_link->control)
-        m_link->control->mp_RedrawIfAutomatic();
+    if (m_link->model)
+        m_link->model->mp_RedrawIfAutomatic();
 }
 
 long clsKeyedCollectionBase::Count()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/chart_error.h"
+#include "model/chart_error.h"
 #include "model/collection_base.h"
 #include "model/model_object.h"
 
@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-class TavoraChartCtl;
+class clsChartModel;
 
 // What the public collections share around the engine: the trapping of their members under
 // "KorvaneGanttControl." + class + "." + member, the objects removed since the last save, the
@@ -36,9 +36,9 @@ public:
     virtual void Remove(const QString &index) = 0;
 
     // Library-internal.
-    [[nodiscard]] TavoraChartCtl *mp_oControl() const { return m_link->control; }
-    // Attaches the collection and its objects to a control, or detaches them (nullptr).
-    virtual void mp_SetOwner(TavoraChartCtl *owner);
+    [[nodiscard]] clsChartModel *mp_oModel() const { return m_link->model; }
+    // Attaches the collection and its objects to a model, or detaches them (nullptr).
+    virtual void mp_SetOwner(clsChartModel *owner);
     [[nodiscard]] clsCollectionBase &mp_oEngine() { return m_engine; }
     [[nodiscard]] const clsCollectionBase &mp_oEngine() const { return m_engine; }
     [[nodiscard]] bool mp_bAdding() const { return m_bAdding; }

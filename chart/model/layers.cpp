@@ -1,8 +1,9 @@
 #include "model/layers.h"
 
-#include "control/tavora_chart_ctl.h"
+#include "model/chart_model.h"
 #include "model/gantt_items.h"
 #include "model/milestones.h"
+#include "model/paint_suppressor.h"
 #include "model/property_table.h"
 
 namespace {
@@ -12,14 +13,21 @@ const clsCollectionBase::ErrorNumbers ResolveErrors{50357, 50358, 50359, 50360};
 const QString BaseLayer = QStringLiteral("0");
 
 // Removes the Gantt items and milestones whose layer reference `onLayer` selects.
-void removeObjectsOnLayer(TavoraChartCtl &control,
+void removeObjectsOnLayer(clsChartModel &model,
                           const std::function<bool(const QString &)> &onLayer)
 {
-    PaintSuppressor suppress(&control);
-    control.GanttItems()->mp_RemoveWhere(
+    PaintSuppressor suppress(&model);
+    model.GanttItems()->mp_RemoveWhere(
         [&](const clsGanttItem &item) { return onLayer(item.LayerIndex()); });
-    control.Milestones()->mp_RemoveWhere(
+    model.Milestones()->mp_RemoveWhere(
         [&](const clsMilestone &milestone) { return onLayer(milestone.LayerIndex()); });
+}
+
+// The host's current layer goes back to the base layer.
+void resetCurrentLayer(const clsChartModel &model)
+{
+    if (iChartModelHost *host = model.mp_oHost())
+        host->setCurrentLayer(BaseLayer);
 }
 } // namespace
 
@@ -57,27 +65,27 @@ void clsLayers::Add(const QString &Key, bool Visible)
 void clsLayers::Clear()
 {
     mp_Clear([this] {
-        TavoraChartCtl *control = mp_oControl();
-        if (!control)
+        clsChartModel *model = mp_oModel();
+        if (!model)
             return;
-        removeObjectsOnLayer(*control, [](const QString &layer) { return layer != BaseLayer; });
-        control->setCurrentLayer(BaseLayer);
+        removeObjectsOnLayer(*model, [](const QString &layer) { return layer != BaseLayer; });
+        resetCurrentLayer(*model);
     });
 }
 
 void clsLayers::Remove(const QString &Index)
 {
     mp_Remove(Index, [this](const ObjectPtr &removed) {
-        TavoraChartCtl *control = mp_oControl();
-        if (!control)
+        clsChartModel *model = mp_oModel();
+        if (!model)
             return;
         // Numeric references above the removed position are not adjusted.
         const long position = m_engine.LastRemovedIndex;
         const QString key = removed->Key();
-        removeObjectsOnLayer(*control, [&](const QString &layer) {
+        removeObjectsOnLayer(*model, [&](const QString &layer) {
             return namesRemovedObject(layer, position, key);
         });
-        control->setCurrentLayer(BaseLayer);
+        resetCurrentLayer(*model);
     });
 }
 

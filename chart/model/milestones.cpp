@@ -1,6 +1,7 @@
 #include "model/milestones.h"
 
-#include "control/tavora_chart_ctl.h"
+#include "model/chart_model.h"
+#include "model/paint_suppressor.h"
 #include "model/numeric_text.h"
 #include "model/property_table.h"
 
@@ -13,7 +14,7 @@ const clsKeyedCollectionBase::Traits MilestonesTraits{
 clsMilestone::clsMilestone(CollectionLinkPtr link)
     : clsModelObject(std::move(link)), m_predecessors(std::make_shared<clsPredecessors>())
 {
-    m_predecessors->mp_SetOwner(mp_oControl());
+    m_predecessors->mp_SetOwner(mp_oModel());
 }
 
 void clsMilestone::setKey(const QString &value)
@@ -48,7 +49,7 @@ QVariant clsMilestone::mp_vGetProperty(const QString &name) const
 
 clsMilestones::clsMilestones() : clsKeyedCollection<clsMilestone>(MilestonesTraits) {}
 
-void clsMilestones::mp_SetOwner(TavoraChartCtl *owner)
+void clsMilestones::mp_SetOwner(clsChartModel *owner)
 {
     clsKeyedCollection<clsMilestone>::mp_SetOwner(owner);
     for (long p = 1; p <= m_engine.m_lCount(); ++p)
@@ -79,25 +80,25 @@ void clsMilestones::Add(const QString &Caption, const QString &RowKey, DateTime 
 void clsMilestones::Clear()
 {
     mp_Clear([this] {
-        if (TavoraChartCtl *control = mp_oControl())
-            control->mp_SetSelectedMilestoneIndexRaw(0);
+        if (clsChartModel *model = mp_oModel())
+            model->mp_SetSelectedMilestoneIndexRaw(0);
     });
 }
 
 void clsMilestones::Remove(const QString &Index)
 {
     mp_Remove(Index, [this](const ObjectPtr &removed) {
-        TavoraChartCtl *control = mp_oControl();
-        if (!control)
+        clsChartModel *model = mp_oModel();
+        if (!model)
             return;
         {
-            PaintSuppressor suppress(control);
+            PaintSuppressor suppress(model);
             const QString key = removed->Key();
             mp_RemovePredecessorsWhere([&](const clsPredecessor &link) {
                 return link.PredecessorType() == OT_MILESTONE && link.PredecessorKey() == key;
             });
         }
-        control->mp_SetSelectedMilestoneIndexRaw(0);
+        model->mp_SetSelectedMilestoneIndexRaw(0);
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/chart_types.h"
+#include "model/chart_types.h"
 #include "model/keyed_collection.h"
 #include "model/model_types.h"
 #include "model/object_geometry.h"
@@ -33,12 +33,12 @@ public:
     [[nodiscard]] E_MOVEMENTTYPE AllowedMovement() const { return m_AllowedMovement; }
     void setAllowedMovement(E_MOVEMENTTYPE value) { m_AllowedMovement = value; }
     [[nodiscard]] const std::shared_ptr<clsPredecessors> &Predecessors() const { return m_predecessors; }
-    // The control's conflict test for a milestone at the milestone's date, on its row and layer
-    // (chart/interact/conflict_detection.cpp).
+    // The model's conflict test for a milestone at the milestone's date, on its row and layer
+    // (model/conflict_detection.cpp).
     [[nodiscard]] bool InConflict() const;
 
-    // Library-internal: attaches the milestone's own links to a control.
-    void mp_SetOwner(TavoraChartCtl *owner) { m_predecessors->mp_SetOwner(owner); }
+    // Library-internal: attaches the milestone's own links to a model.
+    void mp_SetOwner(clsChartModel *owner) { m_predecessors->mp_SetOwner(owner); }
 
     [[nodiscard]] QVariant mp_vGetProperty(const QString &name) const override;
 
@@ -73,7 +73,7 @@ public:
               long EndIndex = -1);
 
     // Library-internal.
-    void mp_SetOwner(TavoraChartCtl *owner) override;
+    void mp_SetOwner(clsChartModel *owner) override;
     // Removes, from every milestone, the links that `match` selects (last link first).
     void mp_RemovePredecessorsWhere(const std::function<bool(const clsPredecessor &)> &match);
     void mp_RemovePredecessorsOfType(E_OBJECTTYPE type);

@@ -1,6 +1,6 @@
 #include "model/model_object.h"
 
-#include "control/tavora_chart_ctl.h"
+#include "model/chart_model.h"
 #include "model/keyed_collection.h"
 #include "model/numeric_text.h"
 #include "model/rows.h"
@@ -21,14 +21,20 @@ bool namesRemovedObject(const QString &reference, long removedPosition, const QS
     return number ? *number == static_cast<double>(removedPosition) : reference == removedKey;
 }
 
+iChartModelHost *clsModelObject::mp_oHost() const
+{
+    const clsChartModel *model = mp_oModel();
+    return model ? model->mp_oHost() : nullptr;
+}
+
 void clsModelObject::mp_Report(long number, const QString &description, const char *member) const
 {
     const QString source = QStringLiteral("KorvaneGanttControl.") + QLatin1String(mp_sClassName())
                            + QLatin1Char('.') + QLatin1String(member);
-    TavoraChartCtl *control = mp_oControl();
-    if (!control)
+    const clsChartModel *model = mp_oModel();
+    if (!model)
         throw ChartError(number, description, source);
-    control->mp_ReportError(number, description, source);
+    model->mp_ReportError(number, description, source);
 }
 
 bool clsModelObject::mp_bChecksSuspended() const
@@ -76,9 +82,9 @@ void clsModelObject::mp_SetKey(const QString &value, const KeyRule &rule)
 void clsModelObject::mp_SetRowKey(QString &field, const QString &value, long number)
 {
     if (!mp_bChecksSuspended()) {
-        const TavoraChartCtl *control = mp_oControl();
+        const clsChartModel *model = mp_oModel();
         const bool rowExists =
-            control && control->Rows() && control->Rows()->mp_oEngine().m_bDoesKeyExist(value);
+            model && model->Rows() && model->Rows()->mp_oEngine().m_bDoesKeyExist(value);
         if (!rowExists) {
             mp_Report(number, QStringLiteral("Invalid Row Key"), "Let RowKey");
             return;

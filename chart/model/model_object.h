@@ -6,14 +6,15 @@
 
 #include <memory>
 
-class TavoraChartCtl;
+class clsChartModel;
 class clsKeyedCollectionBase;
+class iChartModelHost;
 
-// Where the objects of one collection live: their control and their collection. The collection
+// Where the objects of one collection live: their model and their collection. The collection
 // and each of its objects share one link, so detaching a collection reaches every object at
 // once, including objects the host still holds after they were removed.
 struct clsCollectionLink {
-    TavoraChartCtl *control = nullptr;
+    clsChartModel *model = nullptr;
     clsKeyedCollectionBase *collection = nullptr;
 };
 using CollectionLinkPtr = std::shared_ptr<clsCollectionLink>;
@@ -34,7 +35,9 @@ public:
 
     [[nodiscard]] QString Key() const override { return m_sKey; }
 
-    [[nodiscard]] TavoraChartCtl *mp_oControl() const { return m_link ? m_link->control : nullptr; }
+    [[nodiscard]] clsChartModel *mp_oModel() const { return m_link ? m_link->model : nullptr; }
+    // The window showing the model; none while the object is detached or the model has none.
+    [[nodiscard]] iChartModelHost *mp_oHost() const;
     [[nodiscard]] clsKeyedCollectionBase *mp_oCollection() const
     {
         return m_link ? m_link->collection : nullptr;
@@ -51,7 +54,7 @@ protected:
     // The class name in report sources ("clsRow").
     [[nodiscard]] virtual const char *mp_sClassName() const = 0;
 
-    // Reports under "KorvaneGanttControl." + class + "." + member. Without a control the failure
+    // Reports under "KorvaneGanttControl." + class + "." + member. Without a model the failure
     // is raised to the caller.
     void mp_Report(long number, const QString &description, const char *member) const;
 

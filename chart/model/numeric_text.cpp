@@ -1,6 +1,6 @@
 #include "model/numeric_text.h"
 
-#include "control/chart_error.h"
+#include "model/chart_error.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,7 @@
 #include "model/percentage_groups.h"
 
-#include "control/tavora_chart_ctl.h"
+#include "model/chart_model.h"
+#include "model/paint_suppressor.h"
 #include "model/percentages.h"
 #include "model/property_table.h"
 
@@ -47,21 +48,21 @@ void clsPercentageGroups::Add(const QString &Key, bool Visible, const QString &S
 void clsPercentageGroups::Clear()
 {
     mp_Clear([this] {
-        if (TavoraChartCtl *control = mp_oControl())
-            control->Percentages()->Clear();
+        if (clsChartModel *model = mp_oModel())
+            model->Percentages()->Clear();
     });
 }
 
 void clsPercentageGroups::Remove(const QString &Index)
 {
     mp_Remove(Index, [this](const ObjectPtr &removed) {
-        TavoraChartCtl *control = mp_oControl();
-        if (!control)
+        clsChartModel *model = mp_oModel();
+        if (!model)
             return;
-        PaintSuppressor suppress(control);
+        PaintSuppressor suppress(model);
         const long position = m_engine.LastRemovedIndex;
         const QString key = removed->Key();
-        control->Percentages()->mp_RemoveWhere([&](const clsPercentage &percentage) {
+        model->Percentages()->mp_RemoveWhere([&](const clsPercentage &percentage) {
             return namesRemovedObject(percentage.PercentageGroupIndex(), position, key);
         });
     });

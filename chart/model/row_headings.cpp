@@ -1,6 +1,7 @@
 #include "model/row_headings.h"
 
-#include "control/tavora_chart_ctl.h"
+#include "model/chart_model.h"
+#include "model/paint_suppressor.h"
 #include "model/numeric_text.h"
 #include "model/property_table.h"
 #include "model/rows.h"
@@ -17,7 +18,7 @@ constexpr long TimeLineReserve = 25;
 
 clsRowHeading::clsRowHeading(CollectionLinkPtr link)
     : clsStoredObject(std::move(link)),
-      m_lWidth(mp_oControl() ? mp_oControl()->RowHeadingWidth() : DefaultHeadingWidth)
+      m_lWidth(mp_oHost() ? mp_oHost()->RowHeadingWidth() : DefaultHeadingWidth)
 {
 }
 
@@ -64,12 +65,12 @@ void clsRowHeadings::Add(const QString &Caption, long Width, const QString &Styl
         heading->setStyleIndex(StyleIndex);
         m_engine.m_Add(heading, QString());
 
-        TavoraChartCtl *control = mp_oControl();
-        if (!control)
+        clsChartModel *model = mp_oModel();
+        if (!model)
             return;
         {
-            PaintSuppressor suppress(control);
-            const auto &rows = control->Rows();
+            PaintSuppressor suppress(model);
+            const auto &rows = model->Rows();
             for (long p = 1; p <= rows->mp_oEngine().m_lCount(); ++p)
                 rows->mp_oAt(p)->AddRowValue();
         }
@@ -81,32 +82,32 @@ void clsRowHeadings::Add(const QString &Caption, long Width, const QString &Styl
 void clsRowHeadings::Clear()
 {
     mp_Clear([this] {
-        TavoraChartCtl *control = mp_oControl();
-        if (!control)
+        clsChartModel *model = mp_oModel();
+        if (!model)
             return;
-        PaintSuppressor suppress(control);
-        control->Rows()->ClearRowValues();
+        PaintSuppressor suppress(model);
+        model->Rows()->ClearRowValues();
         mp_RefitFixedColumn();
-        control->mp_SetSelectedRowHeadingIndexRaw(0);
+        model->mp_SetSelectedRowHeadingIndexRaw(0);
     });
 }
 
 void clsRowHeadings::Remove(const QString &Index)
 {
     mp_Remove(Index, [this](const ObjectPtr &) {
-        TavoraChartCtl *control = mp_oControl();
-        if (!control)
+        clsChartModel *model = mp_oModel();
+        if (!model)
             return;
         {
             // The removed position, also when the heading was addressed by its key.
-            PaintSuppressor suppress(control);
+            PaintSuppressor suppress(model);
             const long position = m_engine.LastRemovedIndex;
-            const auto &rows = control->Rows();
+            const auto &rows = model->Rows();
             for (long p = 1; p <= rows->mp_oEngine().m_lCount(); ++p)
                 rows->mp_oAt(p)->RemoveRowValue(position);
         }
         mp_RefitFixedColumn();
-        control->mp_SetSelectedRowHeadingIndexRaw(0);
+        model->mp_SetSelectedRowHeadingIndexRaw(0);
     });
 }
 
@@ -135,12 +136,14 @@ long clsRowHeadings::mp_lTotalWidth() const
 
 void clsRowHeadings::mp_RefitFixedColumn()
 {
-    TavoraChartCtl *control = mp_oControl();
+    iChartModelHost *host = mp_oModel()->mp_oHost();
+    if (!host)
+        return;
     const long total = mp_lTotalWidth();
-    if (total < control->mp_lScaleWidth() - TimeLineReserve && control->FixedColumnWidth() < total)
-        control->mp_SetFixedColumnWidthRaw(total);
-    if (control->FixedColumnWidth() > total) {
-        control->mp_SetFixedColumnWidthRaw(total);
-        control->mp_ResetFixedColumnScroll();
+    if (total < host->mp_lScaleWidth() - TimeLineReserve && host->FixedColumnWidth() < total)
+        host->mp_SetFixedColumnWidthRaw(total);
+    if (host->FixedColumnWidth() > total) {
+        host->mp_SetFixedColumnWidthRaw(total);
+        host->mp_ResetFixedColumnScroll();
     }
 }

@@ -1,6 +1,6 @@
 #include "model/row_value.h"
 
-#include "control/tavora_chart_ctl.h"
+#include "model/chart_model.h"
 #include "model/property_table.h"
 #include "model/row_headings.h"
 #include "model/rows.h"
@@ -14,10 +14,10 @@ clsRowValue::clsRowValue(CollectionLinkPtr link, long headingPosition, QString r
 template <typename Getter>
 long clsRowValue::mp_lFromHeading(Getter getter) const
 {
-    const TavoraChartCtl *control = mp_oControl();
-    if (!control || !control->RowHeadings())
+    const clsChartModel *model = mp_oModel();
+    if (!model || !model->RowHeadings())
         return 0;
-    const clsCollectionBase &headings = control->RowHeadings()->mp_oEngine();
+    const clsCollectionBase &headings = model->RowHeadings()->mp_oEngine();
     if (m_lHeadingPosition < 1 || m_lHeadingPosition > headings.m_lCount())
         return 0;
     return getter(*headings.at<clsRowHeading>(m_lHeadingPosition));
@@ -26,10 +26,10 @@ long clsRowValue::mp_lFromHeading(Getter getter) const
 template <typename Getter>
 long clsRowValue::mp_lFromRow(Getter getter) const
 {
-    const TavoraChartCtl *control = mp_oControl();
-    if (!control || !control->Rows())
+    const clsChartModel *model = mp_oModel();
+    if (!model || !model->Rows())
         return 0;
-    const clsCollectionBase &rows = control->Rows()->mp_oEngine();
+    const clsCollectionBase &rows = model->Rows()->mp_oEngine();
     const long position = rows.m_lFindIndexByKey(m_sRowKey);
     if (position < 1 || position > rows.m_lCount())
         return 0;

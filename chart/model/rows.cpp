@@ -1,6 +1,7 @@
 #include "model/rows.h"
 
-#include "control/tavora_chart_ctl.h"
+#include "model/chart_model.h"
+#include "model/paint_suppressor.h"
 #include "model/gantt_items.h"
 #include "model/milestones.h"
 #include "model/numeric_text.h"
@@ -17,7 +18,7 @@ constexpr long DefaultRowHeight = 40;
 
 clsRow::clsRow(CollectionLinkPtr link)
     : clsStoredObject(std::move(link)),
-      m_lHeight(mp_oControl() ? mp_oControl()->RowHeight() : DefaultRowHeight)
+      m_lHeight(mp_oHost() ? mp_oHost()->RowHeight() : DefaultRowHeight)
 {
 }
 
@@ -121,14 +122,14 @@ void clsRows::Add(const QString &Key, const QString &Caption, bool MergeRowValue
             row->setPicture(Picture);
         m_engine.m_Add(row, Key);
 
-        TavoraChartCtl *control = mp_oControl();
-        if (!control)
+        clsChartModel *model = mp_oModel();
+        if (!model)
             return;
         {
-            PaintSuppressor suppress(control);
-            if (control->FirstVisibleRow() == 0)
-                control->mp_SetFirstVisibleRowRaw(1);
-            const long headings = control->RowHeadings()->mp_oEngine().m_lCount();
+            PaintSuppressor suppress(model);
+            if (model->FirstVisibleRow() == 0)
+                model->mp_SetFirstVisibleRowRaw(1);
+            const long headings = model->RowHeadings()->mp_oEngine().m_lCount();
             for (long h = 1; h <= headings; ++h)
                 row->AddRowValue();
         }
@@ -139,32 +140,32 @@ void clsRows::Add(const QString &Key, const QString &Caption, bool MergeRowValue
 void clsRows::Clear()
 {
     mp_Clear([this] {
-        TavoraChartCtl *control = mp_oControl();
-        if (!control)
+        clsChartModel *model = mp_oModel();
+        if (!model)
             return;
-        control->mp_SetSelectedRowIndexRaw(0);
-        PaintSuppressor suppress(control);
-        control->GanttItems()->Clear();
-        control->Milestones()->Clear();
+        model->mp_SetSelectedRowIndexRaw(0);
+        PaintSuppressor suppress(model);
+        model->GanttItems()->Clear();
+        model->Milestones()->Clear();
     });
 }
 
 void clsRows::Remove(const QString &Index)
 {
     mp_Remove(Index, [this](const ObjectPtr &removed) {
-        TavoraChartCtl *control = mp_oControl();
-        if (!control)
+        clsChartModel *model = mp_oModel();
+        if (!model)
             return;
         {
-            PaintSuppressor suppress(control);
+            PaintSuppressor suppress(model);
             // The row's own key, exactly: items whose row key differs in letter case stay.
             const QString rowKey = removed->Key();
-            control->GanttItems()->mp_RemoveWhere(
+            model->GanttItems()->mp_RemoveWhere(
                 [&](const clsGanttItem &item) { return item.RowKey() == rowKey; });
-            control->Milestones()->mp_RemoveWhere(
+            model->Milestones()->mp_RemoveWhere(
                 [&](const clsMilestone &milestone) { return milestone.RowKey() == rowKey; });
         }
-        control->mp_SetSelectedRowIndexRaw(0);
+        model->mp_SetSelectedRowIndexRaw(0);
     });
 }
 
@@ -182,8 +183,8 @@ void clsRows::SortRows(const QString &PropertyName, bool Descending, int SortTyp
 void clsRows::SortRowValues(long RowValueIndex, const QString &PropertyName, bool Descending,
                             int SortType, long StartIndex, long EndIndex)
 {
-    const TavoraChartCtl *control = mp_oControl();
-    const long headings = control ? control->RowHeadings()->mp_oEngine().m_lCount() : 0;
+    const clsChartModel *model = mp_oModel();
+    const long headings = model ? model->RowHeadings()->mp_oEngine().m_lCount() : 0;
     if (RowValueIndex < 1 || RowValueIndex > headings)
         return;
     mp_SortRange("SortRowValues", RowValueIndex, PropertyName, Descending, SortType, StartIndex,

@@ -1,6 +1,6 @@
 #include "model/styles.h"
 
-#include "control/tavora_chart_ctl.h"
+#include "model/chart_model.h"
 #include "model/gantt_items.h"
 #include "model/image_list.h"
 #include "model/milestones.h"
@@ -34,7 +34,7 @@ void forEachObject(const std::shared_ptr<Collection> &collection, Visit &&visit)
 // values, Gantt items, milestones with their predecessor links, percentage groups and time
 // blocks, and hands each reference to `change`. An object whose reference becomes "0" also
 // loses its picture number, which belonged to the lost style's image list.
-void changeStyleReferences(TavoraChartCtl &control,
+void changeStyleReferences(clsChartModel &model,
                            const std::function<QString(const QString &)> &change)
 {
     const auto adjust = [&](auto &object) {
@@ -44,19 +44,19 @@ void changeStyleReferences(TavoraChartCtl &control,
                 object.setPictureIndex(0);
         }
     };
-    forEachObject(control.RowHeadings(), adjust);
-    forEachObject(control.Rows(), [&](clsRow &row) {
+    forEachObject(model.RowHeadings(), adjust);
+    forEachObject(model.Rows(), [&](clsRow &row) {
         adjust(row);
         for (long v = 1; v <= row.mp_lRowValueCount(); ++v)
             adjust(*row.mp_oRowValueAt(v));
     });
-    forEachObject(control.GanttItems(), adjust);
-    forEachObject(control.Milestones(), [&](clsMilestone &milestone) {
+    forEachObject(model.GanttItems(), adjust);
+    forEachObject(model.Milestones(), [&](clsMilestone &milestone) {
         adjust(milestone);
         forEachObject(milestone.Predecessors(), adjust);
     });
-    forEachObject(control.PercentageGroups(), adjust);
-    forEachObject(control.TimeBlocks(), adjust);
+    forEachObject(model.PercentageGroups(), adjust);
+    forEachObject(model.TimeBlocks(), adjust);
 }
 
 } // namespace
@@ -78,8 +78,8 @@ void clsStyle::setImageList(QObject *value)
         m_ImageList = nullptr;
         return;
     }
-    const TavoraChartCtl *control = mp_oControl();
-    const bool webEnabled = control && control->WebEnabled();
+    const iChartModelHost *host = mp_oHost();
+    const bool webEnabled = host && host->WebEnabled();
     if (!webEnabled && !qobject_cast<clsImageList *>(value)) {
         mp_Report(50181, QStringLiteral("Object specified is not an ImageList"), "Set ImageList");
         return;
@@ -90,8 +90,8 @@ void clsStyle::setImageList(QObject *value)
 
 QColor clsStyle::mp_oResolve(OLE_COLOR value) const
 {
-    const TavoraChartCtl *control = mp_oControl();
-    return control ? control->mp_ConvertColor(value) : QColor();
+    const clsChartModel *model = mp_oModel();
+    return model ? model->mp_ConvertColor(value) : QColor();
 }
 
 void clsStyle::mp_SetColour(Colour which, OLE_COLOR value)
@@ -178,10 +178,10 @@ clsStyles::clsStyles()
 {
 }
 
-void clsStyles::mp_SetOwner(TavoraChartCtl *owner)
+void clsStyles::mp_SetOwner(clsChartModel *owner)
 {
     clsKeyedCollection<clsStyle>::mp_SetOwner(owner);
-    // Colours resolve through the control; styles made before it was known resolve now.
+    // Colours resolve through the model's host; styles made before it was known resolve now.
     m_defaultStyle->mp_ResolveColours();
     for (long p = 1; p <= m_engine.m_lCount(); ++p)
         mp_oAt(p)->mp_ResolveColours();
@@ -200,21 +200,21 @@ void clsStyles::Add(const QString &Key)
 void clsStyles::Clear()
 {
     mp_Clear([this] {
-        if (TavoraChartCtl *control = mp_oControl())
-            changeStyleReferences(*control, [](const QString &) { return DefaultStyle; });
+        if (clsChartModel *model = mp_oModel())
+            changeStyleReferences(*model, [](const QString &) { return DefaultStyle; });
     });
 }
 
 void clsStyles::Remove(const QString &Index)
 {
     mp_Remove(Index, [this](const ObjectPtr &removed) {
-        TavoraChartCtl *control = mp_oControl();
-        if (!control)
+        clsChartModel *model = mp_oModel();
+        if (!model)
             return;
         // The style's own key, so that removal by key and by position agree.
         const QString position = QString::number(m_engine.LastRemovedIndex);
         const QString key = removed->Key();
-        changeStyleReferences(*control, [&](const QString &current) {
+        changeStyleReferences(*model, [&](const QString &current) {
             return mp_sChangeStyleIndex(current, position, key);
         });
     });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/chart_types.h"
+#include "model/chart_types.h"
 #include "model/keyed_collection.h"
 #include "model/model_types.h"
 
@@ -238,7 +238,7 @@ public:
     // 50193 / 50194 / 50195 / 50188 and answers no style when nothing matches.
     [[nodiscard]] std::shared_ptr<clsStyle> mp_oResolveStyle(const QString &styleIndex);
     [[nodiscard]] const std::shared_ptr<clsStyle> &mp_oDefaultStyle() const { return m_defaultStyle; }
-    void mp_SetOwner(TavoraChartCtl *owner) override;
+    void mp_SetOwner(clsChartModel *owner) override;
 
     // A reference after the removal of the style at `removedPosition` with `removedKey`.
     [[nodiscard]] static QString mp_sChangeStyleIndex(const QString &current,

@@ -42,10 +42,11 @@ void append(clsKeyedCollection<T> &collection, const std::shared_ptr<T> &object,
 void assignImageList(clsXML &xml, clsStyle &style, const QString &element)
 {
     const QString name = xml.ReadString(element);
-    const TavoraChartCtl *control = style.mp_oControl();
-    if (name.isEmpty() || !control)
+    // The host is the control, a window; a model without one has no image lists to offer.
+    const auto *host = dynamic_cast<const QWidget *>(style.mp_oHost());
+    if (name.isEmpty() || !host)
         return;
-    for (QObject *candidate : control->window()->findChildren<QObject *>())
+    for (QObject *candidate : host->window()->findChildren<QObject *>())
         if (candidate->objectName() == name)
             style.setImageList(candidate);
 }

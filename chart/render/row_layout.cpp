@@ -111,9 +111,9 @@ void TavoraChartCtl::mp_LayoutRows()
     const clsRows &rows = *Rows();
     const ControlAreas areas = mp_oAreas();
     const RowLayout layout =
-        layoutRows(rows.mp_oEngine().m_lCount(), m_firstVisibleRow, areas.clientTop,
+        layoutRows(rows.mp_oEngine().m_lCount(), FirstVisibleRow(), areas.clientTop,
                    mp_lSurfaceHeight(), [&rows](long p) { return rows.mp_oAt(p)->Height(); });
-    m_firstVisibleRow = layout.firstVisibleRow;
+    mp_SetFirstVisibleRowRaw(layout.firstVisibleRow);
     m_lastVisibleRow = layout.lastVisibleRow;
     m_rowsBottom = layout.rowsBottom;
 
@@ -126,8 +126,8 @@ void TavoraChartCtl::mp_LayoutRows()
     }
     for (const auto &previous : m_laidOutRows) {
         const auto row = previous.lock();
-        if (row && !laidOutAt(rows, *row, m_firstVisibleRow, m_lastVisibleRow))
-            parkRow(*row, row->Index() < m_firstVisibleRow, areas);
+        if (row && !laidOutAt(rows, *row, FirstVisibleRow(), m_lastVisibleRow))
+            parkRow(*row, row->Index() < FirstVisibleRow(), areas);
     }
     m_laidOutRows = std::move(laidOut);
 }
@@ -136,7 +136,7 @@ long TavoraChartCtl::mp_lReturnRowIndexByPosition(double y) const
 {
     const clsRows &rows = *Rows();
     const long last = std::min(m_lastVisibleRow, rows.mp_oEngine().m_lCount());
-    for (long p = std::max(m_firstVisibleRow, 1L); p <= last; ++p) {
+    for (long p = std::max(FirstVisibleRow(), 1L); p <= last; ++p) {
         const auto row = rows.mp_oAt(p);
         if (row->Top() <= y && y <= row->Bottom())
             return p;
@@ -147,7 +147,7 @@ long TavoraChartCtl::mp_lReturnRowIndexByPosition(double y) const
 long TavoraChartCtl::ReturnRowIndexByKey(const QString &key) const
 {
     const long p = Rows()->mp_oEngine().m_lFindIndexByKey(key);
-    return (p >= 1 && p >= m_firstVisibleRow && p <= m_lastVisibleRow) ? p : 0;
+    return (p >= 1 && p >= FirstVisibleRow() && p <= m_lastVisibleRow) ? p : 0;
 }
 
 long TavoraChartCtl::mp_lReturnRowHeadingIndexByPosition(double x) const

@@ -113,7 +113,7 @@ void TavoraChartCtl::mp_LayoutScrollBars()
 {
     const ScrollBarDecision decision = mp_oDecideScrollBars();
     if (decision.showFromFirstRow)
-        m_firstVisibleRow = 1;
+        mp_SetFirstVisibleRowRaw(1);
     const long behaviour = ScrollBarBehaviour();
     const ScrollBarAppearance vertical = resolveScrollBar(decision.vertical, behaviour);
     const ScrollBarAppearance timeLine = resolveScrollBar(decision.timeLine, behaviour);
@@ -153,8 +153,8 @@ void TavoraChartCtl::mp_SetVerticalScrollBarRange(const ControlAreas &areas)
     m_vsbVertical->setRange(1, int(std::max(rows.mp_oEngine().m_lCount(), 1L)));
     m_vsbVertical->setSingleStep(1);
     m_vsbVertical->setPageStep(
-        int(std::max(1L, rows.mp_lRowsWithinHeight(m_firstVisibleRow, clientHeight))));
-    m_vsbVertical->setValue(int(m_firstVisibleRow));
+        int(std::max(1L, rows.mp_lRowsWithinHeight(FirstVisibleRow(), clientHeight))));
+    m_vsbVertical->setValue(int(FirstVisibleRow()));
 }
 
 void TavoraChartCtl::setFirstVisibleRow(long value)
@@ -191,7 +191,7 @@ void TavoraChartCtl::vsbVertical_Change()
         // Scrolling ends a pointer operation, unless the operation scrolls by itself.
         if (!m_autoScrolling)
             CancelUIOperations();
-        m_firstVisibleRow = m_vsbVertical->value();
+        mp_SetFirstVisibleRowRaw(m_vsbVertical->value());
         mp_ScrollRepaint(RedrawScopeRows);
     });
 }

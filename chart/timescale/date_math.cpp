@@ -1,6 +1,6 @@
 #include "timescale/date_math.h"
 
-#include "control/chart_error.h"
+#include "model/chart_error.h"
 #include "timescale/date_time.h"
 #include "timescale/interval.h"
 

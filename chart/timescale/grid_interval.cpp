@@ -1,6 +1,6 @@
 #include "timescale/grid_interval.h"
 
-#include "control/chart_error.h"
+#include "model/chart_error.h"
 #include "model/numeric_text.h"
 
 #include <array>

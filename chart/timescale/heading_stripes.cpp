@@ -1,6 +1,6 @@
 #include "timescale/heading_stripes.h"
 
-#include "control/chart_error.h"
+#include "model/chart_error.h"
 #include "timescale/date_format.h"
 #include "timescale/interval.h"
 #include "timescale/zoom_table.h"

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class TavoraChartCtl;
 
 // Notch heights of the time-line heading.
 enum E_NOTCHTYPES { TLT_BIG = 0, TLT_MEDIUM = 1, TLT_SMALL = 2 };

@@ -21,7 +21,7 @@ constexpr std::array<std::pair<const char *, const char *>, 7> higherIntervals{{
 clsView::clsView(CollectionLinkPtr link)
     : clsStoredObject(std::move(link)), m_notches(std::make_shared<clsNotches>())
 {
-    m_notches->mp_SetOwner(mp_oControl());
+    m_notches->mp_SetOwner(mp_oModel());
 }
 
 void clsView::setUpperStripeType(long value)
@@ -102,7 +102,7 @@ void clsViews::Remove(const QString &Index)
     mp_Remove(Index, [](const ObjectPtr &) {});
 }
 
-void clsViews::mp_SetOwner(TavoraChartCtl *owner)
+void clsViews::mp_SetOwner(clsChartModel *owner)
 {
     clsKeyedCollection<clsView>::mp_SetOwner(owner);
     for (long p = 1; p <= m_engine.m_lCount(); ++p)

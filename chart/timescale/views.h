@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class TavoraChartCtl;
+class clsChartModel;
 
 // What a band of the time-line heading shows.
 enum E_STRIPETYPE {
@@ -44,8 +44,8 @@ public:
     [[nodiscard]] TimeScale mp_oTimeScale() const;
 
     [[nodiscard]] QVariant mp_vGetProperty(const QString &name) const override;
-    // Library-internal: attaches the view's notches to a control.
-    void mp_SetOwner(TavoraChartCtl *owner) { m_notches->mp_SetOwner(owner); }
+    // Library-internal: attaches the view's notches to a model.
+    void mp_SetOwner(clsChartModel *owner) { m_notches->mp_SetOwner(owner); }
 
 protected:
     [[nodiscard]] const char *mp_sClassName() const override { return "clsView"; }
@@ -70,7 +70,7 @@ public:
 
     void Clear();
     void Remove(const QString &Index) override;
-    void mp_SetOwner(TavoraChartCtl *owner) override;
+    void mp_SetOwner(clsChartModel *owner) override;
 
     std::shared_ptr<clsView> Add(const QString &ZoomInterval, int ZoomFactor,
                                  const QString &NotchInterval, int NotchFactor,

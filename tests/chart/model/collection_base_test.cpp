@@ -32,7 +32,7 @@ protected:
     CollectionTest() : spy(&ctl, &TavoraChartCtl::TavoraError)
     {
         ctl.setErrorReports(RE_RAISEEVENT);
-        engine.setOwner(&ctl);
+        engine.setOwner(&ctl.mp_oModel());
     }
 
     void fill(std::initializer_list<std::pair<const char *, QVariant>> things)

@@ -50,8 +50,8 @@ TEST_F(ModelTest, ReplacingACollectionAttachesTheNewOneToTheControl)
     auto rows = std::make_shared<clsRows>();
     ctl.setRows(rows);
     EXPECT_EQ(ctl.Rows(), rows);
-    EXPECT_EQ(rows->mp_oControl(), &ctl);
-    EXPECT_EQ(oldRows->mp_oControl(), nullptr);
+    EXPECT_EQ(rows->mp_oModel(), &ctl.mp_oModel());
+    EXPECT_EQ(oldRows->mp_oModel(), nullptr);
 
     ctl.setRows(nullptr);
     EXPECT_EQ(ctl.Rows(), rows);
@@ -75,8 +75,8 @@ TEST(ControlLifetime, HeldObjectsOutliveTheControl)
         row = rows->Item("R1");
         links = ctl.Milestones()->Item("M1")->Predecessors();
     }
-    EXPECT_EQ(rows->mp_oControl(), nullptr);
-    EXPECT_EQ(links->mp_oControl(), nullptr);
+    EXPECT_EQ(rows->mp_oModel(), nullptr);
+    EXPECT_EQ(links->mp_oModel(), nullptr);
     row->setKey("R2");
     EXPECT_EQ(row->Key(), "R2");
     EXPECT_THROW(row->setKey("12"), ChartError);

@@ -15,7 +15,7 @@ protected:
     ViewsTest() : spy(&ctl, &TavoraChartCtl::TavoraError)
     {
         ctl.setErrorReports(RE_RAISEEVENT);
-        views.mp_SetOwner(&ctl);
+        views.mp_SetOwner(&ctl.mp_oModel());
     }
 
     [[nodiscard]] QString lastError() const

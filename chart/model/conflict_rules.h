@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/chart_types.h"
+#include "model/chart_types.h"
 
 // Whether a range placed on a row collides with one Gantt item of that row; S and E are the
 // item's dates, A and B the tested ones, each taken in the order given (never swapped).

@@ -1,6 +1,6 @@
-#include "control/chart_error.h"
+#include "model/chart_error.h"
 
-#include "control/chart_types.h"
+#include "model/chart_types.h"
 
 namespace {
 constexpr long OwnNumbersStart = 50000;
