@@ -1,5 +1,7 @@
 #include "control/tavora_chart_ctl.h"
 
+#include "model/model_types.h"
+
 // The control's conflict tests; the model answers them.
 
 bool TavoraChartCtl::InConflict(DateTime StartDate, DateTime EndDate, const QString &RowKey,

@@ -1,5 +1,6 @@
 #include "model/collection_base.h"
 
+#include "model/chart_error.h"
 #include "model/chart_model.h"
 #include "model/key_folding.h"
 #include "model/numeric_text.h"
