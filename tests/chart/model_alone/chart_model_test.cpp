@@ -6,6 +6,7 @@
 #include "model/milestones.h"
 #include "model/row_headings.h"
 #include "model/rows.h"
+#include "model/styles.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
