@@ -1,7 +1,6 @@
 #include "model/collection_base.h"
 
 #include "control/tavora_chart_ctl.h"
-#include "model/key_folding.h"
 #include "model/numeric_text.h"
 
 #include <algorithm>
@@ -69,12 +68,12 @@ void clsCollectionBase::report(long number, const QString &description, const QS
 
 void clsCollectionBase::enterKey(const QString &key, long position, const QString &member)
 {
-    const QString folded = foldedKey(key);
-    if (m_keyMap.contains(folded)) {
+    const CaseInsensitiveKey entry(key);
+    if (m_keyMap.contains(entry)) {
         report(DuplicateKeyNumber, duplicateKeyMessage(), member);
         return;
     }
-    m_keyMap.insert(folded, position);
+    m_keyMap.insert(entry, position);
 }
 
 quint64 clsCollectionBase::nextChangeStamp()
@@ -200,24 +199,25 @@ void clsCollectionBase::m_ReconstKeys()
     for (long p = 1; p <= m_lCount(); ++p) {
         const auto &object = m_oReturnArrayElement(p);
         object->setIndex(p);
-        const QString key = object->Key();
-        if (key.isEmpty())
+        CaseInsensitiveKey key(object->Key());
+        if (key.text().isEmpty())
             continue;
-        const QString folded = foldedKey(key);
-        if (m_keyMap.contains(folded))
+        // One look-up: an existing entry means the key is held twice.
+        const auto before = m_keyMap.size();
+        m_keyMap.emplace(std::move(key), p);
+        if (m_keyMap.size() == before)
             throw ChartError(DuplicateKeyNumber, duplicateKeyMessage());
-        m_keyMap.insert(folded, p);
     }
 }
 
 long clsCollectionBase::m_lFindIndexByKey(const QString &key) const
 {
-    return m_keyMap.value(foldedKey(key), -1);
+    return m_keyMap.value(CaseInsensitiveKey(key), -1);
 }
 
 bool clsCollectionBase::m_bDoesKeyExist(const QString &key) const
 {
-    return !key.isEmpty() && m_keyMap.contains(foldedKey(key));
+    return !key.isEmpty() && m_keyMap.contains(CaseInsensitiveKey(key));
 }
 
 long clsCollectionBase::m_lReturnIndex(const QString &address, bool allowZero) const
