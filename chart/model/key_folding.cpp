@@ -1,9 +1,8 @@
 #include "model/key_folding.h"
 
-#include <QHashFunctions>
-#include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -16,12 +15,52 @@ bool isPlainAscii(QStringView text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return isAscii(c.unicode()); });
 }
 
-// Hash of the ASCII fold of `text`, which is the text itself once it has been case-folded.
-size_t asciiFoldedHash(QStringView text, size_t seed)
+// Four UTF-16 characters at a time. A word of four ASCII characters is lowered in place: a
+// lane's bit 7 tells whether adding an offset carried it past 'A' (or past 'Z'), and no lane
+// can carry into the next one below 0x80.
+constexpr quint64 NonAsciiLanes = 0xFF80FF80FF80FF80ull;
+
+constexpr quint64 lowerAsciiLanes(quint64 word)
 {
-    QVarLengthArray<char16_t, 128> folded(text.size());
-    std::transform(text.begin(), text.end(), folded.begin(), [](QChar c) { return lowerAscii(c.unicode()); });
-    return qHash(QStringView(folded.constData(), folded.size()), seed);
+    constexpr quint64 FromA = 0x003F003F003F003Full;   // 0x80 - 'A'
+    constexpr quint64 PastZ = 0x0025002500250025ull;   // 0x80 - 'Z' - 1
+    constexpr quint64 Bit7 = 0x0080008000800080ull;
+    const quint64 upper = (word + FromA) & ~(word + PastZ) & Bit7;
+    return word | (upper >> 2); // 0x80 >> 2 is the 0x20 between the two cases
+}
+
+constexpr quint64 Mixer = 0x9E3779B97F4A7C15ull;
+
+// Hash of `text` with ASCII letters lowered, which is the text itself once it has been
+// case-folded. `plain` tells whether every character was ASCII.
+size_t lowerAsciiHash(QStringView text, size_t seed, bool &plain)
+{
+    const char16_t *chars = text.utf16();
+    qsizetype left = text.size();
+    quint64 hash = quint64(seed) ^ (quint64(left) * Mixer);
+    quint64 nonAscii = 0;
+    const auto mix = [&](quint64 word) {
+        nonAscii |= word & NonAsciiLanes;
+        if (!(word & NonAsciiLanes))
+            word = lowerAsciiLanes(word);
+        hash = (hash ^ word) * Mixer;
+        hash ^= hash >> 29;
+    };
+    for (; left >= 4; left -= 4, chars += 4) {
+        quint64 word;
+        std::memcpy(&word, chars, sizeof word);
+        mix(word);
+    }
+    if (left > 0) {
+        quint64 word = 0;
+        std::memcpy(&word, chars, std::size_t(left) * sizeof(char16_t));
+        mix(word);
+    }
+    plain = nonAscii == 0;
+    hash ^= hash >> 32;
+    hash *= Mixer;
+    hash ^= hash >> 29;
+    return size_t(hash);
 }
 
 } // namespace
@@ -72,7 +111,9 @@ bool operator==(const CaseInsensitiveKey &a, const CaseInsensitiveKey &b)
 
 size_t qHash(const CaseInsensitiveKey &key, size_t seed) noexcept
 {
-    if (isPlainAscii(key.m_text))
-        return asciiFoldedHash(key.m_text, seed);
-    return asciiFoldedHash(key.m_text.toCaseFolded(), seed);
+    bool plain = true;
+    const size_t hash = lowerAsciiHash(key.m_text, seed, plain);
+    if (plain)
+        return hash;
+    return lowerAsciiHash(key.m_text.toCaseFolded(), seed, plain);
 }
