@@ -199,14 +199,16 @@ void clsCollectionBase::m_ReconstKeys()
     for (long p = 1; p <= m_lCount(); ++p) {
         const auto &object = m_oReturnArrayElement(p);
         object->setIndex(p);
-        CaseInsensitiveKey key(object->Key());
+        const CaseInsensitiveKey key(object->Key());
         if (key.text().isEmpty())
             continue;
-        // One look-up: an existing entry means the key is held twice.
+        // One look-up: an entry that was there already means the key is held twice, and keeps
+        // the position it had.
         const auto before = m_keyMap.size();
-        m_keyMap.emplace(std::move(key), p);
+        long &entry = m_keyMap[key];
         if (m_keyMap.size() == before)
             throw ChartError(DuplicateKeyNumber, duplicateKeyMessage());
+        entry = p;
     }
 }
 
