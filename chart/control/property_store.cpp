@@ -8,6 +8,40 @@ namespace {
 constexpr quint32 BagMagic = 0x4B50424Bu; // "KPBK"
 constexpr quint32 BagVersion = 1;
 constexpr QDataStream::Version StreamVersion = QDataStream::Qt_6_4;
+
+// The types a block holds values of (one per property kind, and an empty value). A streamed value
+// names its own type, and the stream would build an object of any type Qt can stream; a block
+// comes from a file in a shared folder, so any other type is refused before its value is read.
+bool isBlockType(quint32 typeId)
+{
+    switch (typeId) {
+    case QMetaType::UnknownType:
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Double:
+    case QMetaType::QString:
+    case QMetaType::QFont:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Reads one value of a block type; false (and the stream's status set) for any other.
+bool readBlockValue(QDataStream &in, QVariant &value)
+{
+    const qint64 start = in.device()->pos();
+    quint32 typeId = 0;
+    in >> typeId;
+    if (in.status() != QDataStream::Ok || !isBlockType(typeId)) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    in.device()->seek(start);
+    in >> value;
+    return in.status() == QDataStream::Ok && value.metaType().id() == int(typeId);
+}
 } // namespace
 
 QVariant clsPropertyBag::get(const QString &name, const QVariant &defaultValue) const
@@ -58,8 +92,8 @@ std::optional<clsPropertyBag> clsPropertyBag::fromBytes(const QByteArray &bytes)
     for (quint32 i = 0; i < count; ++i) {
         QString name;
         QVariant value;
-        in >> name >> value;
-        if (in.status() != QDataStream::Ok)
+        in >> name;
+        if (in.status() != QDataStream::Ok || !readBlockValue(in, value))
             return std::nullopt;
         bag.put(name, value, {});
     }

@@ -4,6 +4,8 @@
 #include "render/colors.h"
 #include "support/dialog_recorder.h"
 
+#include <QDateTime>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -413,6 +415,35 @@ TEST(PropertyBlock, ChildElementsShowTheirProperties)
     EXPECT_EQ(ctl.HorizontalScrollBarMax(), 10);
     EXPECT_EQ(bar->minimum(), 10);
     EXPECT_EQ(bar->maximum(), 50);
+}
+
+// A block holds values of its property kinds only; a value of any other type Qt can stream is
+// refused, the whole block with it, before the value is built.
+TEST(PropertyBag, ValuesOfOtherTypesAreRefused)
+{
+    const QVariant foreign[] = {
+        QVariant(QVariantList{1, QVariantList{2}}),
+        QVariant(QByteArray("raw")),
+        QVariant(QDateTime(QDate(2024, 3, 4), QTime(8, 0))),
+        QVariant(QRegularExpression(QStringLiteral("a+"))),
+        QVariant(qlonglong(7)),
+        QVariant(QColor(Qt::red)),
+    };
+    for (const QVariant &value : foreign) {
+        clsPropertyBag bag;
+        bag.put("RowHeight", 12, 40);
+        bag.put("Foreign", value, {});
+        EXPECT_FALSE(clsPropertyBag::fromBytes(bag.toBytes()).has_value()) << value.typeName();
+    }
+
+    clsPropertyBag kept;
+    kept.put("Empty", QVariant(), {});
+    kept.put("Font", QVariant::fromValue(QFont(QStringLiteral("Sans"), 9)), {});
+    kept.put("Color", 0x00A0E0FFu, {});
+    const auto restored = clsPropertyBag::fromBytes(kept.toBytes());
+    ASSERT_TRUE(restored.has_value());
+    EXPECT_EQ(restored->names(), kept.names());
+    EXPECT_EQ(restored->get("Color", 0), QVariant(0x00A0E0FFu));
 }
 
 TEST(PropertyBag, DamagedBytesAreRefused)

@@ -1,4 +1,5 @@
 #include "helpers/sample_chart.h"
+#include "helpers/test_files.h"
 
 #include "control/chart_error.h"
 #include "control/tavora_chart_ctl.h"
@@ -12,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <iostream>
+#include <optional>
 #include <random>
 
 namespace {
@@ -47,6 +49,43 @@ QString integrityCheck(const QString &path)
     return result.isEmpty() ? QStringLiteral("<no answer>") : result;
 }
 
+// What the command-line tool reads from a timetable: its summary and one small frame, or nothing
+// when it refuses the file (exit status other than 0).
+struct ToolView {
+    bool read = false;
+    QByteArray info;
+    QByteArray frame;
+
+    bool operator==(const ToolView &) const = default;
+};
+
+QByteArray runChartTool(const QStringList &arguments, bool *ok)
+{
+    QProcess process;
+    process.start(QStringLiteral(KORVANE_CHART_TOOL), arguments);
+    *ok = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
+          && process.exitCode() == 0;
+    return process.readAllStandardOutput();
+}
+
+ToolView toolView(const QString &path, const QString &picture)
+{
+    ToolView view;
+    bool infoOk = false, renderOk = false;
+    view.info = runChartTool({QStringLiteral("info"), path}, &infoOk);
+    QFile::remove(picture);
+    runChartTool({QStringLiteral("render"), path, QStringLiteral("-o"), picture, QStringLiteral("--size"),
+                  QStringLiteral("320x200"), QStringLiteral("--start"), QStringLiteral("2024-03-20 06:00")},
+                 &renderOk);
+    QFile frame(picture);
+    if (frame.open(QIODevice::ReadOnly))
+        view.frame = frame.readAll();
+    if (!infoOk || !renderOk)
+        return {};
+    view.read = true;
+    return view;
+}
+
 bool copy(const QString &from, const QString &to)
 {
     QFile::remove(to);
@@ -54,6 +93,9 @@ bool copy(const QString &from, const QString &to)
 }
 
 enum class Target { SameFile, ExistingFile, NewFile };
+
+// Kills after which the command-line tool reads the file too.
+constexpr int ToolChecks = 5;
 
 struct KillCase {
     const char *name;
@@ -74,7 +116,11 @@ protected:
         old = dir.filePath(QStringLiteral("old.rcd"));
         ASSERT_EQ(runKillSave({QStringLiteral("prepare"), old}), 0);
         oldTables = korvane::test::dumpTables(old);
+        oldView = toolView(old, picture());
+        ASSERT_TRUE(oldView.read);
     }
+
+    QString picture() const { return dir.filePath(QStringLiteral("frame.png")); }
 
     QString target() const
     {
@@ -99,6 +145,7 @@ protected:
     QTemporaryDir dir;
     QString old;
     QStringList oldTables;
+    ToolView oldView;
 };
 
 TEST_P(KilledSaveTest, FileHoldsTheOldOrTheNewState)
@@ -111,6 +158,10 @@ TEST_P(KilledSaveTest, FileHoldsTheOldOrTheNewState)
     ASSERT_GT(operations, 3);
     const QStringList newTables = korvane::test::dumpTables(target());
     ASSERT_NE(newTables, oldTables);
+    const ToolView newView = toolView(target(), picture());
+    ASSERT_TRUE(newView.read);
+    ASSERT_NE(newView.info, oldView.info);
+    ASSERT_NE(newView.frame, oldView.frame);
 
     const unsigned seed = qEnvironmentVariableIsSet("KORVANE_KILL_SEED")
                               ? qEnvironmentVariableIntValue("KORVANE_KILL_SEED")
@@ -127,6 +178,18 @@ TEST_P(KilledSaveTest, FileHoldsTheOldOrTheNewState)
         const long k = kill < 2 ? operations - kill : killPoint(random);
         const QString at = QStringLiteral("kill at %1 of %2, seed %3").arg(k).arg(operations).arg(seed);
         ASSERT_EQ(runKillSave(freshSave(k)), -SIGKILL) << at.toStdString();
+        // The tool reads the file as it was left, before the library below rolls a hot journal
+        // back; a few kills per case keep this cheap, the first two among them.
+        std::optional<ToolView> seen;
+        if (kill < ToolChecks) {
+            const auto leftBytes = [&] {
+                return korvane::test::fileBytes(target()) + '|'
+                       + korvane::test::fileBytes(target() + QStringLiteral("-journal"));
+            };
+            const QByteArray left = leftBytes();
+            seen = toolView(target(), picture());
+            EXPECT_TRUE(leftBytes() == left) << at.toStdString() << ": the tool changed the file";
+        }
 
         TavoraChartCtl reader;
         try {
@@ -138,21 +201,29 @@ TEST_P(KilledSaveTest, FileHoldsTheOldOrTheNewState)
             EXPECT_TRUE(error.Description.contains(QLatin1String("not a timetable")))
                 << error.Description.toStdString();
             EXPECT_EQ(QFileInfo(target()).size(), 0) << at.toStdString();
+            if (seen)
+                EXPECT_FALSE(seen->read) << at.toStdString();
             ++noneSeen;
             continue;
         }
         if (!QFileInfo::exists(target())) {
             ASSERT_EQ(c.target, Target::NewFile) << at.toStdString();
+            if (seen)
+                EXPECT_FALSE(seen->read) << at.toStdString();
             ++noneSeen;
             continue;
         }
         ASSERT_EQ(integrityCheck(target()), QStringLiteral("ok")) << at.toStdString();
         const QStringList tables = korvane::test::dumpTables(target());
         if (tables == newTables) {
+            if (seen)
+                EXPECT_TRUE(*seen == newView) << at.toStdString() << ": the tool read " << seen->info.constData();
             ++newSeen;
         } else {
             ASSERT_NE(c.target, Target::NewFile) << at.toStdString() << ": part of a new file";
             ASSERT_EQ(tables, oldTables) << at.toStdString();
+            if (seen)
+                EXPECT_TRUE(*seen == oldView) << at.toStdString() << ": the tool read " << seen->info.constData();
             ++oldSeen;
         }
     }
