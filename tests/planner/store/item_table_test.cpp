@@ -42,6 +42,8 @@ struct Reference {
     }
 };
 
+} // namespace
+
 // Removals, appends, key changes, whole-row changes and reorders in a random mix; few distinct
 // keys, so that rows share keys and the first holder keeps changing. After each step every key
 // is looked up and the rows are compared, and sometimes the comparison comes only after several
@@ -115,10 +117,11 @@ TEST(ItemTableTest, RemovalsFromTheTopDownKeepLookupsRight)
     clsItemTable table;
     for (int i = 0; i < 10; ++i)
         table.AppendRow(withKey(QStringLiteral("K%1").arg(i), i));
+    ASSERT_EQ(table.Find("K9"), 9);
     for (long row : {9L, 7L, 4L, 3L, 0L})
         table.RemoveRow(row);
     EXPECT_EQ(table.RowCount(), 5);
-    EXPECT_EQ(table.Find("K8"), 3);
+    EXPECT_EQ(table.Find("K8"), 4);
     EXPECT_EQ(table.Find("K7"), -1);
     EXPECT_EQ(table.Find("K1"), 0);
     EXPECT_EQ(keys(table), "K1,K2,K5,K6,K8");
