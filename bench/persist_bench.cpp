@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -129,6 +130,55 @@ void shellSelectAll(benchmark::State &state)
     perItem(state);
 }
 
+// Whole processes, as a user meets them: the tool's info command, which reads the whole file
+// into a chart, against the sqlite3 shell selecting every item row, in turn. Each runs under
+// GNU time, whose own small process starts it, so that the figures are the child's alone:
+// processor time (user and system) and peak resident memory. Reports the tool's processor time
+// as a multiple of the shell's and the tool's largest peak.
+struct ProcessCost {
+    double seconds = 0;
+    double peakMiB = 0;
+};
+
+constexpr const char *GnuTime = "/usr/bin/time";
+
+ProcessCost runMeasured(const QStringList &command)
+{
+    QProcess child;
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.start(QString::fromLatin1(GnuTime), QStringList{QStringLiteral("-f"), QStringLiteral("%U %S %M")} + command);
+    child.waitForFinished(-1);
+    // The figures are the last line GNU time writes to the error stream.
+    const QList<QByteArray> lines = child.readAllStandardError().trimmed().split('\n');
+    const QList<QByteArray> figures = lines.isEmpty() ? QList<QByteArray>() : lines.last().split(' ');
+    if (child.exitCode() != 0 || figures.size() != 3)
+        return {};
+    return {figures[0].toDouble() + figures[1].toDouble(), figures[2].toDouble() / 1024};
+}
+
+void wholeProcessAgainstShell(benchmark::State &state)
+{
+    if (!QFile::exists(QString::fromLatin1(GnuTime))) {
+        state.SkipWithError("needs GNU time at /usr/bin/time");
+        return;
+    }
+    const QString file = sample(sizeOf(state)).file;
+    double tool = 0, shell = 0, peak = 0;
+    for (auto _ : state) {
+        const ProcessCost chart = runMeasured({QStringLiteral(KORVANE_CHART_TOOL), QStringLiteral("info"), file});
+        const ProcessCost select = runMeasured({QStringLiteral("sqlite3"), file, QStringLiteral("SELECT * FROM GanttItems")});
+        if (chart.peakMiB == 0 || select.peakMiB == 0) {
+            state.SkipWithError("a measured process failed");
+            return;
+        }
+        tool += chart.seconds;
+        shell += select.seconds;
+        peak = std::max(peak, chart.peakMiB);
+    }
+    state.counters["cpu_vs_shell"] = shell > 0 ? tool / shell : 0;
+    state.counters["peak_MiB"] = peak;
+}
+
 // One changed item saved into the file it came from.
 void saveOneChangedItem(benchmark::State &state)
 {
@@ -152,5 +202,6 @@ BENCHMARK(readFileAgain)->Apply(sizes);
 BENCHMARK(readRawRows)->Apply(sizes);
 BENCHMARK(shellSelectAll)->Apply(sizes);
 BENCHMARK(saveOneChangedItem)->Apply(sizes);
+BENCHMARK(wholeProcessAgainstShell)->Args({100000, 1000})->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -70,12 +70,12 @@ void clsCollectionBase::report(long number, const QString &description, const QS
 
 void clsCollectionBase::enterKey(const QString &key, long position, const QString &member)
 {
-    const QString folded = foldedKey(key);
-    if (m_keyMap.contains(folded)) {
+    const CaseInsensitiveKey entry(key);
+    if (m_keyMap.contains(entry)) {
         report(DuplicateKeyNumber, duplicateKeyMessage(), member);
         return;
     }
-    m_keyMap.insert(folded, position);
+    m_keyMap.insert(entry, position);
 }
 
 quint64 clsCollectionBase::nextChangeStamp()
@@ -201,24 +201,27 @@ void clsCollectionBase::m_ReconstKeys()
     for (long p = 1; p <= m_lCount(); ++p) {
         const auto &object = m_oReturnArrayElement(p);
         object->setIndex(p);
-        const QString key = object->Key();
-        if (key.isEmpty())
+        const CaseInsensitiveKey key(object->Key());
+        if (key.text().isEmpty())
             continue;
-        const QString folded = foldedKey(key);
-        if (m_keyMap.contains(folded))
+        // One look-up: an entry that was there already means the key is held twice, and keeps
+        // the position it had.
+        const auto before = m_keyMap.size();
+        long &entry = m_keyMap[key];
+        if (m_keyMap.size() == before)
             throw ChartError(DuplicateKeyNumber, duplicateKeyMessage());
-        m_keyMap.insert(folded, p);
+        entry = p;
     }
 }
 
 long clsCollectionBase::m_lFindIndexByKey(const QString &key) const
 {
-    return m_keyMap.value(foldedKey(key), -1);
+    return m_keyMap.value(CaseInsensitiveKey(key), -1);
 }
 
 bool clsCollectionBase::m_bDoesKeyExist(const QString &key) const
 {
-    return !key.isEmpty() && m_keyMap.contains(foldedKey(key));
+    return !key.isEmpty() && m_keyMap.contains(CaseInsensitiveKey(key));
 }
 
 long clsCollectionBase::m_lReturnIndex(const QString &address, bool allowZero) const

@@ -2,6 +2,7 @@
 
 #include "model/chart_types.h"
 #include "model/chart_object.h"
+#include "model/key_folding.h"
 
 #include <QHash>
 #include <QString>
@@ -34,6 +35,8 @@ public:
 
     void m_Add(ObjectPtr object, const QString &key);
     void m_Clear();
+    // Room for `count` objects, so that appending a known number of objects allocates once.
+    void m_Reserve(long count) { m_objects.reserve(static_cast<std::size_t>(count)); }
     [[nodiscard]] long m_lCount() const { return static_cast<long>(m_objects.size()); }
     ObjectPtr m_oItem(const QString &address, const ErrorNumbers &errors);
     bool m_Remove(const QString &address, const ErrorNumbers &errors);
@@ -87,13 +90,13 @@ private:
     void enterKey(const QString &key, long position, const QString &member);
     void sortRange(long rowValueIndex, const QString &propertyName, bool descending, int sortType,
                    long firstPosition, long lastPosition);
-    [[nodiscard]] static QString foldKey(const QString &key) { return key.toCaseFolded(); }
     [[nodiscard]] static quint64 nextChangeStamp();
     void touchChangeStamp() { m_changeStamp = nextChangeStamp(); }
 
     QString m_objectName;
     clsChartModel *m_owner = nullptr;
     std::vector<ObjectPtr> m_objects;
-    QHash<QString, long> m_keyMap;
+    // Keyed by each object's own key text, which the map shares rather than copies.
+    QHash<CaseInsensitiveKey, long> m_keyMap;
     quint64 m_changeStamp = nextChangeStamp();
 };

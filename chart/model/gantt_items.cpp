@@ -37,6 +37,24 @@ void clsGanttItem::setRowKey(const QString &value)
         collection->mp_RowKeyChanged(*this, previous);
 }
 
+const clsGanttItem::RareTexts &clsGanttItem::mp_oRare() const
+{
+    static const RareTexts none;
+    return m_rare ? *m_rare : none;
+}
+
+void clsGanttItem::mp_SetRare(QString RareTexts::*field, const QString &value)
+{
+    // An empty text needs no block: without one every rare text reads empty.
+    if (!m_rare && value.isEmpty()) {
+        mp_MarkDirty();
+        return;
+    }
+    if (!m_rare)
+        m_rare = std::make_unique<RareTexts>();
+    mp_Set((*m_rare).*field, value);
+}
+
 void clsGanttItem::setAllowedMovement(E_MOVEMENTTYPE value)
 {
     if (value != m_AllowedMovement)

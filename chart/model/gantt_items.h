@@ -17,12 +17,12 @@ public:
     void setKey(const QString &value);
     [[nodiscard]] const QString &Caption() const { return m_sCaption; }
     void setCaption(const QString &value) { mp_Set(m_sCaption, value); }
-    [[nodiscard]] const QString &Text() const { return m_sText; }
-    void setText(const QString &value) { mp_Set(m_sText, value); }
-    [[nodiscard]] const QString &SeriesID() const { return m_sSeriesID; }
-    void setSeriesID(const QString &value) { mp_Set(m_sSeriesID, value); }
-    [[nodiscard]] const QString &Tag() const { return m_sTag; }
-    void setTag(const QString &value) { mp_Set(m_sTag, value); }
+    [[nodiscard]] const QString &Text() const { return mp_oRare().text; }
+    void setText(const QString &value) { mp_SetRare(&RareTexts::text, value); }
+    [[nodiscard]] const QString &SeriesID() const { return mp_oRare().seriesID; }
+    void setSeriesID(const QString &value) { mp_SetRare(&RareTexts::seriesID, value); }
+    [[nodiscard]] const QString &Tag() const { return mp_oRare().tag; }
+    void setTag(const QString &value) { mp_SetRare(&RareTexts::tag, value); }
     [[nodiscard]] DateTime StartDate() const { return m_dtStartDate; }
     void setStartDate(DateTime value) { mp_Set(m_dtStartDate, value); }
     [[nodiscard]] DateTime EndDate() const { return m_dtEndDate; }
@@ -34,12 +34,12 @@ public:
     void setLayerIndex(const QString &value) { mp_Set(m_sLayerIndex, value); }
     [[nodiscard]] const QString &StyleIndex() const { return m_sStyleIndex; }
     void setStyleIndex(const QString &value) { mp_Set(m_sStyleIndex, normalisedStyleIndex(value)); }
-    [[nodiscard]] const QString &Picture() const { return m_sPicture; }
-    void setPicture(const QString &value) { mp_Set(m_sPicture, value); }
+    [[nodiscard]] const QString &Picture() const { return mp_oRare().picture; }
+    void setPicture(const QString &value) { mp_SetRare(&RareTexts::picture, value); }
     [[nodiscard]] long PictureIndex() const { return m_lPictureIndex; }
     void setPictureIndex(long value) { mp_Set(m_lPictureIndex, value); }
-    [[nodiscard]] const QString &PhotoFile() const { return m_sPhotoFile; }
-    void setPhotoFile(const QString &value) { mp_Set(m_sPhotoFile, value); }
+    [[nodiscard]] const QString &PhotoFile() const { return mp_oRare().photoFile; }
+    void setPhotoFile(const QString &value) { mp_SetRare(&RareTexts::photoFile, value); }
     [[nodiscard]] E_TASKATTRIBUTES TaskAttributes() const { return m_TaskAttributes; }
     void setTaskAttributes(E_TASKATTRIBUTES value) { mp_Set(m_TaskAttributes, value); }
     [[nodiscard]] E_MOVEMENTTYPE AllowedMovement() const { return m_AllowedMovement; }
@@ -64,18 +64,26 @@ protected:
     [[nodiscard]] const char *mp_sClassName() const override { return "clsGanttItem"; }
 
 private:
+    // The texts most items leave empty live in a block made when the first of them is set, so
+    // that a chart of many plain items does not carry five empty texts for each.
+    struct RareTexts {
+        QString text;
+        QString seriesID;
+        QString tag;
+        QString picture;
+        QString photoFile;
+    };
+    [[nodiscard]] const RareTexts &mp_oRare() const;
+    void mp_SetRare(QString RareTexts::*field, const QString &value);
+
     QString m_sCaption;
-    QString m_sText;
-    QString m_sSeriesID;
-    QString m_sTag;
-    DateTime m_dtStartDate = 0;
-    DateTime m_dtEndDate = 0;
     QString m_sRowKey;
     QString m_sLayerIndex = QStringLiteral("0");
     QString m_sStyleIndex = QStringLiteral("0");
-    QString m_sPicture;
+    std::unique_ptr<RareTexts> m_rare;
+    DateTime m_dtStartDate = 0;
+    DateTime m_dtEndDate = 0;
     long m_lPictureIndex = 0;
-    QString m_sPhotoFile;
     E_TASKATTRIBUTES m_TaskAttributes = TA_DEFINITESTARTANDEND;
     E_MOVEMENTTYPE m_AllowedMovement = MT_UNRESTRICTED;
     bool m_bAllowStretchLeft = true;

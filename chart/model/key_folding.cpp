@@ -1,11 +1,67 @@
 #include "model/key_folding.h"
 
+
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
 constexpr bool isAscii(char16_t c) { return c < 0x80; }
 constexpr bool isAsciiUpper(char16_t c) { return c >= u'A' && c <= u'Z'; }
+constexpr char16_t lowerAscii(char16_t c) { return isAsciiUpper(c) ? char16_t(c - u'A' + u'a') : c; }
+
+bool isPlainAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return isAscii(c.unicode()); });
+}
+
+// Four UTF-16 characters at a time. A word of four ASCII characters is lowered in place: a
+// lane's bit 7 tells whether adding an offset carried it past 'A' (or past 'Z'), and no lane
+// can carry into the next one below 0x80.
+constexpr quint64 NonAsciiLanes = 0xFF80FF80FF80FF80ull;
+
+constexpr quint64 lowerAsciiLanes(quint64 word)
+{
+    constexpr quint64 FromA = 0x003F003F003F003Full;   // 0x80 - 'A'
+    constexpr quint64 PastZ = 0x0025002500250025ull;   // 0x80 - 'Z' - 1
+    constexpr quint64 Bit7 = 0x0080008000800080ull;
+    const quint64 upper = (word + FromA) & ~(word + PastZ) & Bit7;
+    return word | (upper >> 2); // 0x80 >> 2 is the 0x20 between the two cases
+}
+
+constexpr quint64 Mixer = 0x9E3779B97F4A7C15ull;
+
+// Hash of `text` with ASCII letters lowered, which is the text itself once it has been
+// case-folded. `plain` tells whether every character was ASCII.
+size_t lowerAsciiHash(QStringView text, size_t seed, bool &plain)
+{
+    const char16_t *chars = text.utf16();
+    qsizetype left = text.size();
+    quint64 hash = quint64(seed) ^ (quint64(left) * Mixer);
+    quint64 nonAscii = 0;
+    const auto mix = [&](quint64 word) {
+        nonAscii |= word & NonAsciiLanes;
+        if (!(word & NonAsciiLanes))
+            word = lowerAsciiLanes(word);
+        hash = (hash ^ word) * Mixer;
+        hash ^= hash >> 29;
+    };
+    for (; left >= 4; left -= 4, chars += 4) {
+        quint64 word;
+        std::memcpy(&word, chars, sizeof word);
+        mix(word);
+    }
+    if (left > 0) {
+        quint64 word = 0;
+        std::memcpy(&word, chars, std::size_t(left) * sizeof(char16_t));
+        mix(word);
+    }
+    plain = nonAscii == 0;
+    hash ^= hash >> 32;
+    hash *= Mixer;
+    hash ^= hash >> 29;
+    return size_t(hash);
+}
 
 } // namespace
 
@@ -31,7 +87,33 @@ QString foldedKey(const QString &key)
         const char16_t c = chars[i].unicode();
         if (!isAscii(c))
             return key.toCaseFolded();
-        out[i] = QChar(isAsciiUpper(c) ? char16_t(c - u'A' + u'a') : c);
+        out[i] = QChar(lowerAscii(c));
     }
     return folded;
+}
+
+bool operator==(const CaseInsensitiveKey &a, const CaseInsensitiveKey &b)
+{
+    const QString &x = a.m_text;
+    const QString &y = b.m_text;
+    // Case folding maps each character to one character, so folded forms line up with the texts.
+    if (x.size() != y.size())
+        return !(isPlainAscii(x) && isPlainAscii(y)) && foldedKey(x) == foldedKey(y);
+    for (qsizetype i = 0; i < x.size(); ++i) {
+        const char16_t p = x[i].unicode(), q = y[i].unicode();
+        if (!isAscii(p) || !isAscii(q))
+            return foldedKey(x) == foldedKey(y);
+        if (lowerAscii(p) != lowerAscii(q))
+            return false;
+    }
+    return true;
+}
+
+size_t qHash(const CaseInsensitiveKey &key, size_t seed) noexcept
+{
+    bool plain = true;
+    const size_t hash = lowerAsciiHash(key.m_text, seed, plain);
+    if (plain)
+        return hash;
+    return lowerAsciiHash(key.m_text.toCaseFolded(), seed, plain);
 }

@@ -271,23 +271,30 @@ void appendStaged(clsKeyedCollection<T> &collection, const std::vector<StagedRow
     }
 }
 
-// The items are appended first and their keys entered in one pass, which sizes the key map once.
-// A file holding one key twice is rare; then the items are appended again one by one, so that each
-// key the map holds already is reported as adding it reports it.
-void appendGanttItems(clsGanttItems &items, const std::vector<std::shared_ptr<clsGanttItem>> &built,
+// The items are appended first and their keys entered in one pass, which sizes the key map once;
+// the staging list is let go of before the map is built, so both are never held at once. A file
+// holding one key twice is rare; then the items are appended again one by one, so that each key
+// the map holds already is reported as adding it reports it.
+void appendGanttItems(clsGanttItems &items, std::vector<std::shared_ptr<clsGanttItem>> &&built,
                       ReadingProgress &progress)
 {
     clsCollectionBase &engine = items.mp_oEngine();
+    engine.m_Reserve(static_cast<long>(built.size()));
     long n = 0;
-    for (const auto &item : built) {
-        engine.m_Add(item, QString());
+    for (auto &item : built) {
+        engine.m_Add(std::move(item), QString());
         progress.built(++n);
     }
+    std::vector<std::shared_ptr<clsGanttItem>>().swap(built);
     try {
         engine.m_ReconstKeys();
     } catch (const ChartError &) {
+        std::vector<std::shared_ptr<clsGanttItem>> again;
+        again.reserve(static_cast<std::size_t>(engine.m_lCount()));
+        for (long p = 1; p <= engine.m_lCount(); ++p)
+            again.push_back(items.mp_oAt(p));
         engine.m_Clear();
-        for (const auto &item : built)
+        for (const auto &item : again)
             engine.m_Add(item, item->Key());
     }
 }
@@ -304,7 +311,7 @@ void applyCoreTimes(clsCoretimes &coretimes, const std::vector<StagedWeekday> &w
 }
 
 // Objects are appended as read: no key, row-key or style checks and no cascades of Add.
-void apply(TavoraChartCtl &control, const StagedTimetable &file, ReadingProgress &progress)
+void apply(TavoraChartCtl &control, StagedTimetable &file, ReadingProgress &progress)
 {
     control.Clear();
     if (file.block)
@@ -320,7 +327,7 @@ void apply(TavoraChartCtl &control, const StagedTimetable &file, ReadingProgress
     control.setCurrentLayer(QStringLiteral("0"));
     appendStaged(*control.Layers(), file.layers, layerColumns());
     control.mp_SetSelectedGanttItemIndexRaw(0);
-    appendGanttItems(*control.GanttItems(), file.ganttItems, progress);
+    appendGanttItems(*control.GanttItems(), std::move(file.ganttItems), progress);
     appendStaged(*control.TimeBlocks(), file.timeBlocks, timeBlockColumns());
     control.Tasks()->Clear();
     for (const StagedTask &task : file.tasks)
@@ -333,13 +340,20 @@ QString journalOf(const QString &path)
     return path + QStringLiteral("-journal");
 }
 
-void readFrom(TavoraChartCtl &control, SqliteDb &db, TimetableAccess access)
+// The file is closed once it has been read, which frees the engine's page cache before the
+// chart is filled.
+void readFrom(TavoraChartCtl &control, const QString &path, SqliteDb::Mode mode, TimetableAccess access)
 {
-    checkTables(db);
-    const long count = countItems(db);
-    ReadingProgress progress(control, count);
-    const StagedTimetable file = stage(db, access, *control.GanttItems(), count, progress);
-    apply(control, file, progress);
+    std::optional<ReadingProgress> progress;
+    StagedTimetable file;
+    {
+        SqliteDb db(path, mode);
+        checkTables(db);
+        const long count = countItems(db);
+        progress.emplace(control, count);
+        file = stage(db, access, *control.GanttItems(), count, *progress);
+    }
+    apply(control, file, *progress);
 }
 
 // A save cut short leaves a hot journal beside the file, which the engine rolls back before any
@@ -355,8 +369,7 @@ void readPrivateCopy(TavoraChartCtl &control, const QString &path)
     QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QFile::setPermissions(journalOf(copy), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     try {
-        SqliteDb db(copy, SqliteDb::Mode::ReadWrite);
-        readFrom(control, db, TimetableAccess::LeaveFileAsItIs);
+        readFrom(control, copy, SqliteDb::Mode::ReadWrite, TimetableAccess::LeaveFileAsItIs);
     } catch (ChartError &failure) {
         // Messages name the user's file, not the copy.
         failure.Description.replace(QFileInfo(copy).absoluteFilePath(), path);
@@ -374,7 +387,7 @@ void readTimetable(TavoraChartCtl &control, const QString &path, TimetableAccess
         readPrivateCopy(control, path);
         return;
     }
-    SqliteDb db(path, access == TimetableAccess::LeaveFileAsItIs ? SqliteDb::Mode::ReadOnly
-                                                                 : SqliteDb::Mode::ReadWrite);
-    readFrom(control, db, access);
+    readFrom(control, path,
+             access == TimetableAccess::LeaveFileAsItIs ? SqliteDb::Mode::ReadOnly : SqliteDb::Mode::ReadWrite,
+             access);
 }

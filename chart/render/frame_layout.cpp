@@ -80,7 +80,7 @@ void clsFramePainter::mp_LayoutTimeBlocks()
         g.bottom = bottom;
         g.visible = block->EndDate() >= start && block->StartDate() <= end
                     && block->EndDate() >= block->StartDate();
-        block->mp_oGeometry() = g;
+        block->mp_SetGeometry(g);
     }
 }
 
@@ -104,7 +104,7 @@ void clsFramePainter::mp_LayoutGanttItems()
     clsRows &rows = *m_control.Rows();
     for (const auto &previous : m_control.mp_oLaidOutItems())
         if (const auto item = previous.lock())
-            item->mp_oGeometry() = ObjectGeometry{};
+            item->mp_SetGeometry(ObjectGeometry{});
 
     std::vector<long> positions;
     const long last = std::min(m_control.LastVisibleRow(), rows.mp_oEngine().m_lCount());
@@ -171,5 +171,5 @@ void clsFramePainter::mp_LayoutGanttItem(clsGanttItem &item)
     in.placement = placementOf(style.get());
     in.timeLineAreaLeft = m_areas.timeLineAreaLeft;
     in.rightMargin = m_areas.rightMargin;
-    item.mp_oGeometry() = layoutGanttItem(in);
+    item.mp_SetGeometry(layoutGanttItem(in));
 }

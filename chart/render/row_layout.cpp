@@ -24,8 +24,8 @@ bool laidOutAt(const clsRows &rows, const clsRow &row, long first, long last)
 // A row spans the fixed column from the left margin.
 void placeRow(clsRow &row, const ControlAreas &areas, long top, long bottom, bool visible)
 {
-    row.mp_oGeometry() = {areas.border, top, areas.fixedColumnRight, bottom,
-                          areas.border, areas.fixedColumnRight, visible};
+    row.mp_SetGeometry({areas.border, top, areas.fixedColumnRight, bottom, areas.border,
+                        areas.fixedColumnRight, visible});
 }
 
 void parkRow(clsRow &row, bool beforeView, const ControlAreas &areas)
@@ -99,10 +99,9 @@ void TavoraChartCtl::mp_LayoutRowHeadings()
                                               m_vsbHorizontal1->value());
     for (long p = 1; p <= count; ++p) {
         const HeadingPlacement &placement = placements[std::size_t(p - 1)];
-        headings.mp_oAt(p)->mp_oGeometry() = {placement.left,      areas.border,
-                                              placement.right,     areas.headingBottom,
-                                              placement.leftTrim,  placement.rightTrim,
-                                              placement.visible};
+        headings.mp_oAt(p)->mp_SetGeometry({placement.left, areas.border, placement.right,
+                                            areas.headingBottom, placement.leftTrim,
+                                            placement.rightTrim, placement.visible});
     }
 }
 

@@ -91,7 +91,7 @@ void frmMain::createStore()
     // The coordinator listens to the store so that its end takes it out again.
     m_items->AddMessenger(m_multiUser);
     m_multiUser.setStoreUnregister([this] { m_items->RemoveMessenger(m_multiUser); });
-    connect(&m_multiUser, &clsMultiUser::PanicAbort, this, &frmMain::PanicAbort);
+    connect(&m_multiUser, &clsMultiUser::PanicAbort, this, &frmMain::EmergencyStop);
 }
 
 void frmMain::createActions()

@@ -125,9 +125,9 @@ public:
     [[nodiscard]] int TickCount() const { return m_ticks; }
 
     // ---- Stopping -------------------------------------------------------------------------
-    // The coordinator cannot reach the lock file: unsaved changes go to a rescue copy, the
-    // window closes without questions, "Terminating!" is shown.
-    void PanicAbort();
+    // The coordinator's PanicAbort: it cannot reach the lock file. Unsaved changes go to a
+    // rescue copy, the window closes without questions, "Terminating!" is shown.
+    void EmergencyStop();
     // The desktop or a signal asks the program to end: no questions; unsaved changes are saved
     // (SaveAuto, named timetable) or kept in a rescue copy; the file and the lock are released.
     void TerminationRequested();

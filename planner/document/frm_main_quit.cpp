@@ -68,7 +68,7 @@ void frmMain::Unload()
     m_multiUser.Terminate();
 }
 
-void frmMain::PanicAbort()
+void frmMain::EmergencyStop()
 {
     setTerminating(true);
     const QString rescue = m_dirty ? WriteRescueCopy() : QString();

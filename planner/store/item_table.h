@@ -1,5 +1,8 @@
 #pragma once
 
+#include "store/parked_rows.h"
+#include "store/row_key_index.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -32,25 +35,42 @@ public:
     // The list view's heading of a column.
     [[nodiscard]] static QString ColumnCaption(int column);
 
-    [[nodiscard]] long RowCount() const { return static_cast<long>(m_records.size()); }
-    [[nodiscard]] const Record &Row(long row) const { return m_records.at(toIndex(row)); }
-    [[nodiscard]] Record &Row(long row) { return m_records.at(toIndex(row)); }
+    [[nodiscard]] long RowCount() const
+    {
+        return static_cast<long>(m_records.size()) - m_parked.Count();
+    }
+    // Row and Value throw std::out_of_range for a row or column that is not there.
+    [[nodiscard]] const Record &Row(long row) const;
     [[nodiscard]] QVariant Value(long row, int column) const { return Row(row).at(column); }
-    void SetValue(long row, int column, const QVariant &value) { Row(row).at(column) = value; }
+    void SetValue(long row, int column, const QVariant &value);
+    void SetRow(long row, Record record);
 
-    // The row whose key column equals `key` exactly, -1 when there is none.
+    // The first row whose key column equals `key` exactly, -1 when there is none.
     [[nodiscard]] long Find(const QString &key) const;
 
     // Empties the table and gives it `rows` empty records.
     void Reset(long rows = 0);
-    void AppendRow(Record record = {}) { m_records.push_back(std::move(record)); }
+    void AppendRow(Record record = {});
     // Later rows move up by one. Throws std::out_of_range for a row that is not there.
     void RemoveRow(long row);
     // A stable sort of the records in place.
     void Sort(const std::function<bool(const Record &, const Record &)> &less);
+    // Row i takes the record that was in row order[i]; `order` names every row once.
+    void Reorder(const std::vector<std::size_t> &order);
 
 private:
     [[nodiscard]] static std::size_t toIndex(long row) { return static_cast<std::size_t>(row); }
+    [[nodiscard]] static QString keyOf(const Record &record) { return record[ColKey].toString(); }
+    // The stored record of a row; throws std::out_of_range for a row that is not there.
+    [[nodiscard]] Record &stored(long row) const;
+    // Takes the removed rows out of storage in one pass.
+    void compact() const;
+    void fillIndex() const;
 
-    std::vector<Record> m_records;
+    // Removed rows are only parked, so that a run of removals (the clean-up of old appointments)
+    // costs one pass over the records; the next reader compacts them. The key index is filled
+    // on the first lookup after rows moved and kept right on appends, removals and key changes.
+    mutable std::vector<Record> m_records;
+    mutable clsParkedRows m_parked;
+    mutable clsRowKeyIndex m_index;
 };

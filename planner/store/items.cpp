@@ -9,6 +9,7 @@
 #include "model/rows.h"
 #include "model/styles.h"
 
+#include <QScopeGuard>
 #include <QWidget>
 
 #include <cmath>
@@ -83,6 +84,14 @@ void clsItems::ItemToArray(const clsGanttItem &item, clsItemTable::Record &recor
     });
 }
 
+void clsItems::fillRow(long row, const clsGanttItem &item)
+{
+    clsItemTable::Record record = m_table.Row(row);
+    // What was written before a failure stays in the table.
+    const auto keep = qScopeGuard([&] { m_table.SetRow(row, std::move(record)); });
+    ItemToArray(item, record);
+}
+
 bool clsItems::ReadItems()
 {
     static const QString source = QStringLiteral("Function:clsItems:ReadItems");
@@ -100,8 +109,7 @@ bool clsItems::ReadItems()
         if (i % ProgressStep == 0)
             progress.setValue(i);
         completed = RunStep(source, [&] {
-            ItemToArray(requireItem(m_chart.GanttItems()->Item(QString::number(i + 1))),
-                        m_table.Row(i));
+            fillRow(i, requireItem(m_chart.GanttItems()->Item(QString::number(i + 1))));
         });
     }
     if (completed)
@@ -137,7 +145,7 @@ void clsItems::UpdateItem(const ItemPtr &pClsItem, const QString &pStrOrigin)
                     QMessageBox::Critical);
         return;
     }
-    if (!RunStep(source, [&] { ItemToArray(*pClsItem, m_table.Row(row)); }))
+    if (!RunStep(source, [&] { fillRow(row, *pClsItem); }))
         return;
     m_messengers.Broadcast(source,
                            [&](iMessenger &listener) { listener.ItemChanged(key, pStrOrigin); });

@@ -70,6 +70,8 @@ public:
 private:
     // Writes columns 0-8 of a record; its failures travel on to the calling operation.
     void ItemToArray(const clsGanttItem &item, clsItemTable::Record &record);
+    // Rewrites the record of a table row from the item, keeping the table's key lookup right.
+    void fillRow(long row, const clsGanttItem &item);
     [[nodiscard]] std::shared_ptr<clsRow> rowOf(const clsGanttItem &item);
     // Adds the later appointments of the first series in the collection when the user agrees.
     bool extendToSeries(clsItemCollection &items);

@@ -92,11 +92,6 @@ bool SortItemTable(clsItemTable &table, int column, bool ascending)
         return false;
     });
     // the records take their new places in the store's own table
-    std::vector<Table::Record> sorted;
-    sorted.reserve(order.size());
-    for (std::size_t row : order)
-        sorted.push_back(std::move(table.Row(static_cast<long>(row))));
-    for (std::size_t row = 0; row < sorted.size(); ++row)
-        table.Row(static_cast<long>(row)) = std::move(sorted[row]);
+    table.Reorder(order);
     return true;
 }

@@ -130,7 +130,7 @@ TEST_F(HitChain, ItemsOnOtherLayersAreOutOfReach)
 TEST_F(HitChain, HiddenHeadingsAndNoHeadings)
 {
     auto heading = ctl.RowHeadings()->mp_oAt(1);
-    heading->mp_oGeometry().visible = false;
+    heading->mp_SetVisible(false);
     EXPECT_EQ(classify(50, 30), HitTest::None);
     EXPECT_EQ(classify(double(heading->Right()) - 1, 30), HitTest::HeadingDivision);
 

@@ -150,6 +150,42 @@ TEST_F(ModelTest, AllowedMovementMarksTheItemChangedOnlyWhenItChanges)
     EXPECT_TRUE(item->Dirty());
 }
 
+// Text, SeriesID, Tag, Picture and PhotoFile are kept apart from the other properties: each
+// reads what was set, independently of the others, and every setter marks the item changed,
+// also with an empty text on an item that has none.
+TEST_F(ModelTest, RarelySetTextsAreIndependentAndMarkTheItemChanged)
+{
+    addRows({"R1"});
+    ctl.GanttItems()->Add("a", "R1", 1, 2, "K1");
+    const auto item = ctl.GanttItems()->Item("K1");
+    using Getter = const QString &(clsGanttItem::*)() const;
+    using Setter = void (clsGanttItem::*)(const QString &);
+    const std::pair<Getter, Setter> texts[] = {
+        {&clsGanttItem::Text, &clsGanttItem::setText},
+        {&clsGanttItem::SeriesID, &clsGanttItem::setSeriesID},
+        {&clsGanttItem::Tag, &clsGanttItem::setTag},
+        {&clsGanttItem::Picture, &clsGanttItem::setPicture},
+        {&clsGanttItem::PhotoFile, &clsGanttItem::setPhotoFile},
+    };
+    for (const auto &[get, set] : texts) {
+        item->setDirty(false);
+        ((*item).*set)(QString());
+        EXPECT_TRUE(item->Dirty());
+        EXPECT_TRUE(((*item).*get)().isEmpty());
+    }
+    for (std::size_t n = 0; n < std::size(texts); ++n) {
+        item->setDirty(false);
+        ((*item).*texts[n].second)(QStringLiteral("value %1").arg(n));
+        EXPECT_TRUE(item->Dirty());
+    }
+    for (std::size_t n = 0; n < std::size(texts); ++n)
+        EXPECT_EQ(((*item).*texts[n].first)(), QStringLiteral("value %1").arg(n));
+    item->setTag(QString());
+    EXPECT_TRUE(item->Tag().isEmpty());
+    EXPECT_EQ(item->Text(), "value 0");
+    EXPECT_EQ(item->mp_vGetProperty("photofile").toString(), "value 4");
+}
+
 TEST_F(ModelTest, RemovingAnItemResetsTheSelectionAndKeepsPercentages)
 {
     addRows({"R1"});
@@ -242,4 +278,25 @@ TEST_F(ModelTest, RaisedErrorsLeaveTheCollectionMember)
         EXPECT_EQ(e.Number, 50218);
         EXPECT_EQ(e.HelpContext, 218);
     }
+}
+
+// Placed geometry is kept in 32 bits: window pixels as they are, and a coordinate beyond them
+// held at the nearest bound, so that it stays on its side of the window and an edge that was
+// not trimmed still reads as untrimmed.
+TEST(PlacedObject, GeometryBeyond32BitsIsHeldAtTheBounds)
+{
+    constexpr long Far = 5'000'000'000L;
+    clsPlacedObject object;
+    object.mp_SetGeometry({-Far, 12, Far, 40, -Far, 900, true});
+    EXPECT_EQ(object.Left(), std::numeric_limits<qint32>::min());
+    EXPECT_EQ(object.Right(), std::numeric_limits<qint32>::max());
+    EXPECT_EQ(object.Top(), 12);
+    EXPECT_EQ(object.Bottom(), 40);
+    EXPECT_TRUE(object.mp_bLeftUntrimmed());
+    EXPECT_FALSE(object.mp_bRightUntrimmed());
+    EXPECT_TRUE(object.Visible());
+    const ObjectGeometry g = object.mp_oGeometry();
+    EXPECT_EQ(g.rightTrim, 900);
+    object.mp_SetVisible(false);
+    EXPECT_FALSE(object.Visible());
 }

@@ -135,6 +135,34 @@ TEST_F(TimetableFileTest, AChartReadsBackAsItWasWritten)
 }
 
 // The sqlite3 shell opens the file, and its schema is the create statements.
+
+// The rarely set texts of an item read back as written, beside an item that sets none of them.
+TEST_F(TimetableFileTest, RarelySetItemTextsReadBack)
+{
+    ctl.InitProperties();
+    ctl.Rows()->Add(QStringLiteral("R1"));
+    ctl.GanttItems()->Add(QStringLiteral("plain"), QStringLiteral("R1"), 45000, 45001, QStringLiteral("P"));
+    ctl.GanttItems()->Add(QStringLiteral("full"), QStringLiteral("R1"), 45002, 45003, QStringLiteral("F"));
+    const auto full = ctl.GanttItems()->Item(QStringLiteral("F"));
+    full->setText(QStringLiteral("text"));
+    full->setSeriesID(QStringLiteral("series"));
+    full->setTag(QStringLiteral("tag"));
+    full->setPicture(QStringLiteral("car.png"));
+    full->setPhotoFile(QStringLiteral("photo.jpg"));
+    ctl.WriteXML(path() + QStringLiteral("|1"));
+
+    auto copy = readBack(path());
+    const auto plain = copy->GanttItems()->Item(QStringLiteral("p"));
+    const auto read = copy->GanttItems()->Item(QStringLiteral("f"));
+    ASSERT_TRUE(plain && read);
+    for (const QString &text : {plain->Text(), plain->SeriesID(), plain->Tag(), plain->Picture(), plain->PhotoFile()})
+        EXPECT_TRUE(text.isEmpty());
+    EXPECT_EQ(read->Text(), QStringLiteral("text"));
+    EXPECT_EQ(read->SeriesID(), QStringLiteral("series"));
+    EXPECT_EQ(read->Tag(), QStringLiteral("tag"));
+    EXPECT_EQ(read->Picture(), QStringLiteral("car.png"));
+    EXPECT_EQ(read->PhotoFile(), QStringLiteral("photo.jpg"));
+}
 TEST_F(TimetableFileTest, TheFileIsAPlainDatabaseWithTheTablesStatements)
 {
     fillSmallChart(ctl);

@@ -159,7 +159,7 @@ TEST_F(DocumentTest, PanicAbortKeepsARescueCopy)
     chart().GanttItems()->Add("Unsaved", "K1", dt(Morning), dt(Morning.addSecs(60)));
     options->setConfirmQuit(true);
 
-    window->PanicAbort();
+    emit multiUser->PanicAbort(); // the coordinator lost the lock file
     EXPECT_TRUE(Terminating());
     EXPECT_FALSE(window->Dirty());
     ASSERT_EQ(recorder().messages.size(), 1u);

@@ -13,24 +13,13 @@
 namespace korvane::test {
 namespace {
 
-const QString Companion = QStringLiteral(R"(
-interface 1
-class Zeno2_Layer1.clsZenoCommon
-class Zeno2_Layer2a.clsSupRVehic
-class Zeno2_Layer2a.clsSupCustomer
-vehicle 1 WVWZZZ1JZXW000001
-vehicle 15 Golf IV Variant
-vehicle 65 VW
-vehicle 4 Golf 1.6
-vehicle 3 B-KV 123
+const QString Companion = GolfCompanionScript(QStringLiteral(R"(
 vehicle 9 #2019-03-01#
 vehicle 10 #2025-11-30#
-vehicle 14 4711
-customer 4711 8 030 1234567
 window ThunderRT6FormDC Quick menu
 child ThunderRT6CommandButton Vehicles
 activate Werkstattfahrzeuge
-)");
+)"));
 
 constexpr char Vin[] = "WVWZZZ1JZXW000001";
 

@@ -498,3 +498,20 @@ QStringList FakeCompanion::transcript()
     m_data->flushMessages();
     return m_data->transcript;
 }
+
+QString GolfCompanionScript(const QString &more)
+{
+    return QStringLiteral(R"(
+interface 1
+class Zeno2_Layer1.clsZenoCommon
+class Zeno2_Layer2a.clsSupRVehic
+class Zeno2_Layer2a.clsSupCustomer
+vehicle 1 WVWZZZ1JZXW000001
+vehicle 15 Golf IV Variant
+vehicle 65 VW
+vehicle 4 Golf 1.6
+vehicle 3 B-KV 123
+vehicle 14 4711
+customer 4711 8 030 1234567
+)") + more;
+}

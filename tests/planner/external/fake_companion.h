@@ -51,3 +51,8 @@ private:
 
 // A text with its line breaks and tabs shown as "\r", "\n", "\t", in quotes.
 [[nodiscard]] QString quoted(const QString &text);
+
+// The script of a companion on interface 1 with the automation classes of vehicles and customers,
+// whose user picks a Golf (VIN WVWZZZ1JZXW000001, plate B-KV 123) of customer 4711 with the
+// office phone 030 1234567; `more` adds lines of a test's own.
+[[nodiscard]] QString GolfCompanionScript(const QString &more = {});

@@ -8,20 +8,8 @@
 namespace korvane::test {
 namespace {
 
-const QString Companion = QStringLiteral(R"(
-interface 1
-class Zeno2_Layer1.clsZenoCommon
-class Zeno2_Layer2a.clsSupRVehic
-class Zeno2_Layer2a.clsSupCustomer
-vehicle 1 WVWZZZ1JZXW000001
-vehicle 15 Golf IV Variant
-vehicle 65 VW
-vehicle 4 Golf 1.6
-vehicle 3 B-KV 123
-vehicle 14 4711
-customer 4711 8 030 1234567
-customer 4711 59 0171 7654321
-)");
+const QString Companion =
+    GolfCompanionScript(QStringLiteral("customer 4711 59 0171 7654321\n"));
 
 // The appointment dialog's vehicle search over the shared link and a scripted companion.
 class VehicleSearchTest : public DateItemTest

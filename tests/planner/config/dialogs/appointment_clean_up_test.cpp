@@ -77,3 +77,22 @@ TEST_F(CleanUpTest, IgnoreGoesOnAndStopKeepsTheDeletions)
     EXPECT_EQ(chartKeys(), "K1,K2,K5");
     expectKeyLookupsHold();
 }
+
+// The store's table sorted in an order of its own (as the list window sorts it) loses exactly
+// the rows of the deleted appointments, and every key still finds its row.
+TEST_F(CleanUpTest, TableInAnOrderOfItsOwnLosesTheRightRows)
+{
+    addOld(4);
+    for (const char *key : {"N1", "N2"})
+        store.Add(addItem(key, "R1", March10 + 1, March10 + 2), {});
+    store.XArray().Sort([](const clsItemTable::Record &a, const clsItemTable::Record &b) {
+        return a[clsItemTable::ColKey].toString() > b[clsItemTable::ColKey].toString();
+    });
+    ASSERT_EQ(tableKeys(), "N2,N1,K4,K3,K2,K1");
+    EXPECT_TRUE(DeleteAppointmentsUpTo(chart, store, March10, "Function:frmClearUp:CleanUp", {}));
+    EXPECT_EQ(tableKeys(), "N2,N1");
+    EXPECT_EQ(chartKeys(), "N1,N2");
+    expectKeyLookupsHold();
+    for (const QString key : {"N1", "N2"})
+        EXPECT_EQ(store.XArray().Value(store.GetItemIndex(key), clsItemTable::ColKey), key);
+}
