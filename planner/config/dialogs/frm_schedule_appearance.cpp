@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <type_traits>
+
 namespace {
 
 using ColorGetter = OLE_COLOR (TavoraChartCtl::*)() const;
@@ -102,11 +104,12 @@ constexpr std::array<StripeButton, 4> StripeButtons{{
 }};
 
 // Errors are ignored property by property.
-template <typename Body>
-void ignoringErrors(Body &&body)
+template <typename Value>
+void setIgnoringErrors(TavoraChartCtl &chart, void (TavoraChartCtl::*set)(Value),
+                       std::type_identity_t<Value> value)
 {
     try {
-        body();
+        (chart.*set)(value);
     } catch (...) {
     }
 }
@@ -250,16 +253,16 @@ void frmScheduleAppearance::ApplyAppearance()
         const ColorRow &entry = ColorRowEntries[row];
         const ColorLabel &label = *m_colorRows[row];
         if (entry.setBack)
-            ignoringErrors([&] { (m_chart.*entry.setBack)(label.BackColor()); });
+            setIgnoringErrors(m_chart, entry.setBack, label.BackColor());
         if (entry.setFore)
-            ignoringErrors([&] { (m_chart.*entry.setFore)(label.ForeColor()); });
+            setIgnoringErrors(m_chart, entry.setFore, label.ForeColor());
     }
     for (std::size_t i = 0; i < ListControls.size(); ++i) {
         if (const int entry = m_lists[i]->currentIndex(); entry >= 0)
-            ignoringErrors([&] { (m_chart.*ListControls[i].set)(entry); });
+            setIgnoringErrors(m_chart, ListControls[i].set, entry);
     }
     for (std::size_t i = 0; i < CheckControls.size(); ++i)
-        ignoringErrors([&] { (m_chart.*CheckControls[i].set)(m_checks[i]->isChecked()); });
+        setIgnoringErrors(m_chart, CheckControls[i].set, m_checks[i]->isChecked());
 }
 
 void frmScheduleAppearance::openStripeColors(int kind)
