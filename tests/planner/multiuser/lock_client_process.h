@@ -27,3 +27,14 @@ public:
 private:
     QProcess m_process;
 };
+
+// The arguments of a client that runs as `computer`, with a user name of its own.
+inline QStringList ClientNamed(const QString &computer)
+{
+    return {QStringLiteral("--computer"), computer, QStringLiteral("--user"),
+            QStringLiteral("user-") + computer};
+}
+
+// A client's answers to yes-or-no questions.
+inline const QString ClientYes = QStringLiteral("1");
+inline const QString ClientNo = QStringLiteral("0");

@@ -11,60 +11,47 @@
 
 using korvane::test::dialogRecorder;
 
-namespace {
-
-QStringList named(const QString &computer)
-{
-    return {QStringLiteral("--computer"), computer, QStringLiteral("--user"),
-            QStringLiteral("user-") + computer};
-}
-
-const QString Yes = QStringLiteral("1");
-const QString No = QStringLiteral("0");
-
-} // namespace
-
 // Two planners on one file: two connection records, and the second cannot edit until the
 // first gives the lock back.
 TEST_F(MultiUserTest, SecondProcessWaitsForTheFirstToCommit)
 {
-    LockClientProcess first(named(QStringLiteral("PC1")));
-    LockClientProcess second(named(QStringLiteral("PC2")));
+    LockClientProcess first(ClientNamed(QStringLiteral("PC1")));
+    LockClientProcess second(ClientNamed(QStringLiteral("PC2")));
     ASSERT_EQ(first.ask(QStringLiteral("open ") + timetable), QStringLiteral("ok"));
     ASSERT_EQ(second.ask(QStringLiteral("open ") + timetable), QStringLiteral("ok"));
     ASSERT_EQ(lockBytes().size(), 3 * LockRecord::Size);
     EXPECT_TRUE(record(1).isHeldBy(first.ask(QStringLiteral("id"))));
     EXPECT_TRUE(record(2).isHeldBy(second.ask(QStringLiteral("id"))));
 
-    EXPECT_EQ(first.ask(QStringLiteral("edit")), Yes);
-    EXPECT_EQ(second.ask(QStringLiteral("editok")), No);
-    EXPECT_EQ(second.ask(QStringLiteral("edit")), No);
+    EXPECT_EQ(first.ask(QStringLiteral("edit")), ClientYes);
+    EXPECT_EQ(second.ask(QStringLiteral("editok")), ClientNo);
+    EXPECT_EQ(second.ask(QStringLiteral("edit")), ClientNo);
     EXPECT_EQ(record(0).computerName(), QStringLiteral("PC1"));
 
-    EXPECT_EQ(first.ask(QStringLiteral("commit")), Yes);
-    EXPECT_EQ(second.ask(QStringLiteral("editok")), Yes);
-    EXPECT_EQ(second.ask(QStringLiteral("edit")), Yes);
-    EXPECT_EQ(first.ask(QStringLiteral("editok")), No);
+    EXPECT_EQ(first.ask(QStringLiteral("commit")), ClientYes);
+    EXPECT_EQ(second.ask(QStringLiteral("editok")), ClientYes);
+    EXPECT_EQ(second.ask(QStringLiteral("edit")), ClientYes);
+    EXPECT_EQ(first.ask(QStringLiteral("editok")), ClientNo);
     EXPECT_EQ(first.ask(QStringLiteral("messages")), QString());
 }
 
 // Connections show in the users list and vanish on release; the last release deletes the file.
 TEST_F(MultiUserTest, ConnectionsComeAndGoAcrossProcesses)
 {
-    LockClientProcess first(named(QStringLiteral("PC1")));
-    LockClientProcess second(named(QStringLiteral("PC2")));
-    LockClientProcess third(named(QStringLiteral("PC3")));
+    LockClientProcess first(ClientNamed(QStringLiteral("PC1")));
+    LockClientProcess second(ClientNamed(QStringLiteral("PC2")));
+    LockClientProcess third(ClientNamed(QStringLiteral("PC3")));
     for (LockClientProcess *client : {&first, &second, &third})
         ASSERT_EQ(client->ask(QStringLiteral("open ") + timetable), QStringLiteral("ok"));
     EXPECT_EQ(first.ask(QStringLiteral("users")), QStringLiteral("3"));
 
-    EXPECT_EQ(second.ask(QStringLiteral("release")), Yes);
+    EXPECT_EQ(second.ask(QStringLiteral("release")), ClientYes);
     EXPECT_EQ(first.ask(QStringLiteral("users")), QStringLiteral("2"));
-    EXPECT_EQ(third.ask(QStringLiteral("release")), Yes);
+    EXPECT_EQ(third.ask(QStringLiteral("release")), ClientYes);
     EXPECT_EQ(first.ask(QStringLiteral("users")), QStringLiteral("1"));
     EXPECT_TRUE(QFileInfo::exists(lockfile()));
 
-    EXPECT_EQ(first.ask(QStringLiteral("release")), Yes);
+    EXPECT_EQ(first.ask(QStringLiteral("release")), ClientYes);
     EXPECT_FALSE(QFileInfo::exists(lockfile()));
 }
 
@@ -72,7 +59,7 @@ TEST_F(MultiUserTest, ConnectionsComeAndGoAcrossProcesses)
 // coordinator gives up for good and asks the program to stop.
 TEST_F(MultiUserTest, LockFileHeldElsewhereMakesTheCoordinatorUnavailable)
 {
-    LockClientProcess holder(named(QStringLiteral("PC9")));
+    LockClientProcess holder(ClientNamed(QStringLiteral("PC9")));
     ASSERT_EQ(holder.ask(QStringLiteral("open ") + timetable), QStringLiteral("ok"));
     ASSERT_EQ(holder.ask(QStringLiteral("hold")), QStringLiteral("held"));
 
@@ -103,22 +90,22 @@ TEST_F(MultiUserTest, LockFileHeldElsewhereMakesTheCoordinatorUnavailable)
 // reload its own file.
 TEST_F(MultiUserTest, NeedSyncAfterAnotherProcessSaved)
 {
-    LockClientProcess viewer(named(QStringLiteral("PC1")));
-    LockClientProcess editor(named(QStringLiteral("PC2")));
+    LockClientProcess viewer(ClientNamed(QStringLiteral("PC1")));
+    LockClientProcess editor(ClientNamed(QStringLiteral("PC2")));
     ASSERT_EQ(viewer.ask(QStringLiteral("open ") + timetable), QStringLiteral("ok"));
     ASSERT_EQ(editor.ask(QStringLiteral("open ") + timetable), QStringLiteral("ok"));
-    EXPECT_EQ(viewer.ask(QStringLiteral("needsync")), No);
+    EXPECT_EQ(viewer.ask(QStringLiteral("needsync")), ClientNo);
 
-    ASSERT_EQ(editor.ask(QStringLiteral("edit")), Yes);
+    ASSERT_EQ(editor.ask(QStringLiteral("edit")), ClientYes);
     ASSERT_EQ(editor.ask(QStringLiteral("save")), QStringLiteral("ok"));
 
-    EXPECT_EQ(editor.ask(QStringLiteral("needsync")), No);
-    EXPECT_EQ(editor.ask(QStringLiteral("ownstamp")), Yes);
-    EXPECT_EQ(editor.ask(QStringLiteral("editok")), Yes) << "saving ended edit mode";
-    EXPECT_EQ(viewer.ask(QStringLiteral("ownstamp")), No);
-    EXPECT_EQ(viewer.ask(QStringLiteral("needsync")), Yes);
+    EXPECT_EQ(editor.ask(QStringLiteral("needsync")), ClientNo);
+    EXPECT_EQ(editor.ask(QStringLiteral("ownstamp")), ClientYes);
+    EXPECT_EQ(editor.ask(QStringLiteral("editok")), ClientYes) << "saving ended edit mode";
+    EXPECT_EQ(viewer.ask(QStringLiteral("ownstamp")), ClientNo);
+    EXPECT_EQ(viewer.ask(QStringLiteral("needsync")), ClientYes);
     EXPECT_EQ(viewer.ask(QStringLiteral("syncdone")), QStringLiteral("ok"));
-    EXPECT_EQ(viewer.ask(QStringLiteral("needsync")), No);
+    EXPECT_EQ(viewer.ask(QStringLiteral("needsync")), ClientNo);
 }
 
 // Eight planners take and give back the edit lock 200 times each. Every hold is witnessed in a
@@ -133,7 +120,7 @@ TEST_F(MultiUserTest, StressEightProcessesNeverHoldTheLockTwice)
     std::set<QString> ids;
     for (int i = 0; i < Clients; ++i) {
         const QString computer = QStringLiteral("PC%1").arg(i);
-        clients.push_back(std::make_unique<LockClientProcess>(named(computer)));
+        clients.push_back(std::make_unique<LockClientProcess>(ClientNamed(computer)));
         ASSERT_EQ(clients.back()->ask(QStringLiteral("open ") + timetable), QStringLiteral("ok"));
         ids.insert(clients.back()->ask(QStringLiteral("id")));
     }
@@ -177,6 +164,6 @@ TEST_F(MultiUserTest, StressEightProcessesNeverHoldTheLockTwice)
     }
 
     for (auto &client : clients)
-        EXPECT_EQ(client->ask(QStringLiteral("release")), Yes);
+        EXPECT_EQ(client->ask(QStringLiteral("release")), ClientYes);
     EXPECT_FALSE(QFileInfo::exists(lockfile()));
 }

@@ -13,14 +13,6 @@
 
 namespace {
 
-QStringList named(const QString &computer)
-{
-    return {QStringLiteral("--computer"), computer, QStringLiteral("--user"),
-            QStringLiteral("user-") + computer};
-}
-
-const QString Yes = QStringLiteral("1");
-const QString No = QStringLiteral("0");
 const QString Ok = QStringLiteral("ok");
 
 } // namespace
@@ -109,19 +101,19 @@ TEST_F(MultiUserTest, TerminateDropsTheMark)
 // over, and the file stays made of whole records.
 TEST_F(MultiUserTest, KilledEditorsLockIsTakenOver)
 {
-    LockClientProcess dead(named(QStringLiteral("BAY")));
-    LockClientProcess viewer(named(QStringLiteral("BAY")));
+    LockClientProcess dead(ClientNamed(QStringLiteral("BAY")));
+    LockClientProcess viewer(ClientNamed(QStringLiteral("BAY")));
     ASSERT_EQ(dead.ask(QStringLiteral("open ") + timetable), Ok);
     ASSERT_EQ(viewer.ask(QStringLiteral("open ") + timetable), Ok);
-    ASSERT_EQ(dead.ask(QStringLiteral("edit")), Yes);
+    ASSERT_EQ(dead.ask(QStringLiteral("edit")), ClientYes);
     const QString deadId = dead.ask(QStringLiteral("id"));
-    EXPECT_EQ(viewer.ask(QStringLiteral("editok")), No);
+    EXPECT_EQ(viewer.ask(QStringLiteral("editok")), ClientNo);
 
     dead.kill();
     EXPECT_TRUE(record(0).isHeldBy(deadId)) << "nothing was released";
     EXPECT_EQ(viewer.ask(QStringLiteral("users")), QStringLiteral("1"));
-    EXPECT_EQ(viewer.ask(QStringLiteral("editok")), Yes);
-    EXPECT_EQ(viewer.ask(QStringLiteral("edit")), Yes);
+    EXPECT_EQ(viewer.ask(QStringLiteral("editok")), ClientYes);
+    EXPECT_EQ(viewer.ask(QStringLiteral("edit")), ClientYes);
     EXPECT_TRUE(record(0).isHeldBy(viewer.ask(QStringLiteral("id"))));
     EXPECT_EQ(lockBytes().size(), 3 * LockRecord::Size);
     for (int i = 0; i < 3; ++i)
@@ -134,31 +126,31 @@ TEST_F(MultiUserTest, KilledEditorsLockIsTakenOver)
 // record, and so the file.
 TEST_F(MultiUserTest, KilledConnectionsAreReusedAndDoNotKeepTheFile)
 {
-    LockClientProcess first(named(QStringLiteral("BAY")));
-    LockClientProcess second(named(QStringLiteral("BAY")));
+    LockClientProcess first(ClientNamed(QStringLiteral("BAY")));
+    LockClientProcess second(ClientNamed(QStringLiteral("BAY")));
     ASSERT_EQ(first.ask(QStringLiteral("open ") + timetable), Ok);
     ASSERT_EQ(second.ask(QStringLiteral("open ") + timetable), Ok);
     first.kill();
 
-    LockClientProcess third(named(QStringLiteral("BAY")));
+    LockClientProcess third(ClientNamed(QStringLiteral("BAY")));
     ASSERT_EQ(third.ask(QStringLiteral("open ") + timetable), Ok);
     EXPECT_TRUE(record(1).isHeldBy(third.ask(QStringLiteral("id"))));
     EXPECT_EQ(lockBytes().size(), 3 * LockRecord::Size);
     third.kill();
     EXPECT_EQ(second.ask(QStringLiteral("users")), QStringLiteral("1"));
-    EXPECT_EQ(second.ask(QStringLiteral("release")), Yes);
+    EXPECT_EQ(second.ask(QStringLiteral("release")), ClientYes);
     EXPECT_FALSE(QFileInfo::exists(lockfile()));
 
-    LockClientProcess remote(named(QStringLiteral("YARD")));
-    LockClientProcess local(named(QStringLiteral("BAY")));
+    LockClientProcess remote(ClientNamed(QStringLiteral("YARD")));
+    LockClientProcess local(ClientNamed(QStringLiteral("BAY")));
     ASSERT_EQ(remote.ask(QStringLiteral("open ") + timetable), Ok);
-    ASSERT_EQ(remote.ask(QStringLiteral("edit")), Yes);
+    ASSERT_EQ(remote.ask(QStringLiteral("edit")), ClientYes);
     const QString remoteId = remote.ask(QStringLiteral("id"));
     remote.kill();
     ASSERT_EQ(local.ask(QStringLiteral("open ") + timetable), Ok);
-    EXPECT_EQ(local.ask(QStringLiteral("editok")), No);
+    EXPECT_EQ(local.ask(QStringLiteral("editok")), ClientNo);
     EXPECT_EQ(local.ask(QStringLiteral("users")), QStringLiteral("2"));
-    EXPECT_EQ(local.ask(QStringLiteral("release")), Yes);
+    EXPECT_EQ(local.ask(QStringLiteral("release")), ClientYes);
     ASSERT_TRUE(QFileInfo::exists(lockfile()));
     EXPECT_TRUE(record(0).isHeldBy(remoteId));
     EXPECT_TRUE(record(1).isHeldBy(remoteId));
@@ -181,7 +173,7 @@ TEST_F(MultiUserTest, StressWithAKilledPlannerNeverHoldsTheLockTwice)
     std::vector<std::unique_ptr<LockClientProcess>> clients;
     std::set<QString> ids;
     for (int i = 0; i < Clients; ++i) {
-        clients.push_back(std::make_unique<LockClientProcess>(named(QStringLiteral("PC%1").arg(i))));
+        clients.push_back(std::make_unique<LockClientProcess>(ClientNamed(QStringLiteral("PC%1").arg(i))));
         ASSERT_EQ(clients.back()->ask(QStringLiteral("open ") + timetable), Ok);
         ids.insert(clients.back()->ask(QStringLiteral("id")));
     }
@@ -190,7 +182,7 @@ TEST_F(MultiUserTest, StressWithAKilledPlannerNeverHoldsTheLockTwice)
 
     std::set<QByteArray> killedPids;
     for (int crash = 0; crash < Crashes; ++crash) {
-        LockClientProcess crasher(named(QStringLiteral("PC0")));
+        LockClientProcess crasher(ClientNamed(QStringLiteral("PC0")));
         ASSERT_EQ(crasher.ask(QStringLiteral("open ") + timetable), Ok) << "seed " << seed;
         killedPids.insert(QByteArray::number(crasher.pid()));
         crasher.send(QStringLiteral("stress 1000 %1 %2").arg(log).arg(killStep(random)));
@@ -198,7 +190,7 @@ TEST_F(MultiUserTest, StressWithAKilledPlannerNeverHoldsTheLockTwice)
     }
     // Only a planner of the crashers' computer judges their records, and PC0 may have finished
     // its rounds already: one connecting now frees a hold the last crasher left behind.
-    LockClientProcess sweeper(named(QStringLiteral("PC0")));
+    LockClientProcess sweeper(ClientNamed(QStringLiteral("PC0")));
     ASSERT_EQ(sweeper.ask(QStringLiteral("open ") + timetable), Ok) << "seed " << seed;
     for (auto &client : clients)
         EXPECT_EQ(client->answer(600000), QStringLiteral("done 0")) << "seed " << seed;
@@ -222,9 +214,9 @@ TEST_F(MultiUserTest, StressWithAKilledPlannerNeverHoldsTheLockTwice)
     }
     for (auto &client : clients)
         EXPECT_EQ(client->ask(QStringLiteral("messages")), QString());
-    EXPECT_EQ(sweeper.ask(QStringLiteral("release")), Yes);
+    EXPECT_EQ(sweeper.ask(QStringLiteral("release")), ClientYes);
     // PC0 goes last: only a planner of the crashers' computer judges their records.
     for (auto client = clients.rbegin(); client != clients.rend(); ++client)
-        EXPECT_EQ((*client)->ask(QStringLiteral("release")), Yes);
+        EXPECT_EQ((*client)->ask(QStringLiteral("release")), ClientYes);
     EXPECT_FALSE(QFileInfo::exists(lockfile())) << "the crashers' records do not keep the file";
 }
