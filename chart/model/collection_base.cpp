@@ -2,7 +2,6 @@
 
 #include "model/chart_error.h"
 #include "model/chart_model.h"
-#include "model/key_folding.h"
 #include "model/numeric_text.h"
 
 #include <algorithm>
@@ -70,12 +69,8 @@ void clsCollectionBase::report(long number, const QString &description, const QS
 
 void clsCollectionBase::enterKey(const QString &key, long position, const QString &member)
 {
-    const CaseInsensitiveKey entry(key);
-    if (m_keyMap.contains(entry)) {
+    if (!m_keyMap.insert(key, position))
         report(DuplicateKeyNumber, duplicateKeyMessage(), member);
-        return;
-    }
-    m_keyMap.insert(entry, position);
 }
 
 quint64 clsCollectionBase::nextChangeStamp()
@@ -92,6 +87,12 @@ void clsCollectionBase::m_Add(ObjectPtr object, const QString &key)
     m_objects.back()->setIndex(position);
     if (!key.isEmpty())
         enterKey(key, position, QStringLiteral("Add"));
+}
+
+void clsCollectionBase::m_Reserve(long count)
+{
+    m_objects.reserve(static_cast<std::size_t>(count));
+    m_keyMap.reserve(static_cast<std::size_t>(count));
 }
 
 void clsCollectionBase::m_Clear()
@@ -201,27 +202,21 @@ void clsCollectionBase::m_ReconstKeys()
     for (long p = 1; p <= m_lCount(); ++p) {
         const auto &object = m_oReturnArrayElement(p);
         object->setIndex(p);
-        const CaseInsensitiveKey key(object->Key());
-        if (key.text().isEmpty())
-            continue;
-        // One look-up: an entry that was there already means the key is held twice, and keeps
-        // the position it had.
-        const auto before = m_keyMap.size();
-        long &entry = m_keyMap[key];
-        if (m_keyMap.size() == before)
+        const QString key = object->Key();
+        // A key held twice keeps the position it was entered at first.
+        if (!key.isEmpty() && !m_keyMap.insert(key, p))
             throw ChartError(DuplicateKeyNumber, duplicateKeyMessage());
-        entry = p;
     }
 }
 
 long clsCollectionBase::m_lFindIndexByKey(const QString &key) const
 {
-    return m_keyMap.value(CaseInsensitiveKey(key), -1);
+    return m_keyMap.find(key);
 }
 
 bool clsCollectionBase::m_bDoesKeyExist(const QString &key) const
 {
-    return !key.isEmpty() && m_keyMap.contains(CaseInsensitiveKey(key));
+    return !key.isEmpty() && m_keyMap.contains(key);
 }
 
 long clsCollectionBase::m_lReturnIndex(const QString &address, bool allowZero) const
