@@ -2,6 +2,7 @@
 
 #include "model/chart_error.h"
 #include "model/chart_model.h"
+#include "model/key_folding.h"
 #include "model/numeric_text.h"
 
 #include <algorithm>
@@ -69,6 +70,9 @@ void clsCollectionBase::report(long number, const QString &description, const QS
 
 void clsCollectionBase::enterKey(const QString &key, long position, const QString &member)
 {
+    // A key entered for an object that holds another must be kept as text.
+    if (!sameKey(m_oReturnArrayElement(position)->Key(), key))
+        m_keyMap.freeze();
     if (!m_keyMap.insert(key, position))
         report(DuplicateKeyNumber, duplicateKeyMessage(), member);
 }
@@ -159,6 +163,8 @@ bool clsCollectionBase::m_Remove(const QString &address, const ErrorNumbers &err
     LastRemovedKey = readsAsNumber(address) ? m_oReturnArrayElement(position)->Key() : address;
 
     touchChangeStamp();
+    if (BatchMode)
+        m_keyMap.freeze();
     m_bIgnoreKeyChecks = true;
     m_objects.erase(m_objects.begin() + (position - 1));
     m_bIgnoreKeyChecks = false;
@@ -176,6 +182,8 @@ void clsCollectionBase::m_RemovePositions(const std::vector<long> &ascending)
     LastRemovedKey = m_oReturnArrayElement(ascending.front())->Key();
 
     touchChangeStamp();
+    if (BatchMode)
+        m_keyMap.freeze();
     m_bIgnoreKeyChecks = true;
     auto doomed = ascending.cbegin();
     std::size_t kept = 0;

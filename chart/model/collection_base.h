@@ -96,6 +96,6 @@ private:
     QString m_objectName;
     clsChartModel *m_owner = nullptr;
     std::vector<ObjectPtr> m_objects;
-    clsKeyIndex m_keyMap;
+    clsKeyIndex m_keyMap{m_objects};
     quint64 m_changeStamp = nextChangeStamp();
 };

@@ -95,6 +95,8 @@ QString foldedKey(const QString &key)
 bool sameKey(QStringView a, QStringView b)
 {
     // Case folding maps each character to one character, so folded forms line up with the texts.
+    if (a.data() == b.data() && a.size() == b.size())
+        return true;
     const auto folded = [](QStringView text) { return text.toString().toCaseFolded(); };
     if (a.size() != b.size())
         return !(isPlainAscii(a) && isPlainAscii(b)) && folded(a) == folded(b);

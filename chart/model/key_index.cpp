@@ -14,14 +14,37 @@ constexpr std::size_t MinimumSlots = 16;
 void clsKeyIndex::clear()
 {
     m_slots.clear();
-    m_entries.clear();
+    m_slots.shrink_to_fit();
+    m_positions.clear();
+    m_positions.shrink_to_fit();
+    m_texts.clear();
+    m_texts.shrink_to_fit();
+    m_frozen = false;
 }
 
 void clsKeyIndex::reserve(std::size_t count)
 {
-    m_entries.reserve(count);
+    m_positions.reserve(count);
     if (count * SlotsPerKey > m_slots.size())
         rehash(std::max(count * SlotsPerKey, MinimumSlots));
+}
+
+void clsKeyIndex::freeze()
+{
+    if (m_frozen)
+        return;
+    m_texts.reserve(m_positions.size());
+    for (quint32 entry = 1; entry <= m_positions.size(); ++entry)
+        m_texts.push_back(keyOf(entry));
+    m_frozen = true;
+}
+
+QString clsKeyIndex::keyOf(quint32 entry) const
+{
+    if (m_frozen)
+        return m_texts[entry - 1];
+    // Unfrozen, every entry names an object that still stands at its position.
+    return m_objects[std::size_t(m_positions[entry - 1] - 1)]->Key();
 }
 
 std::size_t clsKeyIndex::home(quint32 hash) const
@@ -37,7 +60,7 @@ std::size_t clsKeyIndex::slotFor(QStringView key, quint32 hash) const
         const Slot &slot = m_slots[s];
         if (slot.entry == 0)
             return s;
-        if (slot.hash == hash && sameKey(m_entries[slot.entry - 1].key, key))
+        if (slot.hash == hash && sameKey(keyOf(slot.entry), key))
             return s;
         if (++s == m_slots.size())
             s = 0;
@@ -59,14 +82,16 @@ void clsKeyIndex::rehash(std::size_t slotCount)
 
 bool clsKeyIndex::insert(const QString &key, long position)
 {
-    if ((m_entries.size() + 1) * SlotsPerKey > m_slots.size())
+    if ((m_positions.size() + 1) * SlotsPerKey > m_slots.size())
         rehash(std::max(m_slots.size() * 2, MinimumSlots));
     const quint32 hash = keyHash(key);
     Slot &slot = m_slots[slotFor(key, hash)];
     if (slot.entry != 0)
         return false;
-    m_entries.push_back({key, position});
-    slot = {hash, quint32(m_entries.size())};
+    m_positions.push_back(qint32(position));
+    if (m_frozen)
+        m_texts.push_back(key);
+    slot = {hash, quint32(m_positions.size())};
     return true;
 }
 
@@ -75,5 +100,5 @@ long clsKeyIndex::find(QStringView key) const
     if (m_slots.empty())
         return -1;
     const Slot &slot = m_slots[slotFor(key, keyHash(key))];
-    return slot.entry == 0 ? -1 : m_entries[slot.entry - 1].position;
+    return slot.entry == 0 ? -1 : m_positions[slot.entry - 1];
 }
