@@ -1,12 +1,11 @@
 #include "persist/legacy_control_elements.h"
 
 #include "control/property_table.h"
-#include "control/tavora_chart_ctl.h"
+#include "model/chart_error.h"
+#include "model/chart_model.h"
 #include "model/coretimes.h"
 #include "persist/cls_xml.h"
-
-#include <QScrollBar>
-
+#include "persist/timetable_target.h"
 
 namespace {
 
@@ -133,6 +132,12 @@ QVariant readEntry(clsXML &xml, const QString &name, PropertyKind kind)
     return {};
 }
 
+// Numbers travel to the target's settings as 64-bit values, whatever the width they were read as.
+QVariant number(qint64 value)
+{
+    return QVariant::fromValue(value);
+}
+
 // The block entry an element fills; the element names above are all entries of the block.
 PropertyId entryOf(const std::optional<PropertyId> &id, const QString &name)
 {
@@ -146,7 +151,7 @@ PropertyId entryOf(const QString &name)
     return entryOf(propertyIdOf(name), name);
 }
 
-void readFont(clsXML &xml, TavoraChartCtl &control, const QString &name)
+void readFont(clsXML &xml, iTimetableTarget &target, const QString &name)
 {
     QFont font;
     try {
@@ -154,10 +159,10 @@ void readFont(clsXML &xml, TavoraChartCtl &control, const QString &name)
     } catch (const ChartError &) {
         return; // the control keeps its font and the import goes on
     }
-    control.mp_SetPropertyRaw(entryOf(name), QVariant::fromValue(font));
+    target.mp_SetPropertyRaw(entryOf(name), QVariant::fromValue(font));
 }
 
-void readElement(clsXML &xml, TavoraChartCtl &control, const ControlElement &element, LegacyHeldBack &heldBack)
+void readElement(clsXML &xml, iTimetableTarget &target, const ControlElement &element, LegacyHeldBack &heldBack)
 {
     const QString name = QString::fromLatin1(element.name);
     switch (element.rule) {
@@ -166,13 +171,13 @@ void readElement(clsXML &xml, TavoraChartCtl &control, const ControlElement &ele
         const PropertyId id = entryOf(name);
         const QVariant value = readEntry(xml, name, propertyEntry(id).kind);
         if (element.rule == Rule::Store)
-            control.mp_SetPropertyRaw(id, value);
+            target.mp_SetPropertyRaw(id, value);
         else
-            control.mp_SetProperty(id, value);
+            target.mp_SetProperty(id, value);
         return;
     }
     case Rule::Font:
-        readFont(xml, control, name);
+        readFont(xml, target, name);
         return;
     case Rule::TimeLineStart:
         heldBack.timeLineStart = xml.ReadDate(name);
@@ -184,34 +189,34 @@ void readElement(clsXML &xml, TavoraChartCtl &control, const ControlElement &ele
         heldBack.currentView = xml.ReadString(name);
         return;
     case Rule::GridInterval:
-        control.setGridInterval(xml.ReadString(name));
+        target.mp_SetControlSetting(ControlSetting::GridInterval, xml.ReadString(name));
         return;
     case Rule::ZoomFactor:
-        control.setZoomFactor(xml.ReadLong(name));
+        target.mp_SetControlSetting(ControlSetting::ZoomFactor, number(xml.ReadLong(name)));
         return;
     case Rule::ScrollBarValue:
-        control.vsbHorizontal2()->setValue(xml.ReadInteger(name));
+        target.mp_SetControlSetting(ControlSetting::TimeLineScrollValue, number(xml.ReadInteger(name)));
         return;
     case Rule::MarkCoretimes:
-        control.setMarkCoretimes(xml.ReadBoolean(name));
+        target.mp_SetControlSetting(ControlSetting::MarkCoretimes, xml.ReadBoolean(name));
         return;
     case Rule::UpperStripeInterval:
-        control.setUpperStripeInterval(xml.ReadString(name));
+        target.mp_SetControlSetting(ControlSetting::UpperStripeInterval, xml.ReadString(name));
         return;
     case Rule::UpperStripeFactor:
-        control.setUpperStripeFactor(xml.ReadLong(name));
+        target.mp_SetControlSetting(ControlSetting::UpperStripeFactor, number(xml.ReadLong(name)));
         return;
     case Rule::LowerStripeInterval:
-        control.setLowerStripeInterval(xml.ReadString(name));
+        target.mp_SetControlSetting(ControlSetting::LowerStripeInterval, xml.ReadString(name));
         return;
     case Rule::LowerStripeFactor:
-        control.setLowerStripeFactor(xml.ReadLong(name));
+        target.mp_SetControlSetting(ControlSetting::LowerStripeFactor, number(xml.ReadLong(name)));
         return;
     }
 }
 
 // The stripe colours: per table and index the fore colour, then the back colour.
-void readStripeColours(clsXML &xml, TavoraChartCtl &control)
+void readStripeColours(clsXML &xml, iTimetableTarget &target)
 {
     struct Table {
         const char *word;
@@ -229,14 +234,14 @@ void readStripeColours(clsXML &xml, TavoraChartCtl &control)
                 const QString name = QString::fromLatin1(table.word) + QString::number(n)
                                      + (fore ? QStringLiteral("ForeColor") : QStringLiteral("BackColor"));
                 const PropertyId id = stripeColorId(table.group, n, fore);
-                control.mp_SetPropertyRaw(id, readEntry(xml, name, PropertyKind::Color));
+                target.mp_SetPropertyRaw(id, readEntry(xml, name, PropertyKind::Color));
             }
         }
     }
 }
 
 // The stripe formats per zoom level; quarter formats exist for levels 10 to 15 only.
-void readStripeFormats(clsXML &xml, TavoraChartCtl &control)
+void readStripeFormats(clsXML &xml, iTimetableTarget &target)
 {
     struct Run {
         const char *prefix;
@@ -249,13 +254,13 @@ void readStripeFormats(clsXML &xml, TavoraChartCtl &control)
             const QString prefix = QString::fromLatin1(run.prefix);
             const QString name = prefix + QStringLiteral("Format") + QString::number(n);
             const PropertyId id = entryOf(stripeFormatId(prefix, run.firstLevel + n), name);
-            control.mp_SetPropertyRaw(id, xml.ReadString(name));
+            target.mp_SetPropertyRaw(id, xml.ReadString(name));
         }
     }
     for (const char *name : {"TrimTimeFormat", "TimeFormat", "DayFormat", "ToolTipFormatZoom0To9",
                              "ToolTipFormatZoom10To15"}) {
         const PropertyId id = entryOf(QString::fromLatin1(name));
-        control.mp_SetPropertyRaw(id, readEntry(xml, QString::fromLatin1(name), propertyEntry(id).kind));
+        target.mp_SetPropertyRaw(id, readEntry(xml, QString::fromLatin1(name), propertyEntry(id).kind));
     }
 }
 
@@ -275,11 +280,12 @@ void readCoreTimes(clsXML &xml, clsCoretimes &coretimes)
 
 } // namespace
 
-void readLegacyControlElements(clsXML &xml, TavoraChartCtl &control, LegacyHeldBack &heldBack)
+void readLegacyControlElements(clsXML &xml, clsChartModel &model, iTimetableTarget &target,
+                               LegacyHeldBack &heldBack)
 {
     for (const ControlElement &element : ControlElements)
-        readElement(xml, control, element, heldBack);
-    readStripeColours(xml, control);
-    readStripeFormats(xml, control);
-    readCoreTimes(xml, *control.Coretimes());
+        readElement(xml, target, element, heldBack);
+    readStripeColours(xml, target);
+    readStripeFormats(xml, target);
+    readCoreTimes(xml, *model.Coretimes());
 }
