@@ -18,19 +18,16 @@ enum class Rule {
     TimeLineStart,    // held back
     UseViews,         // held back
     CurrentView,      // held back
-    GridInterval,     // the public setter
-    ZoomFactor,       // the public setter
-    ScrollBarValue,   // given to the time-line scroll bar
-    MarkCoretimes,
-    UpperStripeInterval,
-    UpperStripeFactor,
-    LowerStripeInterval,
-    LowerStripeFactor,
+    Setting,          // the window's member with rules of its own, read as `kind`
 };
+
+using Kind = clsXML::Kind;
 
 struct ControlElement {
     const char *name;
     Rule rule;
+    ControlSetting setting = ControlSetting::CurrentLayer;
+    Kind kind = Kind::String;
 };
 
 // The control's elements in the order they are read: a file's "AutomaticRedraw" and
@@ -56,9 +53,9 @@ constexpr ControlElement ControlElements[] = {
     {"EditMode", Rule::Store},
     {"ErrorReports", Rule::Store},
     {"FixedColumnWidth", Rule::Store},
-    {"MarkCoretimes", Rule::MarkCoretimes},
+    {"MarkCoretimes", Rule::Setting, ControlSetting::MarkCoretimes, Kind::Boolean},
     {"Font", Rule::Font},
-    {"GridInterval", Rule::GridInterval},
+    {"GridInterval", Rule::Setting, ControlSetting::GridInterval, Kind::String},
     {"GridLinesColor", Rule::Set},
     {"HorizontalGridLinesVisible", Rule::Store},
     {"HorizontalScrollBarEnabled", Rule::Store},
@@ -68,7 +65,7 @@ constexpr ControlElement ControlElements[] = {
     {"HorizontalScrollBarSmallChange", Rule::Store},
     {"HorizontalScrollBarStart", Rule::Store},
     {"HorizontalScrollBarFactor", Rule::Store},
-    {"HorizontalScrollBarValue", Rule::ScrollBarValue},
+    {"HorizontalScrollBarValue", Rule::Setting, ControlSetting::TimeLineScrollValue, Kind::Integer},
     {"MilestoneSelectionOffset", Rule::Store},
     {"NonContainerRowBackColor", Rule::Set},
     {"RowHeight", Rule::Store},
@@ -88,7 +85,7 @@ constexpr ControlElement ControlElements[] = {
     {"ToolTipsVisible", Rule::Store},
     {"VerticalGridLinesVisible", Rule::Store},
     {"WebEnabled", Rule::Store},
-    {"ZoomFactor", Rule::ZoomFactor},
+    {"ZoomFactor", Rule::Setting, ControlSetting::ZoomFactor, Kind::Long},
     {"EnableObjects", Rule::Store},
     {"UseViews", Rule::UseViews},
     {"CurrentView", Rule::CurrentView},
@@ -103,10 +100,10 @@ constexpr ControlElement ControlElements[] = {
     {"NotchHeightBig", Rule::Store},
     {"NotchHeightMedium", Rule::Store},
     {"NotchHeightSmall", Rule::Store},
-    {"UpperStripeFactor", Rule::UpperStripeFactor},
-    {"LowerStripeFactor", Rule::LowerStripeFactor},
-    {"UpperStripeInterval", Rule::UpperStripeInterval},
-    {"LowerStripeInterval", Rule::LowerStripeInterval},
+    {"UpperStripeFactor", Rule::Setting, ControlSetting::UpperStripeFactor, Kind::Long},
+    {"LowerStripeFactor", Rule::Setting, ControlSetting::LowerStripeFactor, Kind::Long},
+    {"UpperStripeInterval", Rule::Setting, ControlSetting::UpperStripeInterval, Kind::String},
+    {"LowerStripeInterval", Rule::Setting, ControlSetting::LowerStripeInterval, Kind::String},
     {"DefaultItemStyle", Rule::Store},
 };
 
@@ -130,12 +127,6 @@ QVariant readEntry(clsXML &xml, const QString &name, PropertyKind kind)
         return QVariant::fromValue(xml.fntReadProperty(name));
     }
     return {};
-}
-
-// Numbers travel to the target's settings as 64-bit values, whatever the width they were read as.
-QVariant number(qint64 value)
-{
-    return QVariant::fromValue(value);
 }
 
 // The block entry an element fills; the element names above are all entries of the block.
@@ -188,29 +179,8 @@ void readElement(clsXML &xml, iTimetableTarget &target, const ControlElement &el
     case Rule::CurrentView:
         heldBack.currentView = xml.ReadString(name);
         return;
-    case Rule::GridInterval:
-        target.mp_SetControlSetting(ControlSetting::GridInterval, xml.ReadString(name));
-        return;
-    case Rule::ZoomFactor:
-        target.mp_SetControlSetting(ControlSetting::ZoomFactor, number(xml.ReadLong(name)));
-        return;
-    case Rule::ScrollBarValue:
-        target.mp_SetControlSetting(ControlSetting::TimeLineScrollValue, number(xml.ReadInteger(name)));
-        return;
-    case Rule::MarkCoretimes:
-        target.mp_SetControlSetting(ControlSetting::MarkCoretimes, xml.ReadBoolean(name));
-        return;
-    case Rule::UpperStripeInterval:
-        target.mp_SetControlSetting(ControlSetting::UpperStripeInterval, xml.ReadString(name));
-        return;
-    case Rule::UpperStripeFactor:
-        target.mp_SetControlSetting(ControlSetting::UpperStripeFactor, number(xml.ReadLong(name)));
-        return;
-    case Rule::LowerStripeInterval:
-        target.mp_SetControlSetting(ControlSetting::LowerStripeInterval, xml.ReadString(name));
-        return;
-    case Rule::LowerStripeFactor:
-        target.mp_SetControlSetting(ControlSetting::LowerStripeFactor, number(xml.ReadLong(name)));
+    case Rule::Setting:
+        target.mp_SetControlSetting(element.setting, xml.ReadProperty(name, element.kind));
         return;
     }
 }
