@@ -28,13 +28,33 @@ bool isBlockType(quint32 typeId)
     }
 }
 
+// Qt makes room for a streamed font's family names by the count the stream states, before it
+// reads a name, so a damaged count asks for gigabytes. A font's layout in this stream version is
+// fixed: walk it up to the count and hold the count against the bytes left.
+bool fontFamilyCountFits(QDataStream &in)
+{
+    qint8 isNull = 0;
+    QString family, styleName;
+    double pointSize = 0;
+    qint32 pixelSize = 0, letterSpacing = 0, wordSpacing = 0;
+    quint8 styleHint = 0, bits = 0, extendedBits = 0, hinting = 0, capitalization = 0;
+    quint16 strategy = 0, weight = 0, stretch = 0;
+    quint32 familyCount = 0;
+    in >> isNull >> family >> styleName >> pointSize >> pixelSize >> styleHint >> strategy >> weight
+        >> bits >> stretch >> extendedBits >> letterSpacing >> wordSpacing >> hinting >> capitalization
+        >> familyCount;
+    // Every name takes at least its four-byte length.
+    return in.status() == QDataStream::Ok && familyCount <= in.device()->bytesAvailable() / 4;
+}
+
 // Reads one value of a block type; false (and the stream's status set) for any other.
 bool readBlockValue(QDataStream &in, QVariant &value)
 {
     const qint64 start = in.device()->pos();
     quint32 typeId = 0;
     in >> typeId;
-    if (in.status() != QDataStream::Ok || !isBlockType(typeId)) {
+    if (in.status() != QDataStream::Ok || !isBlockType(typeId)
+        || (typeId == QMetaType::QFont && !fontFamilyCountFits(in))) {
         in.setStatus(QDataStream::ReadCorruptData);
         return false;
     }

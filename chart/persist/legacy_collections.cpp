@@ -1,7 +1,8 @@
 #include "persist/legacy_collections.h"
 
 #include "control/progress_window.h"
-#include "control/tavora_chart_ctl.h"
+#include "control/property_table.h"
+#include "model/chart_model.h"
 #include "model/gantt_items.h"
 #include "model/layers.h"
 #include "model/row_headings.h"
@@ -11,10 +12,9 @@
 #include "model/numeric_text.h"
 #include "persist/cls_xml.h"
 #include "persist/legacy_fields.h"
+#include "persist/timetable_target.h"
 #include "timescale/notches.h"
 #include "timescale/views.h"
-
-#include <QScrollBar>
 
 using legacy::field;
 using Kind = clsXML::Kind;
@@ -23,7 +23,7 @@ namespace {
 
 constexpr long ItemProgressStep = 20;
 
-// A new object of the collection, attached to the control, not yet appended.
+// A new object of the collection, attached to the collection's model, not yet appended.
 template <typename T>
 std::shared_ptr<T> newObject(const clsKeyedCollection<T> &collection)
 {
@@ -286,12 +286,11 @@ void readRows(clsXML &xml, clsRows &rows)
     }
 }
 
-void readGanttItems(clsXML &xml, TavoraChartCtl &control)
+void readGanttItems(clsXML &xml, clsGanttItems &items, QWidget *progressOwner)
 {
     const QString name = QStringLiteral("GanttItems");
-    clsGanttItems &items = *control.GanttItems();
     const long last = xml.CollectionCount(name);
-    frmProgress progress(QStringLiteral("Reading XML"), last, false, &control);
+    frmProgress progress(QStringLiteral("Reading XML"), last, false, progressOwner);
     for (long i = 0; i <= last; ++i) {
         if (i % ItemProgressStep == 0)
             progress.setValue(i);
@@ -326,20 +325,20 @@ void readViews(clsXML &xml, clsViews &views)
 
 } // namespace
 
-void readLegacyCollections(clsXML &xml, TavoraChartCtl &control)
+void readLegacyCollections(clsXML &xml, clsChartModel &model, iTimetableTarget &target)
 {
-    readSimpleCollection(xml, *control.Styles(), QStringLiteral("Styles"), StyleFields);
-    control.mp_SetSelectedRowHeadingIndexRaw(0);
-    readSimpleCollection(xml, *control.RowHeadings(), QStringLiteral("RowHeadings"), RowHeadingFields, false);
-    control.mp_SetSelectedRowIndexRaw(0);
-    control.mp_SetSelectedRowValueIndexRaw(0);
-    control.vsbVertical()->setValue(1);
-    readRows(xml, *control.Rows());
-    control.mp_SetFirstVisibleRowRaw(control.Rows()->mp_oEngine().m_lCount() > 0 ? 1 : 0);
-    control.mp_SetPropertyRaw(PropertyId::CurrentLayer, QStringLiteral("0"));
-    readSimpleCollection(xml, *control.Layers(), QStringLiteral("Layers"), LayerFields);
-    control.mp_SetSelectedGanttItemIndexRaw(0);
-    readGanttItems(xml, control);
-    readSimpleCollection(xml, *control.TimeBlocks(), QStringLiteral("TimeBlocks"), TimeBlockFields);
-    readViews(xml, *control.Views());
+    readSimpleCollection(xml, *model.Styles(), QStringLiteral("Styles"), StyleFields);
+    model.mp_SetSelectedRowHeadingIndexRaw(0);
+    readSimpleCollection(xml, *model.RowHeadings(), QStringLiteral("RowHeadings"), RowHeadingFields, false);
+    model.mp_SetSelectedRowIndexRaw(0);
+    model.mp_SetSelectedRowValueIndexRaw(0);
+    target.mp_ScrollToFirstRow();
+    readRows(xml, *model.Rows());
+    model.mp_SetFirstVisibleRowRaw(model.Rows()->mp_oEngine().m_lCount() > 0 ? 1 : 0);
+    target.mp_SetPropertyRaw(PropertyId::CurrentLayer, QStringLiteral("0"));
+    readSimpleCollection(xml, *model.Layers(), QStringLiteral("Layers"), LayerFields);
+    model.mp_SetSelectedGanttItemIndexRaw(0);
+    readGanttItems(xml, *model.GanttItems(), target.mp_oProgressOwner());
+    readSimpleCollection(xml, *model.TimeBlocks(), QStringLiteral("TimeBlocks"), TimeBlockFields);
+    readViews(xml, target.mp_oViews());
 }

@@ -1,12 +1,11 @@
 #include "persist/legacy_control_elements.h"
 
 #include "control/property_table.h"
-#include "control/tavora_chart_ctl.h"
+#include "model/chart_error.h"
+#include "model/chart_model.h"
 #include "model/coretimes.h"
 #include "persist/cls_xml.h"
-
-#include <QScrollBar>
-
+#include "persist/timetable_target.h"
 
 namespace {
 
@@ -19,19 +18,16 @@ enum class Rule {
     TimeLineStart,    // held back
     UseViews,         // held back
     CurrentView,      // held back
-    GridInterval,     // the public setter
-    ZoomFactor,       // the public setter
-    ScrollBarValue,   // given to the time-line scroll bar
-    MarkCoretimes,
-    UpperStripeInterval,
-    UpperStripeFactor,
-    LowerStripeInterval,
-    LowerStripeFactor,
+    Setting,          // the window's member with rules of its own, read as `kind`
 };
+
+using Kind = clsXML::Kind;
 
 struct ControlElement {
     const char *name;
     Rule rule;
+    ControlSetting setting = ControlSetting::CurrentLayer;
+    Kind kind = Kind::String;
 };
 
 // The control's elements in the order they are read: a file's "AutomaticRedraw" and
@@ -57,9 +53,9 @@ constexpr ControlElement ControlElements[] = {
     {"EditMode", Rule::Store},
     {"ErrorReports", Rule::Store},
     {"FixedColumnWidth", Rule::Store},
-    {"MarkCoretimes", Rule::MarkCoretimes},
+    {"MarkCoretimes", Rule::Setting, ControlSetting::MarkCoretimes, Kind::Boolean},
     {"Font", Rule::Font},
-    {"GridInterval", Rule::GridInterval},
+    {"GridInterval", Rule::Setting, ControlSetting::GridInterval, Kind::String},
     {"GridLinesColor", Rule::Set},
     {"HorizontalGridLinesVisible", Rule::Store},
     {"HorizontalScrollBarEnabled", Rule::Store},
@@ -69,7 +65,7 @@ constexpr ControlElement ControlElements[] = {
     {"HorizontalScrollBarSmallChange", Rule::Store},
     {"HorizontalScrollBarStart", Rule::Store},
     {"HorizontalScrollBarFactor", Rule::Store},
-    {"HorizontalScrollBarValue", Rule::ScrollBarValue},
+    {"HorizontalScrollBarValue", Rule::Setting, ControlSetting::TimeLineScrollValue, Kind::Integer},
     {"MilestoneSelectionOffset", Rule::Store},
     {"NonContainerRowBackColor", Rule::Set},
     {"RowHeight", Rule::Store},
@@ -89,7 +85,7 @@ constexpr ControlElement ControlElements[] = {
     {"ToolTipsVisible", Rule::Store},
     {"VerticalGridLinesVisible", Rule::Store},
     {"WebEnabled", Rule::Store},
-    {"ZoomFactor", Rule::ZoomFactor},
+    {"ZoomFactor", Rule::Setting, ControlSetting::ZoomFactor, Kind::Long},
     {"EnableObjects", Rule::Store},
     {"UseViews", Rule::UseViews},
     {"CurrentView", Rule::CurrentView},
@@ -104,10 +100,10 @@ constexpr ControlElement ControlElements[] = {
     {"NotchHeightBig", Rule::Store},
     {"NotchHeightMedium", Rule::Store},
     {"NotchHeightSmall", Rule::Store},
-    {"UpperStripeFactor", Rule::UpperStripeFactor},
-    {"LowerStripeFactor", Rule::LowerStripeFactor},
-    {"UpperStripeInterval", Rule::UpperStripeInterval},
-    {"LowerStripeInterval", Rule::LowerStripeInterval},
+    {"UpperStripeFactor", Rule::Setting, ControlSetting::UpperStripeFactor, Kind::Long},
+    {"LowerStripeFactor", Rule::Setting, ControlSetting::LowerStripeFactor, Kind::Long},
+    {"UpperStripeInterval", Rule::Setting, ControlSetting::UpperStripeInterval, Kind::String},
+    {"LowerStripeInterval", Rule::Setting, ControlSetting::LowerStripeInterval, Kind::String},
     {"DefaultItemStyle", Rule::Store},
 };
 
@@ -146,7 +142,7 @@ PropertyId entryOf(const QString &name)
     return entryOf(propertyIdOf(name), name);
 }
 
-void readFont(clsXML &xml, TavoraChartCtl &control, const QString &name)
+void readFont(clsXML &xml, iTimetableTarget &target, const QString &name)
 {
     QFont font;
     try {
@@ -154,10 +150,10 @@ void readFont(clsXML &xml, TavoraChartCtl &control, const QString &name)
     } catch (const ChartError &) {
         return; // the control keeps its font and the import goes on
     }
-    control.mp_SetPropertyRaw(entryOf(name), QVariant::fromValue(font));
+    target.mp_SetPropertyRaw(entryOf(name), QVariant::fromValue(font));
 }
 
-void readElement(clsXML &xml, TavoraChartCtl &control, const ControlElement &element, LegacyHeldBack &heldBack)
+void readElement(clsXML &xml, iTimetableTarget &target, const ControlElement &element, LegacyHeldBack &heldBack)
 {
     const QString name = QString::fromLatin1(element.name);
     switch (element.rule) {
@@ -166,13 +162,13 @@ void readElement(clsXML &xml, TavoraChartCtl &control, const ControlElement &ele
         const PropertyId id = entryOf(name);
         const QVariant value = readEntry(xml, name, propertyEntry(id).kind);
         if (element.rule == Rule::Store)
-            control.mp_SetPropertyRaw(id, value);
+            target.mp_SetPropertyRaw(id, value);
         else
-            control.mp_SetProperty(id, value);
+            target.mp_SetProperty(id, value);
         return;
     }
     case Rule::Font:
-        readFont(xml, control, name);
+        readFont(xml, target, name);
         return;
     case Rule::TimeLineStart:
         heldBack.timeLineStart = xml.ReadDate(name);
@@ -183,35 +179,14 @@ void readElement(clsXML &xml, TavoraChartCtl &control, const ControlElement &ele
     case Rule::CurrentView:
         heldBack.currentView = xml.ReadString(name);
         return;
-    case Rule::GridInterval:
-        control.setGridInterval(xml.ReadString(name));
-        return;
-    case Rule::ZoomFactor:
-        control.setZoomFactor(xml.ReadLong(name));
-        return;
-    case Rule::ScrollBarValue:
-        control.vsbHorizontal2()->setValue(xml.ReadInteger(name));
-        return;
-    case Rule::MarkCoretimes:
-        control.setMarkCoretimes(xml.ReadBoolean(name));
-        return;
-    case Rule::UpperStripeInterval:
-        control.setUpperStripeInterval(xml.ReadString(name));
-        return;
-    case Rule::UpperStripeFactor:
-        control.setUpperStripeFactor(xml.ReadLong(name));
-        return;
-    case Rule::LowerStripeInterval:
-        control.setLowerStripeInterval(xml.ReadString(name));
-        return;
-    case Rule::LowerStripeFactor:
-        control.setLowerStripeFactor(xml.ReadLong(name));
+    case Rule::Setting:
+        target.mp_SetControlSetting(element.setting, xml.ReadProperty(name, element.kind));
         return;
     }
 }
 
 // The stripe colours: per table and index the fore colour, then the back colour.
-void readStripeColours(clsXML &xml, TavoraChartCtl &control)
+void readStripeColours(clsXML &xml, iTimetableTarget &target)
 {
     struct Table {
         const char *word;
@@ -229,14 +204,14 @@ void readStripeColours(clsXML &xml, TavoraChartCtl &control)
                 const QString name = QString::fromLatin1(table.word) + QString::number(n)
                                      + (fore ? QStringLiteral("ForeColor") : QStringLiteral("BackColor"));
                 const PropertyId id = stripeColorId(table.group, n, fore);
-                control.mp_SetPropertyRaw(id, readEntry(xml, name, PropertyKind::Color));
+                target.mp_SetPropertyRaw(id, readEntry(xml, name, PropertyKind::Color));
             }
         }
     }
 }
 
 // The stripe formats per zoom level; quarter formats exist for levels 10 to 15 only.
-void readStripeFormats(clsXML &xml, TavoraChartCtl &control)
+void readStripeFormats(clsXML &xml, iTimetableTarget &target)
 {
     struct Run {
         const char *prefix;
@@ -249,13 +224,13 @@ void readStripeFormats(clsXML &xml, TavoraChartCtl &control)
             const QString prefix = QString::fromLatin1(run.prefix);
             const QString name = prefix + QStringLiteral("Format") + QString::number(n);
             const PropertyId id = entryOf(stripeFormatId(prefix, run.firstLevel + n), name);
-            control.mp_SetPropertyRaw(id, xml.ReadString(name));
+            target.mp_SetPropertyRaw(id, xml.ReadString(name));
         }
     }
     for (const char *name : {"TrimTimeFormat", "TimeFormat", "DayFormat", "ToolTipFormatZoom0To9",
                              "ToolTipFormatZoom10To15"}) {
         const PropertyId id = entryOf(QString::fromLatin1(name));
-        control.mp_SetPropertyRaw(id, readEntry(xml, QString::fromLatin1(name), propertyEntry(id).kind));
+        target.mp_SetPropertyRaw(id, readEntry(xml, QString::fromLatin1(name), propertyEntry(id).kind));
     }
 }
 
@@ -275,11 +250,12 @@ void readCoreTimes(clsXML &xml, clsCoretimes &coretimes)
 
 } // namespace
 
-void readLegacyControlElements(clsXML &xml, TavoraChartCtl &control, LegacyHeldBack &heldBack)
+void readLegacyControlElements(clsXML &xml, clsChartModel &model, iTimetableTarget &target,
+                               LegacyHeldBack &heldBack)
 {
     for (const ControlElement &element : ControlElements)
-        readElement(xml, control, element, heldBack);
-    readStripeColours(xml, control);
-    readStripeFormats(xml, control);
-    readCoreTimes(xml, *control.Coretimes());
+        readElement(xml, target, element, heldBack);
+    readStripeColours(xml, target);
+    readStripeFormats(xml, target);
+    readCoreTimes(xml, *model.Coretimes());
 }

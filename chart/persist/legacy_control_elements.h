@@ -1,11 +1,12 @@
 #pragma once
 
-#include "control/chart_types.h"
+#include "model/chart_types.h"
 
 #include <QString>
 
-class TavoraChartCtl;
+class clsChartModel;
 class clsXML;
+class iTimetableTarget;
 
 // Values a legacy import reads early and applies only once everything else has been read.
 struct LegacyHeldBack {
@@ -14,6 +15,8 @@ struct LegacyHeldBack {
     QString currentView;
 };
 
-// Reads the control's own elements of a legacy document: its properties, the stripe colours
-// and formats and the core times. A failure that stops the import is thrown as ChartError.
-void readLegacyControlElements(clsXML &xml, TavoraChartCtl &control, LegacyHeldBack &heldBack);
+// Reads the control's own elements of a legacy document into the target: its properties, the
+// stripe colours and formats; the core times go into the model. A failure that stops the import
+// is thrown as ChartError.
+void readLegacyControlElements(clsXML &xml, clsChartModel &model, iTimetableTarget &target,
+                               LegacyHeldBack &heldBack);

@@ -1,10 +1,12 @@
 #include "persist/legacy_import.h"
 
-#include "control/tavora_chart_ctl.h"
+#include "control/property_table.h"
+#include "model/chart_model.h"
 #include "persist/cls_xml.h"
 #include "persist/legacy_collections.h"
 #include "persist/legacy_control_elements.h"
 #include "persist/persist_errors.h"
+#include "persist/timetable_target.h"
 
 namespace {
 
@@ -12,14 +14,14 @@ const QString ImportSource = QStringLiteral("KorvaneGanttControl.ReadXML");
 
 // Loads the document; a file that is no timetable document stops here, before the chart is
 // cleared.
-bool loadDocument(clsXML &xml, TavoraChartCtl &control, const QString &path)
+bool loadDocument(clsXML &xml, const clsChartModel &model, const QString &path)
 {
     if (!xml.ReadXML(path)) {
-        control.mp_ReportError(PersistErrorNumber::XmlNotLoaded, xml.LoadError(), ImportSource);
+        model.mp_ReportError(PersistErrorNumber::XmlNotLoaded, xml.LoadError(), ImportSource);
         return false;
     }
     if (!xml.BeginReadControlProperties()) {
-        control.mp_ReportError(PersistErrorNumber::XmlNotLoaded,
+        model.mp_ReportError(PersistErrorNumber::XmlNotLoaded,
                                QStringLiteral("The file \"%1\" holds no timetable (no element \"TavoraCtl\")").arg(path),
                                ImportSource);
         return false;
@@ -27,36 +29,36 @@ bool loadDocument(clsXML &xml, TavoraChartCtl &control, const QString &path)
     return true;
 }
 
-void finish(TavoraChartCtl &control, const LegacyHeldBack &heldBack, bool automaticRedraw)
+void finish(iTimetableTarget &target, const LegacyHeldBack &heldBack, bool automaticRedraw)
 {
-    control.mp_SetUseViewsRaw(heldBack.useViews);
-    control.setCurrentView(heldBack.currentView);
-    control.mp_SetPropertyRaw(PropertyId::AutomaticRedraw, automaticRedraw);
-    control.PositionTimeLine(heldBack.timeLineStart);
+    target.mp_SetPropertyRaw(PropertyId::UseViews, heldBack.useViews);
+    target.mp_SetControlSetting(ControlSetting::CurrentView, heldBack.currentView);
+    target.mp_SetPropertyRaw(PropertyId::AutomaticRedraw, automaticRedraw);
+    target.mp_SetControlSetting(ControlSetting::TimeLineStart, heldBack.timeLineStart);
 }
 
 } // namespace
 
-bool importLegacyTimetable(TavoraChartCtl &control, const QString &path)
+bool importLegacyTimetable(clsChartModel &model, iTimetableTarget &target, const QString &path)
 {
     clsXML xml;
-    if (!loadDocument(xml, control, path))
+    if (!loadDocument(xml, model, path))
         return false;
 
     // Repainting stays off until the document's own "AutomaticRedraw" is read; the value the
     // chart had is restored at the end.
-    const bool automaticRedraw = control.AutomaticRedraw();
-    control.mp_SetPropertyRaw(PropertyId::AutomaticRedraw, false);
+    const bool automaticRedraw = target.mp_vProperty(PropertyId::AutomaticRedraw).toBool();
+    target.mp_SetPropertyRaw(PropertyId::AutomaticRedraw, false);
     LegacyHeldBack heldBack;
     try {
-        control.Clear();
-        readLegacyControlElements(xml, control, heldBack);
-        readLegacyCollections(xml, control);
+        target.Clear();
+        readLegacyControlElements(xml, model, target, heldBack);
+        readLegacyCollections(xml, model, target);
     } catch (const ChartError &failure) {
         // What was read so far stays; with raised errors the report throws to the caller.
-        control.mp_ReportError(failure.Number, failure.Description, ImportSource);
+        model.mp_ReportError(failure.Number, failure.Description, ImportSource);
         return false;
     }
-    finish(control, heldBack, automaticRedraw);
+    finish(target, heldBack, automaticRedraw);
     return true;
 }

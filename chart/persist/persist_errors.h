@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/chart_error.h"
+#include "model/chart_error.h"
 
 // Numbers of the failures the timetable file and the legacy import report. Engine failures keep
 // the engine's primary result code, offset by DatabaseBase, so that a host can tell a read-only

@@ -2,7 +2,7 @@
 
 #include "control/progress_window.h"
 #include "control/property_store.h"
-#include "control/tavora_chart_ctl.h"
+#include "model/chart_model.h"
 #include "model/coretimes.h"
 #include "model/gantt_items.h"
 #include "model/layers.h"
@@ -16,11 +16,11 @@
 #include "persist/stored_columns.h"
 #include "persist/stored_values.h"
 #include "persist/timetable_schema.h"
+#include "persist/timetable_target.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QScrollBar>
 
 #include <array>
 #include <optional>
@@ -82,8 +82,8 @@ private:
 class ReadingProgress
 {
 public:
-    ReadingProgress(TavoraChartCtl &control, long count)
-        : m_window(QStringLiteral("Reading Data"), count, false, &control), m_count(count)
+    ReadingProgress(QWidget *owner, long count)
+        : m_window(QStringLiteral("Reading Data"), count, false, owner), m_count(count)
     {
     }
     void staged(long n) { step(n, 0); }
@@ -309,28 +309,28 @@ void applyCoreTimes(clsCoretimes &coretimes, const std::vector<StagedWeekday> &w
 }
 
 // Objects are appended as read: no key, row-key or style checks and no cascades of Add.
-void apply(TavoraChartCtl &control, StagedTimetable &file, ReadingProgress &progress)
+void apply(clsChartModel &model, iTimetableTarget &target, StagedTimetable &file, ReadingProgress &progress)
 {
-    control.Clear();
+    target.Clear();
     if (file.block)
-        control.mp_ReadPropertyBlock(*file.block);
-    applyCoreTimes(*control.Coretimes(), file.coreTimes);
-    appendStaged(*control.Styles(), file.styles, styleColumns());
-    appendStaged(*control.RowHeadings(), file.rowHeadings, rowHeadingColumns());
-    control.mp_SetSelectedRowIndexRaw(0);
-    control.mp_SetSelectedRowValueIndexRaw(0);
-    control.vsbVertical()->setValue(1);
-    appendStaged(*control.Rows(), file.rows, rowColumns());
-    control.mp_SetFirstVisibleRowRaw(file.rows.empty() ? 0 : 1);
-    control.setCurrentLayer(QStringLiteral("0"));
-    appendStaged(*control.Layers(), file.layers, layerColumns());
-    control.mp_SetSelectedGanttItemIndexRaw(0);
-    appendGanttItems(*control.GanttItems(), std::move(file.ganttItems), progress);
-    appendStaged(*control.TimeBlocks(), file.timeBlocks, timeBlockColumns());
-    control.Tasks()->Clear();
+        target.mp_ReadPropertyBlock(*file.block);
+    applyCoreTimes(*model.Coretimes(), file.coreTimes);
+    appendStaged(*model.Styles(), file.styles, styleColumns());
+    appendStaged(*model.RowHeadings(), file.rowHeadings, rowHeadingColumns());
+    model.mp_SetSelectedRowIndexRaw(0);
+    model.mp_SetSelectedRowValueIndexRaw(0);
+    target.mp_ScrollToFirstRow();
+    appendStaged(*model.Rows(), file.rows, rowColumns());
+    model.mp_SetFirstVisibleRowRaw(file.rows.empty() ? 0 : 1);
+    target.mp_SetControlSetting(ControlSetting::CurrentLayer, QStringLiteral("0"));
+    appendStaged(*model.Layers(), file.layers, layerColumns());
+    model.mp_SetSelectedGanttItemIndexRaw(0);
+    appendGanttItems(*model.GanttItems(), std::move(file.ganttItems), progress);
+    appendStaged(*model.TimeBlocks(), file.timeBlocks, timeBlockColumns());
+    model.Tasks()->Clear();
     for (const StagedTask &task : file.tasks)
-        control.Tasks()->mp_oAddLoaded(task.id, task.text, task.duration);
-    control.Redraw();
+        model.Tasks()->mp_oAddLoaded(task.id, task.text, task.duration);
+    target.Redraw();
 }
 
 QString journalOf(const QString &path)
@@ -340,7 +340,8 @@ QString journalOf(const QString &path)
 
 // The file is closed once it has been read, which frees the engine's page cache before the
 // chart is filled.
-void readFrom(TavoraChartCtl &control, const QString &path, SqliteDb::Mode mode, TimetableAccess access)
+void readFrom(clsChartModel &model, iTimetableTarget &target, const QString &path, SqliteDb::Mode mode,
+              TimetableAccess access)
 {
     std::optional<ReadingProgress> progress;
     StagedTimetable file;
@@ -348,16 +349,16 @@ void readFrom(TavoraChartCtl &control, const QString &path, SqliteDb::Mode mode,
         SqliteDb db(path, mode);
         checkTables(db);
         const long count = countItems(db);
-        progress.emplace(control, count);
-        file = stage(db, access, *control.GanttItems(), count, *progress);
+        progress.emplace(target.mp_oProgressOwner(), count);
+        file = stage(db, access, *model.GanttItems(), count, *progress);
     }
-    apply(control, file, *progress);
+    apply(model, target, file, *progress);
 }
 
 // A save cut short leaves a hot journal beside the file, which the engine rolls back before any
 // read, and refuses to on a read-only connection. A read that must leave the file as it is rolls
 // the journal back in a private copy of both files; the committed state reads as it stands.
-void readPrivateCopy(TavoraChartCtl &control, const QString &path)
+void readPrivateCopy(clsChartModel &model, iTimetableTarget &target, const QString &path)
 {
     QTemporaryDir scratch;
     const QString copy = scratch.filePath(QStringLiteral("timetable"));
@@ -367,7 +368,7 @@ void readPrivateCopy(TavoraChartCtl &control, const QString &path)
     QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QFile::setPermissions(journalOf(copy), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     try {
-        readFrom(control, copy, SqliteDb::Mode::ReadWrite, TimetableAccess::LeaveFileAsItIs);
+        readFrom(model, target, copy, SqliteDb::Mode::ReadWrite, TimetableAccess::LeaveFileAsItIs);
     } catch (ChartError &failure) {
         // Messages name the user's file, not the copy.
         failure.Description.replace(QFileInfo(copy).absoluteFilePath(), path);
@@ -377,15 +378,15 @@ void readPrivateCopy(TavoraChartCtl &control, const QString &path)
 
 } // namespace
 
-void readTimetable(TavoraChartCtl &control, const QString &path, TimetableAccess access)
+void readTimetable(clsChartModel &model, iTimetableTarget &target, const QString &path, TimetableAccess access)
 {
     if (!QFileInfo::exists(path))
         return;
     if (access == TimetableAccess::LeaveFileAsItIs && QFileInfo(journalOf(path)).size() > 0) {
-        readPrivateCopy(control, path);
+        readPrivateCopy(model, target, path);
         return;
     }
-    readFrom(control, path,
+    readFrom(model, target, path,
              access == TimetableAccess::LeaveFileAsItIs ? SqliteDb::Mode::ReadOnly : SqliteDb::Mode::ReadWrite,
              access);
 }

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-class TavoraChartCtl;
+class clsChartModel;
+class iTimetableTarget;
 
 enum class TimetableAccess {
     // As the chart reads its file: an older file without [Tasks] gains the table.
@@ -11,8 +12,8 @@ enum class TimetableAccess {
     LeaveFileAsItIs,
 };
 
-// Reads the timetable file at `path` into the chart, replacing its content. The whole file is read
-// before the chart changes, so a damaged or foreign file fails (ChartError) with the chart and the
-// file as they were. A missing file changes nothing.
-void readTimetable(TavoraChartCtl &control, const QString &path,
+// Reads the timetable file at `path` into the model and the target's settings, replacing their
+// content. The whole file is read before either changes, so a damaged or foreign file fails
+// (ChartError) with the chart and the file as they were. A missing file changes nothing.
+void readTimetable(clsChartModel &model, iTimetableTarget &target, const QString &path,
                    TimetableAccess access = TimetableAccess::AddMissingTables);

@@ -2,7 +2,7 @@
 
 #include "control/progress_window.h"
 #include "control/property_store.h"
-#include "control/tavora_chart_ctl.h"
+#include "model/chart_model.h"
 #include "model/coretimes.h"
 #include "model/gantt_items.h"
 #include "model/layers.h"
@@ -15,6 +15,7 @@
 #include "persist/stored_columns.h"
 #include "persist/stored_values.h"
 #include "persist/timetable_schema.h"
+#include "persist/timetable_target.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -137,10 +138,10 @@ void createMissingTables(SqliteDb &db)
     }
 }
 
-void storeControlBlock(SqliteDb &db, const TavoraChartCtl &control)
+void storeControlBlock(SqliteDb &db, const iTimetableSource &source)
 {
     clsPropertyBag block;
-    control.mp_WritePropertyBlock(block);
+    source.mp_WritePropertyBlock(block);
     const QByteArray bytes = block.toBytes();
     SqliteStatement update = db.prepare(TimetableSchema::UpdateControl);
     update.bind(1, bytes);
@@ -245,35 +246,35 @@ void markDirty(const clsKeyedCollection<T> &collection)
         collection.mp_oAt(p)->setDirty(true);
 }
 
-void markEverythingDirty(const TavoraChartCtl &control)
+void markEverythingDirty(const clsChartModel &model)
 {
-    markDirty(*control.Rows());
-    markDirty(*control.Styles());
-    markDirty(*control.Layers());
-    markDirty(*control.RowHeadings());
-    markDirty(*control.GanttItems());
-    markDirty(*control.TimeBlocks());
-    for (const auto &task : *control.Tasks())
+    markDirty(*model.Rows());
+    markDirty(*model.Styles());
+    markDirty(*model.Layers());
+    markDirty(*model.RowHeadings());
+    markDirty(*model.GanttItems());
+    markDirty(*model.TimeBlocks());
+    for (const auto &task : *model.Tasks())
         task->setDirty(true);
 }
 
-void storeEverything(SqliteDb &db, TavoraChartCtl &control, SaveRecord &record)
+void storeEverything(SqliteDb &db, const clsChartModel &model, const iTimetableSource &source, SaveRecord &record)
 {
     createMissingTables(db);
-    storeControlBlock(db, control);
-    storeCoreTimes(db, *control.Coretimes());
-    storeCollection<clsRowHeading>(db, ObjectTable::RowHeadings, control.RowHeadings(), rowHeadingColumns(), record);
-    storeCollection<clsRow>(db, ObjectTable::Resources, control.Rows(), rowColumns(), record);
-    storeCollection<clsLayer>(db, ObjectTable::Layers, control.Layers(), layerColumns(), record);
-    storeCollection<clsStyle>(db, ObjectTable::Styles, control.Styles(), styleColumns(), record);
+    storeControlBlock(db, source);
+    storeCoreTimes(db, *model.Coretimes());
+    storeCollection<clsRowHeading>(db, ObjectTable::RowHeadings, model.RowHeadings(), rowHeadingColumns(), record);
+    storeCollection<clsRow>(db, ObjectTable::Resources, model.Rows(), rowColumns(), record);
+    storeCollection<clsLayer>(db, ObjectTable::Layers, model.Layers(), layerColumns(), record);
+    storeCollection<clsStyle>(db, ObjectTable::Styles, model.Styles(), styleColumns(), record);
     {
-        frmProgress progress(QStringLiteral("Storing Items"), control.GanttItems()->mp_oEngine().m_lCount(),
-                             false, &control);
-        storeCollection<clsGanttItem>(db, ObjectTable::GanttItems, control.GanttItems(),
+        frmProgress progress(QStringLiteral("Storing Items"), model.GanttItems()->mp_oEngine().m_lCount(),
+                             false, source.mp_oProgressOwner());
+        storeCollection<clsGanttItem>(db, ObjectTable::GanttItems, model.GanttItems(),
                                       ganttItemColumns(), record, &progress);
     }
-    storeCollection<clsTimeBlock>(db, ObjectTable::TimeBlocks, control.TimeBlocks(), timeBlockColumns(), record);
-    storeTasks(db, control.Tasks(), record);
+    storeCollection<clsTimeBlock>(db, ObjectTable::TimeBlocks, model.TimeBlocks(), timeBlockColumns(), record);
+    storeTasks(db, model.Tasks(), record);
 }
 
 // A file this save created and could not fill is removed again rather than left empty.
@@ -285,16 +286,16 @@ void removeIfCreatedEmpty(const QString &path, bool existed)
 
 } // namespace
 
-void writeTimetable(TavoraChartCtl &control, const QString &path, bool everything)
+void writeTimetable(clsChartModel &model, const iTimetableSource &source, const QString &path, bool everything)
 {
     if (everything)
-        markEverythingDirty(control);
+        markEverythingDirty(model);
     const bool existed = QFileInfo::exists(path);
     SaveRecord record;
     try {
         SqliteDb db(path, existed ? SqliteDb::Mode::ReadWrite : SqliteDb::Mode::Create);
         SqliteTransaction transaction(db);
-        storeEverything(db, control, record);
+        storeEverything(db, model, source, record);
         transaction.commit();
     } catch (...) {
         record.undo();

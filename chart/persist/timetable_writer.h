@@ -2,11 +2,12 @@
 
 #include <QString>
 
-class TavoraChartCtl;
+class clsChartModel;
+class iTimetableSource;
 
-// Writes the chart into the timetable file at `path` in one transaction: the property block, the
-// core times, and of the stored collections the objects removed since the last save (deleted by
-// id) and the changed ones. `everything` first marks every stored object changed, for a complete
+// Writes the model and the source's property block into the timetable file at `path` in one
+// transaction: the property block, the core times, and of the stored collections the objects
+// removed since the last save (deleted by id) and the changed ones. `everything` first marks every stored object changed, for a complete
 // new file. A failure is thrown as ChartError; the file then keeps its previous contents and the
 // chart keeps every change the failed save did not commit, so the next save writes it.
-void writeTimetable(TavoraChartCtl &control, const QString &path, bool everything);
+void writeTimetable(clsChartModel &model, const iTimetableSource &source, const QString &path, bool everything);

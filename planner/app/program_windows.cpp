@@ -2,11 +2,10 @@
 
 #include "app/companion_link.h"
 #include "app/date_item_windows.h"
+#include "app/main_window_host.h"
 #include "app/resource_windows.h"
-#include "common/help_keys.h"
 #include "control/tavora_chart_ctl.h"
 #include "document/frm_main.h"
-#include "document/print_chart.h"
 #include "model/rows.h"
 #include "summaries/day_summary_window.h"
 #include "summaries/frm_day_view.h"
@@ -18,7 +17,8 @@
 #include <QAction>
 
 clsProgramWindows::clsProgramWindows(frmMain &main)
-    : QObject(&main), m_main(main), m_dateItems(new clsDateItemWindows(main))
+    : QObject(&main), m_main(main), m_dateItems(new clsDateItemWindows(main)),
+      m_host(new clsMainWindowHost(main, *m_dateItems, this))
 {
     new clsResourceWindows(main);
     const frmMain::MainCommands &c = main.commands();
@@ -30,6 +30,12 @@ clsProgramWindows::clsProgramWindows(frmMain &main)
     main.bindCommand(c.table, [this] { ShowListCommand(); });
     main.bindCommand(c.monthlySummary, [this] { MonthlySummaryCommand(); });
     connect(&main, &frmMain::movedToTimePoint, this, &clsProgramWindows::MovedToTimePoint);
+    // The next "&Table" command opens a new list.
+    connect(m_host, &clsMainWindowHost::listClosed, this, [this] {
+        if (m_list)
+            m_list->deleteLater();
+        m_list.clear();
+    });
     // The list is a window of its own that the main window does not close by ownership alone.
     connect(&main, &frmMain::unloading, this, [this] {
         if (m_list)
@@ -59,102 +65,25 @@ frmListview *clsProgramWindows::list() const
     return m_list;
 }
 
-TavoraChartCtl &clsProgramWindows::AcGt()
-{
-    return m_main.AcGt();
-}
-
-clsItems &clsProgramWindows::Items()
-{
-    return m_main.Items();
-}
-
-clsSettings &clsProgramWindows::Settings()
-{
-    return m_main.Settings();
-}
-
-clsIniFile &clsProgramWindows::IniFile()
-{
-    return m_main.IniFile();
-}
-
-QWidget *clsProgramWindows::HostWindow()
-{
-    return &m_main;
-}
-
-void clsProgramWindows::MoveToDate(DateTime date)
-{
-    m_main.MoveToDate(date);
-}
-
-DateTime clsProgramWindows::ActDate() const
-{
-    return m_main.ActDate();
-}
-
-void clsProgramWindows::setActDate(DateTime date)
-{
-    m_main.setActDate(date);
-}
-
-void clsProgramWindows::ShowDateItem()
-{
-    m_dateItems->ShowDateItem();
-}
-
-void clsProgramWindows::DoPrint(TavoraChartCtl &chart, bool fitToWidth, const QString &title)
-{
-    ::DoPrint(chart, fitToWidth, title);
-}
-
-bool clsProgramWindows::HelpKey(const QKeyEvent &event)
-{
-    return HandleHelpKey(event);
-}
-
-bool clsProgramWindows::SetDirty()
-{
-    return m_main.SetDirty();
-}
-
-void clsProgramWindows::AddItem(DateTime start, const QString &rowKey)
-{
-    m_dateItems->AddItem(start, rowKey);
-}
-
-void clsProgramWindows::ShowAppointmentDialog()
-{
-    m_dateItems->ShowDateItem();
-}
-
-void clsProgramWindows::ListClosed()
-{
-    if (m_list)
-        m_list->deleteLater();
-    m_list.clear();
-}
-
 void clsProgramWindows::ShowUtilizationCommand()
 {
-    ShowUtilization(*this, m_utilization);
+    ShowUtilization(*m_host, m_utilization);
 }
 
 void clsProgramWindows::ShowDailySummaryCommand()
 {
-    ShowDaySummary(*this, m_daySummary);
+    ShowDaySummary(*m_host, m_daySummary);
 }
 
 void clsProgramWindows::ShowWeeklySummaryCommand()
 {
-    ShowDaySummary(*this, m_weekSummary);
+    ShowDaySummary(*m_host, m_weekSummary);
 }
 
 void clsProgramWindows::ShowListCommand()
 {
     if (!m_list)
-        m_list = new frmListview(m_main.Items(), *this, m_main.IniFile(),
+        m_list = new frmListview(m_main.Items(), *m_host, m_main.IniFile(),
                                  GridLayoutFiles::Installed(), &m_main);
     m_list->show();
     m_list->raise();
@@ -167,7 +96,7 @@ void clsProgramWindows::MonthlySummaryCommand()
     const auto &rows = m_main.AcGt().Rows();
     if (row < 1 || row > rows->Count())
         return;
-    OpenMonthView(*this, rows->mp_oAt(row)->Key());
+    OpenMonthView(*m_host, rows->mp_oAt(row)->Key());
 }
 
 void clsProgramWindows::MovedToTimePoint(DateTime position)

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "summaries/list_host.h"
-#include "summaries/summary_host.h"
+#include "control/chart_types.h"
 
 #include <QObject>
 #include <QPointer>
 
 class clsDateItemWindows;
+class clsMainWindowHost;
 class frmDayView;
 class frmListview;
 class frmMain;
@@ -15,35 +15,16 @@ class frmWeekView;
 
 // The program's windows beyond the main window: the appointment dialog, the summaries, the list
 // and the dialogs that live above the document. It makes the main window's waiting menu entries and toolbar buttons
-// live, serves those windows as their host, keeps the windows that exist once (utilization,
+// live, gives those windows the main window as their host, keeps the windows that exist once (utilization,
 // daily and weekly summary, list) and moves them along with the main window's date. One per
 // main window, owned by it.
-class clsProgramWindows : public QObject, public iSummaryHost, public iListHost
+class clsProgramWindows : public QObject
 {
     Q_OBJECT
 
 public:
     explicit clsProgramWindows(frmMain &main);
     ~clsProgramWindows() override;
-
-    // iSummaryHost
-    [[nodiscard]] TavoraChartCtl &AcGt() override;
-    [[nodiscard]] clsItems &Items() override;
-    [[nodiscard]] clsSettings &Settings() override;
-    [[nodiscard]] clsIniFile &IniFile() override;
-    [[nodiscard]] QWidget *HostWindow() override;
-    void MoveToDate(DateTime date) override;
-    [[nodiscard]] DateTime ActDate() const override;
-    void setActDate(DateTime date) override;
-    void ShowDateItem() override;
-    void DoPrint(TavoraChartCtl &chart, bool fitToWidth, const QString &title) override;
-    bool HelpKey(const QKeyEvent &event) override;
-
-    // iListHost
-    [[nodiscard]] bool SetDirty() override;
-    void AddItem(DateTime start, const QString &rowKey) override;
-    void ShowAppointmentDialog() override;
-    void ListClosed() override;
 
     // The windows kept once; null while closed.
     [[nodiscard]] frmUtilization *utilization() const;
@@ -65,6 +46,7 @@ private:
 
     frmMain &m_main;
     clsDateItemWindows *m_dateItems;
+    clsMainWindowHost *m_host;
     QPointer<frmUtilization> m_utilization;
     QPointer<frmDayView> m_daySummary;
     QPointer<frmWeekView> m_weekSummary;

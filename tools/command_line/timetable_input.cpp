@@ -2,6 +2,8 @@
 
 #include "command_line/command_line.h"
 #include "control/chart_error.h"
+#include "control/control_timetable.h"
+#include "control/tavora_chart_ctl.h"
 #include "persist/timetable_reader.h"
 #include "timescale/date_time.h"
 
@@ -15,7 +17,8 @@ void loadTimetableReadOnly(TavoraChartCtl &control, const QString &path)
     if (!info.isFile() || !info.isReadable())
         throw CommandFailure(path, QStringLiteral("not a readable file"));
     try {
-        readTimetable(control, path, TimetableAccess::LeaveFileAsItIs);
+        clsControlTimetable target(control);
+        readTimetable(control.mp_oModel(), target, path, TimetableAccess::LeaveFileAsItIs);
     } catch (const ChartError &failure) {
         throw CommandFailure(path, failure.Description);
     }

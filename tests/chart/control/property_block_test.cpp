@@ -4,10 +4,12 @@
 #include "render/colors.h"
 #include "support/dialog_recorder.h"
 
+#include <QDataStream>
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 using korvane::test::dialogRecorder;
@@ -444,6 +446,33 @@ TEST(PropertyBag, ValuesOfOtherTypesAreRefused)
     ASSERT_TRUE(restored.has_value());
     EXPECT_EQ(restored->names(), kept.names());
     EXPECT_EQ(restored->get("Color", 0), QVariant(0x00A0E0FFu));
+}
+
+// A font's family list states its own length; a damaged length is refused before any room is
+// made for the names, and an intact list of several families comes back whole.
+TEST(PropertyBag, FontFamilyCountIsHeldAgainstTheBlock)
+{
+    QFont font(QStringLiteral("Sans"), 9);
+    font.setFamilies({QStringLiteral("Dejavu"), QStringLiteral("Liberation")});
+    font.setStyleName(QStringLiteral("Bold"));
+    clsPropertyBag bag;
+    bag.put("Font", QVariant::fromValue(font), {});
+    const QByteArray bytes = bag.toBytes();
+    const auto restored = clsPropertyBag::fromBytes(bytes);
+    ASSERT_TRUE(restored.has_value());
+    EXPECT_EQ(restored->get("Font", {}).value<QFont>().families(), font.families());
+
+    // The list's count stands right before the first name's length and its UTF-16 text.
+    QByteArray firstName;
+    QDataStream names(&firstName, QIODevice::WriteOnly);
+    names << QStringLiteral("Dejavu");
+    const qsizetype countAt = bytes.lastIndexOf(firstName) - 4;
+    ASSERT_GT(countAt, 0);
+    for (const quint32 claimed : {3u, 0x22000000u, 0xFFFFFFFFu}) {
+        QByteArray damaged = bytes;
+        qToBigEndian(claimed, damaged.data() + countAt);
+        EXPECT_FALSE(clsPropertyBag::fromBytes(damaged).has_value()) << claimed;
+    }
 }
 
 TEST(PropertyBag, DamagedBytesAreRefused)

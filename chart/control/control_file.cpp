@@ -1,5 +1,6 @@
 #include "control/tavora_chart_ctl.h"
 
+#include "control/control_timetable.h"
 #include "persist/legacy_import.h"
 #include "persist/timetable_reader.h"
 #include "persist/timetable_writer.h"
@@ -32,13 +33,14 @@ void TavoraChartCtl::WriteXML(const QString &Path)
     const QStringList parts = Path.split(QLatin1Char('|'));
     const bool everything = parts.size() > 1 && !parts[1].isEmpty();
     underSource(QStringLiteral("KorvaneGanttControl.WriteXML"),
-                [&] { writeTimetable(*this, parts[0], everything); });
+                [&] { writeTimetable(m_model, clsControlTimetable(*this), parts[0], everything); });
 }
 
 bool TavoraChartCtl::ReadXML(const QString &Path)
 {
+    clsControlTimetable target(*this);
     if (Path.endsWith(LegacySuffix, Qt::CaseInsensitive))
-        return importLegacyTimetable(*this, Path);
-    underSource(QStringLiteral("KorvaneGanttControl.ReadXML"), [&] { readTimetable(*this, Path); });
+        return importLegacyTimetable(m_model, target, Path);
+    underSource(QStringLiteral("KorvaneGanttControl.ReadXML"), [&] { readTimetable(m_model, target, Path); });
     return true;
 }
