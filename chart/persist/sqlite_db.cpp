@@ -200,30 +200,18 @@ QString SqliteStatement::pooledText(int column, const char *data, int size) cons
     TextPool &pool = m_textPools[std::size_t(column)];
     if (pool.closed)
         return QString::fromUtf8(data, size);
-    const QByteArrayView bytes(data, size);
-    if (bytes == pool.lastBytes) {
-        ++pool.hits;
-        return pool.lastText;
-    }
     const auto found = pool.texts.constFind(QByteArray::fromRawData(data, size));
     if (found != pool.texts.cend()) {
         ++pool.hits;
-        pool.lastBytes = found.key();
-        pool.lastText = *found;
         return *found;
     }
     QString text = QString::fromUtf8(data, size);
     if (pool.texts.size() < TextPoolCapacity) {
-        const QByteArray key(data, size);
-        pool.texts.insert(key, text);
-        pool.lastBytes = key;
-        pool.lastText = text;
+        pool.texts.insert(QByteArray(data, size), text);
     } else if (pool.hits < pool.texts.size()) {
         // Captions, keys: texts that hardly repeat are not worth the look-up.
         pool.closed = true;
         pool.texts.clear();
-        pool.lastBytes.clear();
-        pool.lastText.clear();
     }
     return text;
 }

@@ -86,11 +86,8 @@ private:
     void check(int resultCode) const;
     void release() noexcept;
 
-    // The texts of one column met so far, while they keep repeating. The last one is kept apart:
-    // a column of one value (layer and style references) then needs no look-up at all.
+    // The texts of one column met so far, while they keep repeating.
     struct TextPool {
-        QByteArray lastBytes;
-        QString lastText;
         QHash<QByteArray, QString> texts;
         qsizetype hits = 0;
         bool closed = false;

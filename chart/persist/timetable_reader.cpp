@@ -3,6 +3,7 @@
 #include "control/progress_window.h"
 #include "control/property_store.h"
 #include "model/chart_model.h"
+#include "model/bulk_memory.h"
 #include "model/coretimes.h"
 #include "model/gantt_items.h"
 #include "model/layers.h"
@@ -217,7 +218,8 @@ std::vector<std::shared_ptr<clsGanttItem>> stageGanttItems(SqliteDb &db, clsGant
     std::vector<std::shared_ptr<clsGanttItem>> built;
     built.reserve(static_cast<std::size_t>(count));
     while (select.step()) {
-        auto item = std::make_shared<clsGanttItem>(items.mp_oLink());
+        // The items of a file are made together and let go of together.
+        auto item = std::allocate_shared<clsGanttItem>(BulkAllocator<clsGanttItem>(), items.mp_oLink());
         item->setID(static_cast<long>(select.integer(id)));
         for (std::size_t c = 0; c < columns.size(); ++c)
             columns[c].load(*item, select, positions[c]);
