@@ -96,7 +96,6 @@ void clsCollectionBase::m_Add(ObjectPtr object, const QString &key)
 void clsCollectionBase::m_Reserve(long count)
 {
     m_objects.reserve(static_cast<std::size_t>(count));
-    m_keyMap.reserve(static_cast<std::size_t>(count));
 }
 
 void clsCollectionBase::m_Clear()
@@ -206,15 +205,24 @@ void clsCollectionBase::m_RemovePositions(const std::vector<long> &ascending)
 void clsCollectionBase::m_ReconstKeys()
 {
     m_keyMap.clear();
-    m_keyMap.reserve(m_lCount());
+    // One walk over the objects numbers them and hashes their keys; the key map is then filled
+    // from the hashes alone, reading a key again only where two hashes meet.
+    std::vector<qint32> keyed;
+    std::vector<quint32> hashes;
+    keyed.reserve(m_objects.size());
+    hashes.reserve(m_objects.size());
     for (long p = 1; p <= m_lCount(); ++p) {
         const auto &object = m_oReturnArrayElement(p);
         object->setIndex(p);
         const QString key = object->Key();
-        // A key held twice keeps the position it was entered at first.
-        if (!key.isEmpty() && !m_keyMap.insert(key, p))
-            throw ChartError(DuplicateKeyNumber, duplicateKeyMessage());
+        if (key.isEmpty())
+            continue;
+        keyed.push_back(qint32(p));
+        hashes.push_back(keyHash(key));
     }
+    // A key held twice keeps the position it was entered at first.
+    if (m_keyMap.insertObjectKeys(keyed, hashes) != -1)
+        throw ChartError(DuplicateKeyNumber, duplicateKeyMessage());
 }
 
 long clsCollectionBase::m_lFindIndexByKey(const QString &key) const

@@ -34,8 +34,7 @@ public:
 
     void m_Add(ObjectPtr object, const QString &key);
     void m_Clear();
-    // Room for `count` objects and their keys, so that appending a known number of objects
-    // allocates once.
+    // Room for `count` objects, so that appending a known number of objects allocates once.
     void m_Reserve(long count);
     [[nodiscard]] long m_lCount() const { return static_cast<long>(m_objects.size()); }
     ObjectPtr m_oItem(const QString &address, const ErrorNumbers &errors);

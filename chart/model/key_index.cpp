@@ -47,24 +47,24 @@ QString clsKeyIndex::keyOf(quint32 entry) const
     return m_objects[std::size_t(m_positions[entry - 1] - 1)]->Key();
 }
 
-std::size_t clsKeyIndex::home(quint32 hash) const
-{
-    // The hash scaled onto the table, which need not be a power of two.
-    return std::size_t((quint64(hash) * m_slots.size()) >> 32);
-}
-
-std::size_t clsKeyIndex::slotFor(QStringView key, quint32 hash) const
+template <typename KeyText>
+std::size_t clsKeyIndex::probe(const KeyText &keyText, quint32 hash) const
 {
     std::size_t s = home(hash);
     while (true) {
         const Slot &slot = m_slots[s];
         if (slot.entry == 0)
             return s;
-        if (slot.hash == hash && sameKey(keyOf(slot.entry), key))
+        if (slot.hash == hash && sameKey(keyOf(slot.entry), keyText()))
             return s;
         if (++s == m_slots.size())
             s = 0;
     }
+}
+
+std::size_t clsKeyIndex::slotFor(QStringView key, quint32 hash) const
+{
+    return probe([key] { return key; }, hash);
 }
 
 void clsKeyIndex::rehash(std::size_t slotCount)
@@ -80,10 +80,15 @@ void clsKeyIndex::rehash(std::size_t slotCount)
     }
 }
 
-bool clsKeyIndex::insert(const QString &key, long position)
+void clsKeyIndex::grow()
 {
     if ((m_positions.size() + 1) * SlotsPerKey > m_slots.size())
         rehash(std::max(m_slots.size() * 2, MinimumSlots));
+}
+
+bool clsKeyIndex::insert(const QString &key, long position)
+{
+    grow();
     const quint32 hash = keyHash(key);
     Slot &slot = m_slots[slotFor(key, hash)];
     if (slot.entry != 0)
@@ -93,6 +98,26 @@ bool clsKeyIndex::insert(const QString &key, long position)
         m_texts.push_back(key);
     slot = {hash, quint32(m_positions.size())};
     return true;
+}
+
+long clsKeyIndex::insertObjectKeys(const std::vector<qint32> &positions,
+                                   const std::vector<quint32> &hashes)
+{
+    // Far enough ahead for a slot to arrive before it is probed.
+    constexpr std::size_t Ahead = 16;
+    reserve(m_positions.size() + positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        if (i + Ahead < positions.size())
+            __builtin_prefetch(&m_slots[home(hashes[i + Ahead])]);
+        const qint32 position = positions[i];
+        const auto key = [this, position] { return m_objects[std::size_t(position - 1)]->Key(); };
+        Slot &slot = m_slots[probe(key, hashes[i])];
+        if (slot.entry != 0)
+            return long(i);
+        m_positions.push_back(position);
+        slot = {hashes[i], quint32(m_positions.size())};
+    }
+    return -1;
 }
 
 long clsKeyIndex::find(QStringView key) const

@@ -31,6 +31,11 @@ public:
     void reserve(std::size_t count);
     // Enters a non-empty key at a position; false, entering nothing, when the key is held already.
     bool insert(const QString &key, long position);
+    // Enters the keys of the objects at `positions` (each holding a non-empty key, the index
+    // unfrozen) in order, given their keyHash values: the table is read ahead, so that entering
+    // many keys does not wait on memory for each. Stops at the first key held already and returns
+    // its place in `positions`; -1 when all were entered.
+    long insertObjectKeys(const std::vector<qint32> &positions, const std::vector<quint32> &hashes);
     // The position the key was entered at; -1 when it is not held.
     [[nodiscard]] long find(QStringView key) const;
     [[nodiscard]] bool contains(QStringView key) const { return find(key) != -1; }
@@ -49,7 +54,15 @@ private:
     [[nodiscard]] QString keyOf(quint32 entry) const;
     // The slot holding `key`, or the free slot where it would go.
     [[nodiscard]] std::size_t slotFor(QStringView key, quint32 hash) const;
-    [[nodiscard]] std::size_t home(quint32 hash) const;
+    // The same for a key that `keyText` reads only when a stored hash matches.
+    template <typename KeyText>
+    [[nodiscard]] std::size_t probe(const KeyText &keyText, quint32 hash) const;
+    void grow();
+    // The hash scaled onto the table, which need not be a power of two.
+    [[nodiscard]] std::size_t home(quint32 hash) const
+    {
+        return std::size_t((quint64(hash) * m_slots.size()) >> 32);
+    }
     void rehash(std::size_t slotCount);
 
     const Objects &m_objects;

@@ -283,8 +283,11 @@ void appendStaged(clsKeyedCollection<T> &collection, const std::vector<StagedRow
     }
 }
 
-// The items are appended with their keys in one pass, the collection and its key map sized once
-// for them; a key the map holds already is reported as adding it reports it.
+// The items are appended first and their keys entered in one pass, which sizes the key map once
+// and reads the map's table ahead; the staging list is let go of before the map is built, so
+// both are never held at once. A file holding one key twice is rare; then the items are
+// appended again one by one, so that each key the map holds already is reported as adding it
+// reports it.
 void appendGanttItems(clsGanttItems &items, std::vector<std::shared_ptr<clsGanttItem>> &&built,
                       ReadingProgress &progress)
 {
@@ -292,11 +295,21 @@ void appendGanttItems(clsGanttItems &items, std::vector<std::shared_ptr<clsGantt
     engine.m_Reserve(static_cast<long>(built.size()));
     long n = 0;
     for (auto &item : built) {
-        const QString key = item->Key();
-        engine.m_Add(std::move(item), key);
+        engine.m_Add(std::move(item), QString());
         progress.built(++n);
     }
     std::vector<std::shared_ptr<clsGanttItem>>().swap(built);
+    try {
+        engine.m_ReconstKeys();
+    } catch (const ChartError &) {
+        std::vector<std::shared_ptr<clsGanttItem>> again;
+        again.reserve(static_cast<std::size_t>(engine.m_lCount()));
+        for (long p = 1; p <= engine.m_lCount(); ++p)
+            again.push_back(items.mp_oAt(p));
+        engine.m_Clear();
+        for (const auto &item : again)
+            engine.m_Add(item, item->Key());
+    }
 }
 
 void applyCoreTimes(clsCoretimes &coretimes, const std::vector<StagedWeekday> &weekdays)

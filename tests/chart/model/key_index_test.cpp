@@ -1,5 +1,7 @@
 #include "model/key_index.h"
 
+#include "model/key_folding.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,6 +79,28 @@ TEST(KeyIndex, AFrozenIndexAnswersAsItStood)
     index.clear();
     EXPECT_FALSE(index.frozen());
     EXPECT_EQ(index.find(u"a"), -1);
+}
+
+// Objects' keys entered from their hashes: all are found, and a key held twice stops the entry at
+// its second holder, the first keeping its position.
+TEST(KeyIndex, ObjectKeysEnterFromTheirHashes)
+{
+    QStringList keys;
+    for (int n = 1; n <= 100; ++n)
+        keys << QStringLiteral("Key%1").arg(n);
+    keys << QStringLiteral("KEY7");
+    const auto objects = objectsKeyed(keys);
+    std::vector<qint32> positions;
+    std::vector<quint32> hashes;
+    for (int p = 1; p <= keys.size(); ++p) {
+        positions.push_back(p);
+        hashes.push_back(keyHash(keys[p - 1]));
+    }
+    clsKeyIndex index(objects);
+    EXPECT_EQ(index.insertObjectKeys(positions, hashes), 100);
+    EXPECT_EQ(index.find(u"key7"), 7);
+    EXPECT_EQ(index.find(u"KEY100"), 100);
+    EXPECT_EQ(index.size(), 100u);
 }
 
 } // namespace
