@@ -70,12 +70,11 @@ void clsCollectionBase::report(long number, const QString &description, const QS
 
 void clsCollectionBase::enterKey(const QString &key, long position, const QString &member)
 {
-    const CaseInsensitiveKey entry(key);
-    if (m_keyMap.contains(entry)) {
+    // A key entered for an object that holds another must be kept as text.
+    if (!sameKey(m_oReturnArrayElement(position)->Key(), key))
+        m_keyMap.freeze();
+    if (!m_keyMap.insert(key, position))
         report(DuplicateKeyNumber, duplicateKeyMessage(), member);
-        return;
-    }
-    m_keyMap.insert(entry, position);
 }
 
 quint64 clsCollectionBase::nextChangeStamp()
@@ -92,6 +91,12 @@ void clsCollectionBase::m_Add(ObjectPtr object, const QString &key)
     m_objects.back()->setIndex(position);
     if (!key.isEmpty())
         enterKey(key, position, QStringLiteral("Add"));
+}
+
+void clsCollectionBase::m_Reserve(long count)
+{
+    m_objects.reserve(static_cast<std::size_t>(count));
+    m_keyMap.reserve(static_cast<std::size_t>(count));
 }
 
 void clsCollectionBase::m_Clear()
@@ -158,6 +163,8 @@ bool clsCollectionBase::m_Remove(const QString &address, const ErrorNumbers &err
     LastRemovedKey = readsAsNumber(address) ? m_oReturnArrayElement(position)->Key() : address;
 
     touchChangeStamp();
+    if (BatchMode)
+        m_keyMap.freeze();
     m_bIgnoreKeyChecks = true;
     m_objects.erase(m_objects.begin() + (position - 1));
     m_bIgnoreKeyChecks = false;
@@ -175,6 +182,8 @@ void clsCollectionBase::m_RemovePositions(const std::vector<long> &ascending)
     LastRemovedKey = m_oReturnArrayElement(ascending.front())->Key();
 
     touchChangeStamp();
+    if (BatchMode)
+        m_keyMap.freeze();
     m_bIgnoreKeyChecks = true;
     auto doomed = ascending.cbegin();
     std::size_t kept = 0;
@@ -201,27 +210,21 @@ void clsCollectionBase::m_ReconstKeys()
     for (long p = 1; p <= m_lCount(); ++p) {
         const auto &object = m_oReturnArrayElement(p);
         object->setIndex(p);
-        const CaseInsensitiveKey key(object->Key());
-        if (key.text().isEmpty())
-            continue;
-        // One look-up: an entry that was there already means the key is held twice, and keeps
-        // the position it had.
-        const auto before = m_keyMap.size();
-        long &entry = m_keyMap[key];
-        if (m_keyMap.size() == before)
+        const QString key = object->Key();
+        // A key held twice keeps the position it was entered at first.
+        if (!key.isEmpty() && !m_keyMap.insert(key, p))
             throw ChartError(DuplicateKeyNumber, duplicateKeyMessage());
-        entry = p;
     }
 }
 
 long clsCollectionBase::m_lFindIndexByKey(const QString &key) const
 {
-    return m_keyMap.value(CaseInsensitiveKey(key), -1);
+    return m_keyMap.find(key);
 }
 
 bool clsCollectionBase::m_bDoesKeyExist(const QString &key) const
 {
-    return !key.isEmpty() && m_keyMap.contains(CaseInsensitiveKey(key));
+    return !key.isEmpty() && m_keyMap.contains(key);
 }
 
 long clsCollectionBase::m_lReturnIndex(const QString &address, bool allowZero) const

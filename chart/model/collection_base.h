@@ -2,9 +2,8 @@
 
 #include "model/chart_types.h"
 #include "model/chart_object.h"
-#include "model/key_folding.h"
+#include "model/key_index.h"
 
-#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -35,8 +34,9 @@ public:
 
     void m_Add(ObjectPtr object, const QString &key);
     void m_Clear();
-    // Room for `count` objects, so that appending a known number of objects allocates once.
-    void m_Reserve(long count) { m_objects.reserve(static_cast<std::size_t>(count)); }
+    // Room for `count` objects and their keys, so that appending a known number of objects
+    // allocates once.
+    void m_Reserve(long count);
     [[nodiscard]] long m_lCount() const { return static_cast<long>(m_objects.size()); }
     ObjectPtr m_oItem(const QString &address, const ErrorNumbers &errors);
     bool m_Remove(const QString &address, const ErrorNumbers &errors);
@@ -96,7 +96,6 @@ private:
     QString m_objectName;
     clsChartModel *m_owner = nullptr;
     std::vector<ObjectPtr> m_objects;
-    // Keyed by each object's own key text, which the map shares rather than copies.
-    QHash<CaseInsensitiveKey, long> m_keyMap;
+    clsKeyIndex m_keyMap{m_objects};
     quint64 m_changeStamp = nextChangeStamp();
 };

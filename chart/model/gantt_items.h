@@ -76,6 +76,12 @@ private:
     [[nodiscard]] const RareTexts &mp_oRare() const;
     void mp_SetRare(QString RareTexts::*field, const QString &value);
 
+    // A chart holds many items: the small members come first and fill the padding the base
+    // classes leave behind.
+    bool m_bAllowStretchLeft = true;
+    bool m_bAllowStretchRight = true;
+    E_TASKATTRIBUTES m_TaskAttributes = TA_DEFINITESTARTANDEND;
+    E_MOVEMENTTYPE m_AllowedMovement = MT_UNRESTRICTED;
     QString m_sCaption;
     QString m_sRowKey;
     QString m_sLayerIndex = QStringLiteral("0");
@@ -84,10 +90,6 @@ private:
     DateTime m_dtStartDate = 0;
     DateTime m_dtEndDate = 0;
     long m_lPictureIndex = 0;
-    E_TASKATTRIBUTES m_TaskAttributes = TA_DEFINITESTARTANDEND;
-    E_MOVEMENTTYPE m_AllowedMovement = MT_UNRESTRICTED;
-    bool m_bAllowStretchLeft = true;
-    bool m_bAllowStretchRight = true;
 };
 
 // The Gantt items in drawing order.

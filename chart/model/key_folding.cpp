@@ -92,28 +92,29 @@ QString foldedKey(const QString &key)
     return folded;
 }
 
-bool operator==(const CaseInsensitiveKey &a, const CaseInsensitiveKey &b)
+bool sameKey(QStringView a, QStringView b)
 {
-    const QString &x = a.m_text;
-    const QString &y = b.m_text;
     // Case folding maps each character to one character, so folded forms line up with the texts.
-    if (x.size() != y.size())
-        return !(isPlainAscii(x) && isPlainAscii(y)) && foldedKey(x) == foldedKey(y);
-    for (qsizetype i = 0; i < x.size(); ++i) {
-        const char16_t p = x[i].unicode(), q = y[i].unicode();
+    if (a.data() == b.data() && a.size() == b.size())
+        return true;
+    const auto folded = [](QStringView text) { return text.toString().toCaseFolded(); };
+    if (a.size() != b.size())
+        return !(isPlainAscii(a) && isPlainAscii(b)) && folded(a) == folded(b);
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t p = a[i].unicode(), q = b[i].unicode();
         if (!isAscii(p) || !isAscii(q))
-            return foldedKey(x) == foldedKey(y);
+            return folded(a) == folded(b);
         if (lowerAscii(p) != lowerAscii(q))
             return false;
     }
     return true;
 }
 
-size_t qHash(const CaseInsensitiveKey &key, size_t seed) noexcept
+quint32 keyHash(QStringView key)
 {
     bool plain = true;
-    const size_t hash = lowerAsciiHash(key.m_text, seed, plain);
+    const size_t hash = lowerAsciiHash(key, 0, plain);
     if (plain)
-        return hash;
-    return lowerAsciiHash(key.m_text.toCaseFolded(), seed, plain);
+        return quint32(hash);
+    return quint32(lowerAsciiHash(key.toString().toCaseFolded(), 0, plain));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // Keys are found without regard to letter case: a key is looked up by its case-folded form.
 // Keys are nearly always plain ASCII (row keys, braced GUIDs), which fold by lowering A to Z
@@ -8,19 +9,10 @@
 // sends the whole key through Unicode case folding.
 [[nodiscard]] QString foldedKey(const QString &key);
 
-// A key as a hash key that hashes and compares by its case-folded form without holding a folded
-// copy: it shares the object's own key text. Plain ASCII keys are folded on the fly; any other
-// key is folded in full, as foldedKey folds it, so equal folded forms always meet.
-class CaseInsensitiveKey
-{
-public:
-    explicit CaseInsensitiveKey(QString text) : m_text(std::move(text)) {}
+// Whether two keys have the same case-folded form, compared without making folded copies of
+// plain ASCII keys.
+[[nodiscard]] bool sameKey(QStringView a, QStringView b);
 
-    [[nodiscard]] const QString &text() const { return m_text; }
-
-    friend bool operator==(const CaseInsensitiveKey &a, const CaseInsensitiveKey &b);
-    friend size_t qHash(const CaseInsensitiveKey &key, size_t seed) noexcept;
-
-private:
-    QString m_text;
-};
+// A hash of the key's case-folded form: keys that sameKey calls equal hash alike. Plain ASCII
+// keys are folded on the fly; any other key is folded in full first.
+[[nodiscard]] quint32 keyHash(QStringView key);

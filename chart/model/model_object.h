@@ -104,8 +104,10 @@ public:
 protected:
     void mp_MarkDirty() override { m_bDirty = true; }
 
-    bool m_bDirty = true;
-
 private:
     long m_lID = 0;
+
+protected:
+    // Last, so that a derived class's small members fill the padding behind it.
+    bool m_bDirty = true;
 };

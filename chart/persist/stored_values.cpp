@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace StoredValue {
 
@@ -45,13 +46,27 @@ long long field(const QString &text, int from, int length)
 
 } // namespace
 
-DateTime fromCalendar(long long year, long long month, long long day, long long hour,
-                      long long minute, long long second)
+namespace {
+
+// Months outside 1 to 12 and days past the month's end carry over into the following ones.
+std::int64_t dayNumberOf(long long year, long long month, long long day)
 {
     year += floorDiv(month - 1, 12);
     month -= 12 * floorDiv(month - 1, 12);
-    const std::int64_t dayNumber = dayNumberFromCivil(static_cast<int>(year), static_cast<int>(month), 1) + day - 1;
+    return dayNumberFromCivil(static_cast<int>(year), static_cast<int>(month), 1) + day - 1;
+}
+
+DateTime fromDayAndTime(std::int64_t dayNumber, long long hour, long long minute, long long second)
+{
     return fromSerialSeconds(dayNumber * SecondsPerDay + hour * 3600 + minute * 60 + second);
+}
+
+} // namespace
+
+DateTime fromCalendar(long long year, long long month, long long day, long long hour,
+                      long long minute, long long second)
+{
+    return fromDayAndTime(dayNumberOf(year, month, day), hour, minute, second);
 }
 
 QString readableText(DateTime value)
@@ -88,7 +103,15 @@ DateTime dateFromUtf8(QByteArrayView text)
             value = value * 10 + (text[i] - '0');
         return value;
     };
-    return fromCalendar(field(0, 4), field(4, 2), field(6, 2), field(8, 2), field(10, 2), field(12, 2));
+    // The dates of a file fall on few days, often one after the other: the day of the last date
+    // read is kept by its eight digits.
+    thread_local char lastDigits[8] = {};
+    thread_local std::int64_t lastDayNumber = 0;
+    if (std::memcmp(lastDigits, text.data(), sizeof lastDigits) != 0) {
+        lastDayNumber = dayNumberOf(field(0, 4), field(4, 2), field(6, 2));
+        std::memcpy(lastDigits, text.data(), sizeof lastDigits);
+    }
+    return fromDayAndTime(lastDayNumber, field(8, 2), field(10, 2), field(12, 2));
 }
 
 QString timeText(DateTime value)

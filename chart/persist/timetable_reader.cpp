@@ -1,6 +1,7 @@
 #include "persist/timetable_reader.h"
 
 #include "model/chart_model.h"
+#include "model/bulk_memory.h"
 #include "model/coretimes.h"
 #include "model/gantt_items.h"
 #include "model/layers.h"
@@ -90,14 +91,24 @@ public:
     void built(long n) { step(n, m_count); }
 
 private:
+    // Every step's value is due, but the window is only moved when the percentage it shows
+    // changes, and at the last step of each half, which leaves the bar where it always ended.
     void step(long n, long offset)
     {
-        if (n % ReadingProgressStep == 0)
-            m_window.setValue((offset + n) / 2);
+        if (n % ReadingProgressStep != 0)
+            return;
+        const long value = (offset + n) / 2;
+        const long percent = m_count > 0 ? value * 100 / m_count : 100;
+        const bool last = n + ReadingProgressStep > m_count;
+        if (percent == m_shownPercent && !last)
+            return;
+        m_shownPercent = percent;
+        m_window.setValue(value);
     }
 
     frmProgress m_window;
     long m_count;
+    long m_shownPercent = -1;
 };
 
 [[noreturn]] void notATimetable(const QString &path, const QString &why)
@@ -207,7 +218,8 @@ std::vector<std::shared_ptr<clsGanttItem>> stageGanttItems(SqliteDb &db, clsGant
     std::vector<std::shared_ptr<clsGanttItem>> built;
     built.reserve(static_cast<std::size_t>(count));
     while (select.step()) {
-        auto item = std::make_shared<clsGanttItem>(items.mp_oLink());
+        // The items of a file are made together and let go of together.
+        auto item = std::allocate_shared<clsGanttItem>(BulkAllocator<clsGanttItem>(), items.mp_oLink());
         item->setID(static_cast<long>(select.integer(id)));
         for (std::size_t c = 0; c < columns.size(); ++c)
             columns[c].load(*item, select, positions[c]);
@@ -271,10 +283,8 @@ void appendStaged(clsKeyedCollection<T> &collection, const std::vector<StagedRow
     }
 }
 
-// The items are appended first and their keys entered in one pass, which sizes the key map once;
-// the staging list is let go of before the map is built, so both are never held at once. A file
-// holding one key twice is rare; then the items are appended again one by one, so that each key
-// the map holds already is reported as adding it reports it.
+// The items are appended with their keys in one pass, the collection and its key map sized once
+// for them; a key the map holds already is reported as adding it reports it.
 void appendGanttItems(clsGanttItems &items, std::vector<std::shared_ptr<clsGanttItem>> &&built,
                       ReadingProgress &progress)
 {
@@ -282,21 +292,11 @@ void appendGanttItems(clsGanttItems &items, std::vector<std::shared_ptr<clsGantt
     engine.m_Reserve(static_cast<long>(built.size()));
     long n = 0;
     for (auto &item : built) {
-        engine.m_Add(std::move(item), QString());
+        const QString key = item->Key();
+        engine.m_Add(std::move(item), key);
         progress.built(++n);
     }
     std::vector<std::shared_ptr<clsGanttItem>>().swap(built);
-    try {
-        engine.m_ReconstKeys();
-    } catch (const ChartError &) {
-        std::vector<std::shared_ptr<clsGanttItem>> again;
-        again.reserve(static_cast<std::size_t>(engine.m_lCount()));
-        for (long p = 1; p <= engine.m_lCount(); ++p)
-            again.push_back(items.mp_oAt(p));
-        engine.m_Clear();
-        for (const auto &item : again)
-            engine.m_Add(item, item->Key());
-    }
 }
 
 void applyCoreTimes(clsCoretimes &coretimes, const std::vector<StagedWeekday> &weekdays)

@@ -1,7 +1,5 @@
 #include "model/key_folding.h"
 
-#include <QHash>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,31 +43,19 @@ TEST(KeyFolding, AFoldedKeyComesBackShared)
     EXPECT_EQ(foldedKey(key).constData(), key.constData());
 }
 
-// A key map entry meets another exactly when their case-folded forms are equal, and equal
-// entries hash alike, ASCII or not.
-TEST(KeyFolding, CaseInsensitiveKeysMeetByTheirFoldedForms)
+// Two keys are the same exactly when their case-folded forms are equal, and the same keys hash
+// alike, ASCII or not.
+TEST(KeyFolding, KeysMeetByTheirFoldedForms)
 {
     for (const QString &a : SampleKeys) {
         for (const QString &b : SampleKeys) {
             const bool same = a.toCaseFolded() == b.toCaseFolded();
-            const CaseInsensitiveKey x(a), y(b);
-            EXPECT_EQ(x == y, same) << a.toStdString() << " / " << b.toStdString();
+            EXPECT_EQ(sameKey(a, b), same) << a.toStdString() << " / " << b.toStdString();
             if (same) {
-                EXPECT_EQ(qHash(x, 7), qHash(y, 7)) << a.toStdString() << " / " << b.toStdString();
+                EXPECT_EQ(keyHash(a), keyHash(b)) << a.toStdString() << " / " << b.toStdString();
             }
         }
     }
-}
-
-// A key map finds its entries under any letter case, the Kelvin sign under k.
-TEST(KeyFolding, AMapOfCaseInsensitiveKeysFindsAnyCase)
-{
-    QHash<CaseInsensitiveKey, int> map;
-    map.insert(CaseInsensitiveKey(QStringLiteral("{AB12-CD}")), 1);
-    map.insert(CaseInsensitiveKey(QStringLiteral("k")), 2);
-    EXPECT_EQ(map.value(CaseInsensitiveKey(QStringLiteral("{ab12-cd}"))), 1);
-    EXPECT_EQ(map.value(CaseInsensitiveKey(QStringLiteral("\u212a"))), 2);
-    EXPECT_FALSE(map.contains(CaseInsensitiveKey(QStringLiteral("{ab12-ce}"))));
 }
 
 } // namespace

@@ -86,10 +86,12 @@ TEST_F(SqliteDbTest, RepeatedTextsAreSharedAndEveryTextReadsBack)
     const auto row = [](int i) { return QStringLiteral("Bay \u00e9%1").arg(i % 7); };
     const auto caption = [](int i) { return QStringLiteral("Job %1").arg(i); };
     const QString guid = QStringLiteral("{1F1C3BC9-C41D-4CCF-9295-9BD6FD133926}");
+    // Runs of one text broken now and then, as layer references are.
+    const auto layer = [](int i) { return QString::number(i % 5 == 4 ? 1 : 0); };
     SqliteDb db(path(), SqliteDb::Mode::Create);
-    db.execute(QStringLiteral("CREATE TABLE T (Row TEXT, Caption TEXT, Key TEXT, Tag TEXT)"));
+    db.execute(QStringLiteral("CREATE TABLE T (Row TEXT, Caption TEXT, Key TEXT, Tag TEXT, Layer TEXT)"));
     db.execute(QStringLiteral("BEGIN"));
-    SqliteStatement insert = db.prepare(QStringLiteral("INSERT INTO T VALUES (?, ?, ?, ?)"));
+    SqliteStatement insert = db.prepare(QStringLiteral("INSERT INTO T VALUES (?, ?, ?, ?, ?)"));
     for (int i = 0; i < Rows; ++i) {
         insert.bind(1, row(i));
         insert.bind(2, caption(i));
@@ -98,12 +100,14 @@ TEST_F(SqliteDbTest, RepeatedTextsAreSharedAndEveryTextReadsBack)
             insert.bind(4, QString(""));
         else
             insert.bindNull(4);
+        insert.bind(5, layer(i));
         insert.execute();
     }
     db.execute(QStringLiteral("COMMIT"));
 
     SqliteStatement select = db.prepare(QStringLiteral("SELECT * FROM T"));
     std::vector<QString> firstOfRow(7);
+    QString firstOfLayer[2];
     int i = 0;
     for (; select.step(); ++i) {
         const QString rowText = select.text(0);
@@ -111,6 +115,12 @@ TEST_F(SqliteDbTest, RepeatedTextsAreSharedAndEveryTextReadsBack)
         ASSERT_EQ(select.text(1), caption(i));
         ASSERT_EQ(select.text(2), guid);
         ASSERT_TRUE(select.text(3).isEmpty());
+        const QString layerText = select.text(4);
+        ASSERT_EQ(layerText, layer(i));
+        QString &firstLayer = firstOfLayer[layerText == QLatin1String("1") ? 1 : 0];
+        if (firstLayer.isNull())
+            firstLayer = layerText;
+        EXPECT_EQ(layerText.constData(), firstLayer.constData()) << "layer of row " << i;
         QString &first = firstOfRow[std::size_t(i % 7)];
         if (first.isNull())
             first = rowText;

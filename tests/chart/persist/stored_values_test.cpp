@@ -42,6 +42,23 @@ TEST(StoredValues, DatesReadFromTheirDigits)
     EXPECT_DOUBLE_EQ(at(2024, 3, 1, 7, 30, 0), 45352.3125);
 }
 
+// A run of dates read one after another, on the same day and on others, each reads exactly as
+// its own digits say, whatever was read before it.
+TEST(StoredValues, DatesInARunReadAsTheirOwnDigits)
+{
+    const struct {
+        const char *text;
+        DateTime expected;
+    } run[] = {
+        {"20240301073000", at(2024, 3, 1, 7, 30, 0)},   {"20240301150000", at(2024, 3, 1, 15, 0, 0)},
+        {"20240302000000", at(2024, 3, 2)},             {"20240301000001", at(2024, 3, 1, 0, 0, 1)},
+        {"20231301000000", at(2024, 1, 1)},             {"20231301235959", at(2024, 1, 1, 23, 59, 59)},
+        {"18991230120000", 0.5},
+    };
+    for (const auto &date : run)
+        EXPECT_EQ(StoredValue::dateFromUtf8(date.text), date.expected) << date.text;
+}
+
 // Stored times of day: a missing leading zero is put back.
 TEST(StoredValues, TimesReadFromTheirDigits)
 {
