@@ -1,5 +1,5 @@
 #include "config/grid_layout.h"
-#include "control/chart_types.h"
+#include "model/chart_types.h"
 #include "store/item_table.h"
 #include "summaries/list_sort.h"
 #include "summaries/list_text.h"

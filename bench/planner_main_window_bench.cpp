@@ -1,11 +1,11 @@
 #include "config/general_options.h"
 #include "config/ini_file.h"
-#include "control/dialogs.h"
 #include "control/tavora_chart_ctl.h"
 #include "document/frm_main.h"
 #include "model/gantt_items.h"
 #include "model/rows.h"
 #include "multiuser/multi_user.h"
+#include "prompts/dialogs.h"
 
 #include <QTemporaryDir>
 

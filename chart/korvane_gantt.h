@@ -3,9 +3,8 @@
 // The whole public surface of the chart library: the control, its collections and their objects,
 // its errors and the prompts a host may answer itself.
 
-#include "control/chart_error.h"
-#include "control/dialogs.h"
 #include "control/tavora_chart_ctl.h"
+#include "model/chart_error.h"
 #include "model/coretimes.h"
 #include "model/gantt_items.h"
 #include "model/layers.h"
@@ -18,3 +17,10 @@
 #include "model/styles.h"
 #include "model/tasks.h"
 #include "model/time_blocks.h"
+#include "prompts/dialogs.h"
+
+// Where earlier releases put these headers: installed so that programs including them still build.
+#include "control/chart_error.h"
+#include "control/chart_types.h"
+#include "control/dialogs.h"
+#include "control/property_table.h"

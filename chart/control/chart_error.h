@@ -1,4 +1,4 @@
 #pragma once
 
-// Hosts and the rest of the library include the failure type from here as well.
+// Installed for programs that include the failure type from its earlier place.
 #include "model/chart_error.h"

@@ -1,4 +1,4 @@
 #pragma once
 
-// Hosts and the rest of the library include the shared value types from here as well.
+// Installed for programs that include the shared value types from their earlier place.
 #include "model/chart_types.h"

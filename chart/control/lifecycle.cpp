@@ -1,6 +1,6 @@
 #include "control/tavora_chart_ctl.h"
 
-#include "control/property_store.h"
+#include "properties/property_store.h"
 
 #include "timescale/date_time.h"
 

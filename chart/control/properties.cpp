@@ -1,6 +1,6 @@
 #include "control/tavora_chart_ctl.h"
 
-#include "control/property_value.h"
+#include "properties/property_value.h"
 #include "render/colors.h"
 
 #include <QScrollBar>

@@ -1,7 +1,7 @@
 #include "control/tavora_chart_ctl.h"
 
-#include "control/property_store.h"
-#include "control/property_value.h"
+#include "properties/property_store.h"
+#include "properties/property_value.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "control/tavora_chart_ctl.h"
 
-#include "control/dialogs.h"
+#include "prompts/dialogs.h"
 
 #include <QFontMetrics>
 #include <QPainter>

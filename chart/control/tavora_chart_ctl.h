@@ -1,12 +1,12 @@
 #pragma once
 
-#include "control/chart_types.h"
-#include "control/property_table.h"
 #include "interact/event_types.h"
 #include "interact/hit_test.h"
 #include "interact/mouse_types.h"
 #include "model/chart_model.h"
+#include "model/chart_types.h"
 #include "model/paint_suppressor.h"
+#include "properties/property_table.h"
 #include "render/geometry.h"
 #include "render/graphics.h"
 #include "render/picture_files.h"
@@ -986,7 +986,7 @@ private:
     clsChartModel m_model{this};
 };
 
-#include "control/chart_error.h"
+#include "model/chart_error.h"
 
 template <typename Body>
 auto TavoraChartCtl::trapChartErrorsOf(const QString &source, Body &&body)

@@ -1,9 +1,9 @@
 #include "persist/cls_xml.h"
 
-#include "control/dialogs.h"
 #include "model/numeric_text.h"
 #include "persist/persist_errors.h"
 #include "persist/stored_values.h"
+#include "prompts/dialogs.h"
 
 #include <QDate>
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "persist/legacy_control_elements.h"
 
-#include "control/property_table.h"
 #include "model/chart_error.h"
 #include "model/chart_model.h"
 #include "model/coretimes.h"
 #include "persist/cls_xml.h"
 #include "persist/timetable_target.h"
+#include "properties/property_table.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "persist/legacy_import.h"
 
-#include "control/property_table.h"
 #include "model/chart_model.h"
 #include "persist/cls_xml.h"
 #include "persist/legacy_collections.h"
 #include "persist/legacy_control_elements.h"
 #include "persist/persist_errors.h"
 #include "persist/timetable_target.h"
+#include "properties/property_table.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "persist/timetable_reader.h"
 
-#include "control/progress_window.h"
-#include "control/property_store.h"
 #include "model/chart_model.h"
 #include "model/bulk_memory.h"
 #include "model/coretimes.h"
@@ -18,6 +16,8 @@
 #include "persist/stored_values.h"
 #include "persist/timetable_schema.h"
 #include "persist/timetable_target.h"
+#include "prompts/progress_window.h"
+#include "properties/property_store.h"
 
 #include <QFile>
 #include <QFileInfo>

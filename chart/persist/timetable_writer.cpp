@@ -1,7 +1,5 @@
 #include "persist/timetable_writer.h"
 
-#include "control/progress_window.h"
-#include "control/property_store.h"
 #include "model/chart_model.h"
 #include "model/coretimes.h"
 #include "model/gantt_items.h"
@@ -16,6 +14,8 @@
 #include "persist/stored_values.h"
 #include "persist/timetable_schema.h"
 #include "persist/timetable_target.h"
+#include "prompts/progress_window.h"
+#include "properties/property_store.h"
 
 #include <QFile>
 #include <QFileInfo>

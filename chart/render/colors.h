@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/chart_types.h"
+#include "model/chart_types.h"
 
 #include <QColor>
 

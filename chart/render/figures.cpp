@@ -1,6 +1,6 @@
 #include "render/figures.h"
 
-#include "control/chart_types.h"
+#include "model/chart_types.h"
 #include "model/numeric_text.h"
 #include "render/graphics.h"
 #include "render/strokes.h"

@@ -1,6 +1,6 @@
 #include "render/gradient.h"
 
-#include "control/chart_types.h"
+#include "model/chart_types.h"
 #include "model/numeric_text.h"
 #include "render/graphics.h"
 #include "render/pixel_rect.h"

@@ -1,6 +1,6 @@
 #include "render/hatch.h"
 
-#include "control/chart_types.h"
+#include "model/chart_types.h"
 #include "render/graphics.h"
 #include "render/pixel_rect.h"
 #include "render/strokes.h"

@@ -1,10 +1,10 @@
 #include "render/item_painter.h"
 
-#include "control/dialogs.h"
 #include "control/tavora_chart_ctl.h"
 #include "model/image_list.h"
 #include "model/numeric_text.h"
 #include "model/styles.h"
+#include "prompts/dialogs.h"
 #include "render/colors.h"
 #include "render/graphics.h"
 #include "render/picture_files.h"

@@ -1,6 +1,6 @@
 #include "render/picture_placement.h"
 
-#include "control/chart_types.h"
+#include "model/chart_types.h"
 #include "model/numeric_text.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "render/strokes.h"
 
-#include "control/chart_types.h"
+#include "model/chart_types.h"
 
 #include <QPainter>
 #include <QRegion>

@@ -1,6 +1,6 @@
 #include "render/text_placement.h"
 
-#include "control/chart_types.h"
+#include "model/chart_types.h"
 #include "render/graphics.h"
 
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
 #include "entries/fuzz_entries.h"
 #include "entries/scratch.h"
 
-#include "control/chart_error.h"
 #include "control/tavora_chart_ctl.h"
+#include "model/chart_error.h"
 
 namespace korvane::fuzz {
 

@@ -1,8 +1,8 @@
 #include "entries/fuzz_entries.h"
 
-#include "control/chart_error.h"
-#include "control/property_store.h"
 #include "control/tavora_chart_ctl.h"
+#include "model/chart_error.h"
+#include "properties/property_store.h"
 
 namespace korvane::fuzz {
 

@@ -2,7 +2,7 @@
 
 #include "entries/fuzz_entries.h"
 
-#include "control/dialogs.h"
+#include "prompts/dialogs.h"
 
 #include <QApplication>
 #include <QDir>

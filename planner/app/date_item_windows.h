@@ -1,7 +1,7 @@
 #pragma once
 
-#include "control/chart_types.h"
 #include "editing/date_item_window.h"
+#include "model/chart_types.h"
 
 #include <QObject>
 

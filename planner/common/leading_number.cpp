@@ -1,6 +1,6 @@
 #include "common/leading_number.h"
 
-#include "control/chart_error.h"
+#include "model/chart_error.h"
 #include "model/numeric_text.h"
 
 #include <QRegularExpression>

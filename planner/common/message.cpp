@@ -1,7 +1,7 @@
 #include "common/message.h"
 
 #include "common/main_timer.h"
-#include "control/dialogs.h"
+#include "prompts/dialogs.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/chart_error.h"
+#include "model/chart_error.h"
 
 #include <QMessageBox>
 #include <QString>

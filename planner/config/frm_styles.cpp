@@ -9,9 +9,9 @@
 #include "config/style_preview.h"
 #include "config/style_rules.h"
 #include "config/style_usage.h"
-#include "control/dialogs.h"
 #include "control/tavora_chart_ctl.h"
 #include "model/styles.h"
+#include "prompts/dialogs.h"
 #include "render/colors.h"
 #include "store/items.h"
 

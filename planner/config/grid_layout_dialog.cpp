@@ -2,7 +2,7 @@
 
 #include "common/report_step.h"
 #include "config/grid_layout_view.h"
-#include "control/dialogs.h"
+#include "prompts/dialogs.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

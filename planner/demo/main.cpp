@@ -1,7 +1,7 @@
 #include "document/demo_timetable.h"
 
 #include "common/message.h"
-#include "control/chart_error.h"
+#include "model/chart_error.h"
 
 #include <QApplication>
 #include <QDate>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "control/chart_types.h"
 #include "document/edit_state.h"
 #include "document/old_item_record.h"
 #include "document/resolution.h"
 #include "interact/event_types.h"
+#include "model/chart_types.h"
 #include "store/messenger.h"
 
 #include <QHash>

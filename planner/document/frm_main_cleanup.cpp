@@ -4,14 +4,14 @@
 #include "common/data_folder.h"
 #include "common/message.h"
 #include "config/settings.h"
-#include "control/dialogs.h"
-#include "control/progress_window.h"
 #include "control/tavora_chart_ctl.h"
 #include "document/old_items.h"
 #include "document/templates.h"
 #include "document/time_point.h"
 #include "document/wait_cursor.h"
 #include "model/gantt_items.h"
+#include "prompts/dialogs.h"
+#include "prompts/progress_window.h"
 #include "store/items.h"
 
 void frmMain::AutoDelOldItems()

@@ -8,7 +8,6 @@
 #include "config/general_options.h"
 #include "config/settings.h"
 #include "config/style_editors.h"
-#include "control/dialogs.h"
 #include "control/tavora_chart_ctl.h"
 #include "document/command_line.h"
 #include "document/daily_backup.h"
@@ -17,6 +16,7 @@
 #include "document/wait_cursor.h"
 #include "model/rows.h"
 #include "multiuser/multi_user.h"
+#include "prompts/dialogs.h"
 #include "store/items.h"
 #include "timescale/date_time.h"
 

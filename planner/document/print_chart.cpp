@@ -1,8 +1,8 @@
 #include "document/print_chart.h"
 
 #include "common/message.h"
-#include "control/dialogs.h"
 #include "control/tavora_chart_ctl.h"
+#include "prompts/dialogs.h"
 #include "timescale/date_format.h"
 #include "timescale/date_time.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "control/chart_types.h"
 #include "editing/frm_date_item.h"
+#include "model/chart_types.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/shown_text.h"
-#include "control/chart_types.h"
+#include "model/chart_types.h"
 #include "store/addon_data.h"
 #include "store/messenger.h"
 

@@ -4,7 +4,7 @@
 #include "common/message.h"
 #include "common/picture_files.h"
 #include "common/picture_preview.h"
-#include "control/dialogs.h"
+#include "prompts/dialogs.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

@@ -5,11 +5,11 @@
 #include "common/message.h"
 #include "common/picture_files.h"
 #include "common/picture_preview.h"
-#include "control/dialogs.h"
 #include "control/tavora_chart_ctl.h"
 #include "editing/resource_fields.h"
 #include "model/rows.h"
 #include "model/styles.h"
+#include "prompts/dialogs.h"
 #include "store/items.h"
 
 #include <QCheckBox>

@@ -2,12 +2,12 @@
 
 #include "common/chart_lookup.h"
 #include "common/message.h"
-#include "control/progress_window.h"
 #include "control/tavora_chart_ctl.h"
 #include "document/old_item_record.h"
 #include "editing/series_change_dialogs.h"
 #include "model/gantt_items.h"
 #include "model/rows.h"
+#include "prompts/progress_window.h"
 #include "store/items.h"
 #include "timescale/date_time.h"
 

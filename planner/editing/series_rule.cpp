@@ -1,6 +1,6 @@
 #include "editing/series_rule.h"
 
-#include "control/chart_error.h"
+#include "model/chart_error.h"
 #include "timescale/date_math.h"
 #include "timescale/date_time.h"
 

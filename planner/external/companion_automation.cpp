@@ -1,6 +1,6 @@
 #include "external/companion_automation.h"
 
-#include "control/chart_error.h"
+#include "model/chart_error.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "multiuser/lock_file.h"
 
-#include "control/chart_error.h"
+#include "model/chart_error.h"
 
 #include <QFile>
 

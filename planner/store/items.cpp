@@ -3,11 +3,11 @@
 #include "common/chart_lookup.h"
 #include "common/message.h"
 #include "common/report_step.h"
-#include "control/progress_window.h"
 #include "control/tavora_chart_ctl.h"
 #include "model/gantt_items.h"
 #include "model/rows.h"
 #include "model/styles.h"
+#include "prompts/progress_window.h"
 
 #include <QScopeGuard>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "store/messengers.h"
 
 #include "common/report_step.h"
-#include "control/chart_error.h"
+#include "model/chart_error.h"
 #include "model/collection_base.h"
 
 void clsMessengers::Add(iMessenger &messenger)

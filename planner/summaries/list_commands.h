@@ -1,7 +1,7 @@
 #pragma once
 
 #include "command_line/command_line.h"
-#include "control/chart_types.h"
+#include "model/chart_types.h"
 #include "summaries/list_text.h"
 
 #include <optional>

@@ -3,9 +3,9 @@
 #include "common/hourglass.h"
 #include "common/report_step.h"
 #include "config/grid_layout_view.h"
-#include "control/chart_error.h"
-#include "control/dialogs.h"
-#include "control/progress_window.h"
+#include "model/chart_error.h"
+#include "prompts/dialogs.h"
+#include "prompts/progress_window.h"
 #include "summaries/list_model.h"
 
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #include "screenshots/screenshot_registry.h"
 
-#include "control/dialogs.h"
+#include "prompts/dialogs.h"
 
 #include <QApplication>
 #include <QDir>

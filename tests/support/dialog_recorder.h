@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/dialogs.h"
+#include "prompts/dialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "control/property_store.h"
 #include "control/tavora_chart_ctl.h"
 #include "korvane-chart/timetable_io.h"
 #include "model/coretimes.h"
 #include "model/gantt_items.h"
 #include "model/rows.h"
+#include "properties/property_store.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -1,6 +1,6 @@
 #include "command_line/command_line.h"
 
-#include "control/dialogs.h"
+#include "prompts/dialogs.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 #include "command_line/timetable_input.h"
 
 #include "command_line/command_line.h"
-#include "control/chart_error.h"
 #include "control/control_timetable.h"
 #include "control/tavora_chart_ctl.h"
+#include "model/chart_error.h"
 #include "persist/timetable_reader.h"
 #include "timescale/date_time.h"
 

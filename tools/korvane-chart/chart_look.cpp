@@ -1,10 +1,10 @@
 #include "korvane-chart/chart_look.h"
 
-#include "control/property_store.h"
-#include "control/property_table.h"
 #include "control/tavora_chart_ctl.h"
 #include "model/coretimes.h"
 #include "persist/stored_values.h"
+#include "properties/property_store.h"
+#include "properties/property_table.h"
 
 #include <QFont>
 #include <QJsonArray>

@@ -1,9 +1,9 @@
 #include "korvane-chart/timetable_io.h"
 
-#include "control/dialogs.h"
-#include "control/tavora_chart_ctl.h"
 #include "command_line/command_line.h"
 #include "command_line/timetable_input.h"
+#include "control/tavora_chart_ctl.h"
+#include "prompts/dialogs.h"
 
 #include <QDir>
 #include <QFile>

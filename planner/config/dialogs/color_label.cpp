@@ -1,6 +1,6 @@
 #include "config/dialogs/color_label.h"
 
-#include "control/dialogs.h"
+#include "prompts/dialogs.h"
 #include "render/colors.h"
 
 ColorLabel::ColorLabel(const QString &text, QWidget *parent) : QLabel(text, parent)

@@ -3,8 +3,8 @@
 #include "common/input_field.h"
 #include "common/report_step.h"
 #include "config/dialogs/help_key_watch.h"
-#include "control/dialogs.h"
 #include "control/tavora_chart_ctl.h"
+#include "prompts/dialogs.h"
 #include "timescale/views.h"
 
 #include <QCheckBox>

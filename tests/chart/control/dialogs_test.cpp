@@ -1,4 +1,4 @@
-#include "control/dialogs.h"
+#include "prompts/dialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "control/property_store.h"
 #include "control/tavora_chart_ctl.h"
+#include "properties/property_store.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "control/progress_window.h"
+#include "prompts/progress_window.h"
 
 #include <QProgressBar>
 #include <QPushButton>

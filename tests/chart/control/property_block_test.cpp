@@ -1,6 +1,6 @@
-#include "control/property_store.h"
-#include "control/property_value.h"
 #include "control/tavora_chart_ctl.h"
+#include "properties/property_store.h"
+#include "properties/property_value.h"
 #include "render/colors.h"
 #include "support/dialog_recorder.h"
 

@@ -10,8 +10,8 @@
 #include "counting_vfs.h"
 #include "helpers/sample_chart.h"
 
-#include "control/chart_error.h"
 #include "control/tavora_chart_ctl.h"
+#include "model/chart_error.h"
 #include "model/gantt_items.h"
 #include "model/rows.h"
 #include "model/styles.h"

@@ -1,8 +1,8 @@
 #include "helpers/sample_chart.h"
 #include "helpers/test_files.h"
 
-#include "control/chart_error.h"
 #include "control/tavora_chart_ctl.h"
+#include "model/chart_error.h"
 
 #include <QFile>
 #include <QFileInfo>

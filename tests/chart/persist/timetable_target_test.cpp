@@ -1,7 +1,5 @@
 // Timetable files read and written with a bare model and a recording target: no control window
 // takes part, so these show what the file formats need of the window and in which order.
-#include "control/property_store.h"
-#include "control/property_table.h"
 #include "helpers/sample_chart.h"
 #include "helpers/test_files.h"
 #include "model/chart_model.h"
@@ -18,6 +16,8 @@
 #include "persist/timetable_reader.h"
 #include "persist/timetable_target.h"
 #include "persist/timetable_writer.h"
+#include "properties/property_store.h"
+#include "properties/property_table.h"
 #include "timescale/views.h"
 
 #include <QHash>

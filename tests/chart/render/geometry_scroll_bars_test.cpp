@@ -1,4 +1,4 @@
-#include "control/chart_types.h"
+#include "model/chart_types.h"
 #include "render/scroll_bars.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "control/chart_error.h"
+#include "model/chart_error.h"
 #include "timescale/date_time.h"
 #include "timescale/grid_interval.h"
 #include "timescale/time_axis.h"

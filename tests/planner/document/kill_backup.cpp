@@ -6,8 +6,8 @@
 //                              through and prints "operations N", k > 0 kills at the k-th call
 #include "counting_file_calls.h"
 
-#include "control/dialogs.h"
 #include "document/daily_backup.h"
+#include "prompts/dialogs.h"
 
 #include <QApplication>
 #include <QDate>

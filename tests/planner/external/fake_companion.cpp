@@ -1,6 +1,6 @@
 #include "fake_companion.h"
 
-#include "control/chart_error.h"
+#include "model/chart_error.h"
 #include "support/dialog_recorder.h"
 
 #include <QDate>

@@ -22,9 +22,9 @@
 //   quit             leave without releasing
 //
 // Options: --computer NAME, --user NAME.
-#include "control/dialogs.h"
 #include "multiuser/lock_file.h"
 #include "multiuser/multi_user.h"
+#include "prompts/dialogs.h"
 
 #include <QCoreApplication>
 #include <QFile>

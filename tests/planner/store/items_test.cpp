@@ -1,6 +1,6 @@
 #include "store_fixture.h"
 
-#include "control/progress_window.h"
+#include "prompts/progress_window.h"
 
 #include <QApplication>
 

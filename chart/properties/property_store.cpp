@@ -1,4 +1,4 @@
-#include "control/property_store.h"
+#include "properties/property_store.h"
 
 #include <QDataStream>
 #include <QIODevice>

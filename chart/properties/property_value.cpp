@@ -1,7 +1,7 @@
-#include "control/property_value.h"
+#include "properties/property_value.h"
 
-#include "control/chart_error.h"
-#include "control/chart_types.h"
+#include "model/chart_error.h"
+#include "model/chart_types.h"
 #include "model/numeric_text.h"
 
 #include <cmath>

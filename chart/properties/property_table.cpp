@@ -1,6 +1,6 @@
-#include "control/property_table.h"
+#include "properties/property_table.h"
 
-#include "control/chart_types.h"
+#include "model/chart_types.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/property_table.h"
+#include "properties/property_table.h"
 
 #include <QFont>
 #include <QVariant>
