@@ -94,7 +94,8 @@ TEST_F(LocalTimeZones, InstantsOfWallClockTimes)
     const DateTime repeated = back(zone.backRepeatedHour, 30);
     const std::int64_t first = LocalInstantMSecs(repeated);
     EXPECT_EQ(wallClockOf(first), repeated);
-    EXPECT_EQ(wallClockOf(first + 3600 * 1000), zone.changes ? repeated : repeated + 1.0 / 24);
+    EXPECT_EQ(toSerialSeconds(wallClockOf(first + 3600 * 1000)),
+              toSerialSeconds(repeated) + (zone.changes ? 0 : 3600));
     EXPECT_EQ(AddElapsedMinutes(back(1), 180), zone.changes ? back(3) : back(4));
     EXPECT_EQ(AddElapsedMinutes(forward(1, 30), 60), zone.changes ? forward(3, 30) : forward(2, 30));
     EXPECT_EQ(AddElapsedMinutes(forward(3, 30), -60), zone.changes ? forward(1, 30) : forward(2, 30));

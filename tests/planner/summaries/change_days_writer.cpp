@@ -2,6 +2,7 @@
 #include "change_days_fixture.h"
 
 #include <QApplication>
+#include <QFile>
 
 #include <cstdio>
 

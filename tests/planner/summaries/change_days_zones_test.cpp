@@ -135,12 +135,10 @@ TEST_F(ChangeDaysTest, CalendarKeepsTheWallClock)
 {
     const QByteArray calendar = exportCalendar(QStringLiteral("plan.ics"));
     const QString zoneId = QString::fromUtf8(QTimeZone::systemTimeZoneId());
-    for (int week = 0; week < 3; ++week) {
-        EXPECT_TRUE(calendar.contains(QStringLiteral("DTSTART;TZID=%1:202603%2T080000\r\n")
-                                          .arg(zoneId)
-                                          .arg(22 + 7 * week)
-                                          .toUtf8()))
-            << week;
+    for (const char *day : {"20260322", "20260329", "20260405"}) {
+        EXPECT_TRUE(calendar.contains(
+            QStringLiteral("DTSTART;TZID=%1:%2T080000\r\n").arg(zoneId, QLatin1String(day)).toUtf8()))
+            << day;
     }
     EXPECT_TRUE(calendar.contains(
         QStringLiteral("BEGIN:VTIMEZONE\r\nTZID:%1\r\n").arg(zoneId).toUtf8()));
