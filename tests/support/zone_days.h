@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QTimeZone>
+#include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
@@ -49,3 +50,22 @@ inline constexpr std::array<ZoneDays, 5> ZoneTable{{
 {
     return zone.changes ? 240 : 180;
 }
+
+// A fixture over `Base` that knows the row of the zone it runs in; a test in a zone the table
+// does not know is skipped (ctest always sets one of them).
+template <typename Base = testing::Test>
+class ZoneDaysFixture : public Base
+{
+protected:
+    // The base is set up first, so that its TearDown finds what it expects even when skipped.
+    void SetUp() override
+    {
+        Base::SetUp();
+        const auto found = CurrentZoneDays();
+        if (!found)
+            GTEST_SKIP() << "ctest runs this with TZ set to one of the zones of the table";
+        zone = *found;
+    }
+
+    ZoneDays zone{};
+};

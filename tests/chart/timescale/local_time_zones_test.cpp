@@ -24,17 +24,9 @@ DateTime at(int y, int m, int d, int h, int n = 0)
     return math.dtNewDate(y, m, d, h, n, 0);
 }
 
-class LocalTimeZones : public testing::Test
+class LocalTimeZones : public ZoneDaysFixture<>
 {
 protected:
-    void SetUp() override
-    {
-        const auto found = CurrentZoneDays();
-        if (!found)
-            GTEST_SKIP() << "ctest runs this with TZ set to one of the zones of the table";
-        zone = *found;
-    }
-
     [[nodiscard]] DateTime forward(int h, int n = 0) const
     {
         return at(zone.forwardYear, zone.forwardMonth, zone.forwardDay, h, n);
@@ -43,8 +35,6 @@ protected:
     {
         return at(zone.backYear, zone.backMonth, zone.backDay, h, n);
     }
-
-    ZoneDays zone{};
 };
 
 // A DateTime read from the wall clock: Qt's local date and time of an instant.

@@ -17,26 +17,15 @@ using namespace korvane::test;
 
 namespace {
 
-class ClockChangeWindow : public ChartEventsTest
+class ClockChangeWindow : public ZoneDaysFixture<ChartEventsTest>
 {
 protected:
-    void SetUp() override
-    {
-        const auto found = CurrentZoneDays();
-        if (!found)
-            GTEST_SKIP() << "ctest runs this with TZ set to one of the zones of the table";
-        zone = *found;
-        ChartEventsTest::SetUp();
-    }
-
     // A wall-clock time of the forward day (the QDateTime only carries the date and the time).
     [[nodiscard]] QDateTime forward(int hour, int minute = 0) const
     {
         return {QDate(zone.forwardYear, zone.forwardMonth, zone.forwardDay), QTime(hour, minute),
                 QTimeZone::utc()};
     }
-
-    ZoneDays zone{};
 };
 
 } // namespace

@@ -14,17 +14,9 @@ using namespace korvane::test;
 
 namespace {
 
-class ClockChangeEntry : public DateItemTest
+class ClockChangeEntry : public ZoneDaysFixture<DateItemTest>
 {
 protected:
-    void SetUp() override
-    {
-        const auto found = CurrentZoneDays();
-        if (!found)
-            GTEST_SKIP() << "ctest runs this with TZ set to one of the zones of the table";
-        zone = *found;
-    }
-
     [[nodiscard]] DateTime forward(int hour, int minute = 0) const
     {
         return day(zone.forwardYear, zone.forwardMonth, zone.forwardDay) + hour * Hour
@@ -37,8 +29,6 @@ protected:
             .arg(zone.forwardMonth, 2, 10, QLatin1Char('0'))
             .arg(zone.forwardYear);
     }
-
-    ZoneDays zone{};
 };
 
 } // namespace

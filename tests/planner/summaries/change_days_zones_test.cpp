@@ -18,15 +18,14 @@ using namespace korvane::test;
 
 namespace {
 
-class ChangeDaysTest : public testing::Test
+class ChangeDaysTest : public ZoneDaysFixture<>
 {
 protected:
     void SetUp() override
     {
-        const auto found = CurrentZoneDays();
-        if (!found)
-            GTEST_SKIP() << "ctest runs this with TZ set to one of the zones of the table";
-        zone = *found;
+        ZoneDaysFixture::SetUp();
+        if (IsSkipped())
+            return;
         // the days of a zone without changes: Berlin's
         if (!zone.changes)
             nameOfDays = QStringLiteral("Berlin");
@@ -59,7 +58,6 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    ZoneDays zone{};
     QString nameOfDays;
     QTemporaryDir dir;
     QString plan;

@@ -1,5 +1,6 @@
 #include "summaries/ical_text.h"
 
+#include <QList>
 #include <gtest/gtest.h>
 
 // TEXT values escape the characters the format gives a meaning, and write line breaks as "\n".
