@@ -5,6 +5,10 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace {
 
 // Seconds from 30 December 1899 to 1 January 1970.
@@ -17,16 +21,71 @@ std::int64_t floorDiv(std::int64_t value, std::int64_t divisor)
     return value / divisor - (value % divisor < 0 ? 1 : 0);
 }
 
-// The zone is read once: the process keeps the zone it started in, as Qt does.
-const QTimeZone &localZone()
+// The local zone's offsets, read once: the process keeps the zone it started in, as Qt does.
+// The changes of a wide range of years are kept in a table, since asking the zone for each
+// conversion costs far more than the conversion (utilization asks for every appointment).
+class OffsetTable
 {
-    static const QTimeZone zone = QTimeZone::systemTimeZone();
-    return zone;
+public:
+    OffsetTable() : m_zone(QTimeZone::systemTimeZone())
+    {
+        const QDateTime first(QDate(FirstCachedYear, 1, 1), QTime(0, 0), QTimeZone::utc());
+        const QDateTime last(QDate(LastCachedYear, 1, 1), QTime(0, 0), QTimeZone::utc());
+        m_first = first.toSecsSinceEpoch();
+        m_last = last.toSecsSinceEpoch();
+        m_initial = m_zone.offsetFromUtc(first);
+        if (!m_zone.hasTransitions())
+            return;
+        for (const QTimeZone::OffsetData &change : m_zone.transitions(first, last))
+            m_changes.push_back({change.atUtc.toSecsSinceEpoch(), change.offsetFromUtc});
+    }
+
+    [[nodiscard]] int at(std::int64_t epochSeconds) const
+    {
+        if (epochSeconds < m_first || epochSeconds >= m_last)
+            return m_zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(epochSeconds, QTimeZone::utc()));
+        const auto after = std::upper_bound(
+            m_changes.begin(), m_changes.end(), epochSeconds,
+            [](std::int64_t seconds, const Change &change) { return seconds < change.at; });
+        return after == m_changes.begin() ? m_initial : std::prev(after)->offset;
+    }
+
+    // Whether the offset stays the same from `from` to `to` (seconds since 1970 UTC).
+    [[nodiscard]] bool steady(std::int64_t from, std::int64_t to) const
+    {
+        if (from < m_first || to >= m_last)
+            return false;
+        const auto next = std::upper_bound(
+            m_changes.begin(), m_changes.end(), from,
+            [](std::int64_t seconds, const Change &change) { return seconds < change.at; });
+        return next == m_changes.end() || next->at > to;
+    }
+
+private:
+    static constexpr int FirstCachedYear = 1900;
+    static constexpr int LastCachedYear = 2200;
+
+    struct Change {
+        std::int64_t at; // seconds since 1970 UTC
+        int offset;      // from then on
+    };
+
+    QTimeZone m_zone;
+    std::int64_t m_first = 0;
+    std::int64_t m_last = 0;
+    int m_initial = 0;
+    std::vector<Change> m_changes;
+};
+
+const OffsetTable &offsets()
+{
+    static const OffsetTable table;
+    return table;
 }
 
 int offsetAt(std::int64_t epochSeconds)
 {
-    return localZone().offsetFromUtc(QDateTime::fromSecsSinceEpoch(epochSeconds, QTimeZone::utc()));
+    return offsets().at(epochSeconds);
 }
 
 struct Resolved {
@@ -94,8 +153,15 @@ DateTime PastSkippedWallClock(DateTime wallClock)
 
 std::int64_t ElapsedMinutes(DateTime from, DateTime to)
 {
-    const std::int64_t wallMinutes = floorDiv(toSerialSeconds(to), SecondsPerMinute)
-                                     - floorDiv(toSerialSeconds(from), SecondsPerMinute);
+    const std::int64_t fromSeconds = toSerialSeconds(from);
+    const std::int64_t toSeconds = toSerialSeconds(to);
+    const std::int64_t wallMinutes =
+        floorDiv(toSeconds, SecondsPerMinute) - floorDiv(fromSeconds, SecondsPerMinute);
+    // Most stretches hold no change of the clock: a day either side covers every zone's offset.
+    const std::int64_t early = std::min(fromSeconds, toSeconds) - EpochSerialSeconds - SecondsPerDay;
+    const std::int64_t late = std::max(fromSeconds, toSeconds) - EpochSerialSeconds + SecondsPerDay;
+    if (offsets().steady(early, late))
+        return wallMinutes;
     return wallMinutes - (LocalOffsetSeconds(to) - LocalOffsetSeconds(from)) / SecondsPerMinute;
 }
 
