@@ -4,7 +4,7 @@
 
 namespace {
 
-// Up to this many rows go as single statements; more go through COPY.
+// Up to this many rows go in one statement; more go through COPY.
 constexpr std::size_t SingleStatementRows = 16;
 // Rows held before they are sent, which bounds the memory of a large save.
 constexpr std::size_t RowsPerSend = 20000;
@@ -62,18 +62,15 @@ PgTableWriter::PgTableWriter(PgConnection &connection, const TimetableSchema::Ta
     : m_connection(connection), m_table(table), m_qualified(std::move(qualified)), m_ids(ids),
       m_fresh(createdInThisTransaction)
 {
-    QStringList columns, parameters, updates;
+    QStringList columns, updates;
     for (qsizetype c = 0; c < table.columns.size(); ++c) {
         const QString column = connection.quoteIdentifier(table.columns[c]);
         columns << column;
-        parameters << QStringLiteral("$%1").arg(c + 1);
         if (c > 0)
             updates << QStringLiteral("%1 = EXCLUDED.%1").arg(column);
     }
     m_columnList = columns.join(QStringLiteral(", "));
-    m_upsert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) DO UPDATE SET %5")
-                   .arg(m_qualified, m_columnList, parameters.join(QStringLiteral(", ")), columns.first(),
-                        updates.join(QStringLiteral(", ")));
+    m_onConflict = QStringLiteral(" ON CONFLICT (%1) DO UPDATE SET %2").arg(columns.first(), updates.join(QStringLiteral(", ")));
 }
 
 long PgTableWriter::write(long id, const std::function<void(iRowValues &)> &bindValues)
@@ -126,16 +123,28 @@ void PgTableWriter::flush()
     if (m_pending.empty())
         return;
     if (m_pending.size() <= SingleStatementRows && !m_fresh)
-        sendOneByOne();
+        sendInOneStatement();
     else
         sendThroughCopy();
     m_pending.clear();
 }
 
-void PgTableWriter::sendOneByOne()
+// A few rows go in one statement, which costs one trip to the server.
+void PgTableWriter::sendInOneStatement()
 {
-    for (const auto &row : m_pending)
-        m_connection.exec(m_upsert, QList<PgValue>(row.begin(), row.end()));
+    QStringList rows;
+    QList<PgValue> values;
+    for (const auto &row : m_pending) {
+        QStringList parameters;
+        for (const PgValue &value : row) {
+            values << value;
+            parameters << QStringLiteral("$%1").arg(values.size());
+        }
+        rows << QLatin1Char('(') + parameters.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    m_connection.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES %3%4")
+                          .arg(m_qualified, m_columnList, rows.join(QStringLiteral(", ")), m_onConflict),
+                      values);
 }
 
 QByteArray PgTableWriter::copyText() const
@@ -166,7 +175,6 @@ void PgTableWriter::sendThroughCopy()
     }
     m_connection.exec(QStringLiteral("TRUNCATE %1").arg(scratch));
     m_connection.copyIn(QStringLiteral("COPY %1 (%2) FROM STDIN").arg(scratch, m_columnList), copyText());
-    const qsizetype conflict = m_upsert.indexOf(QStringLiteral(" ON CONFLICT"));
     m_connection.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3%4")
-                          .arg(m_qualified, m_columnList, scratch, m_upsert.mid(conflict)));
+                          .arg(m_qualified, m_columnList, scratch, m_onConflict));
 }

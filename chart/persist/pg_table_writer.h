@@ -7,7 +7,7 @@
 #include <vector>
 
 // Writes the rows of one table on a database server. Rows are gathered and sent together: a few
-// as single statements, many through COPY into a scratch table of the transaction and from
+// in one statement, many through COPY into a scratch table of the transaction and from
 // there into the table, replacing rows of the same id. A table this transaction created takes
 // its rows through COPY directly. New objects take the ids after the highest the table has held;
 // the table's identity is moved past every id stored, so that it never hands out one twice.
@@ -23,7 +23,7 @@ public:
 private:
     long nextId();
     void flush();
-    void sendOneByOne();
+    void sendInOneStatement();
     void sendThroughCopy();
     [[nodiscard]] QByteArray copyText() const;
 
@@ -31,7 +31,7 @@ private:
     const TimetableSchema::TableStatements &m_table;
     QString m_qualified;
     QString m_columnList;
-    QString m_upsert;
+    QString m_onConflict;
     Ids m_ids;
     bool m_fresh;
     bool m_scratchReady = false;
