@@ -90,6 +90,9 @@ PgConnection::PgConnection(const ServerAddress &address) : m_name(address.text()
     set("user", address.user);
     set("sslmode", address.sslmode);
     set("application_name", QStringLiteral("korvane"));
+    // An unreachable server is given up on after a while rather than waited for without end.
+    if (qEnvironmentVariableIsEmpty("PGCONNECT_TIMEOUT"))
+        set("connect_timeout", QStringLiteral("15"));
     set("client_encoding", QStringLiteral("UTF8"));
     std::vector<const char *> keyPointers, valuePointers;
     for (std::size_t i = 0; i < keys.size(); ++i) {

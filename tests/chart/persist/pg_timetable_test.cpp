@@ -181,6 +181,19 @@ TEST_F(ServerTimetableTest, ASaveCutOffOrRefusedChangesNothingAndKeepsTheChanges
     EXPECT_EQ(serverDump(), before);
     EXPECT_TRUE(planner->GanttItems()->Item(QStringLiteral("{F}"))->Dirty());
 
+    {
+        // a load whose connection is cut leaves the chart as it was
+        PgConnection connection(parsed);
+        PgTimetableStorage storage(connection, parsed.timetable);
+        (void)server->psql(database, QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                                    "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
+        clsControlTimetable target(*planner);
+        const ChartError cut = failure([&] { readTimetable(planner->mp_oModel(), target, storage); });
+        EXPECT_EQ(cut.Number, PersistErrorNumber::ServerFailure);
+        EXPECT_EQ(planner->GanttItems()->Count(), 6);
+        EXPECT_TRUE(planner->GanttItems()->Item(QStringLiteral("{F}"))->Dirty());
+    }
+
     // once the server is reachable again, the same changes save whole
     PgConnection connection(parsed);
     PgTimetableStorage storage(connection, parsed.timetable);
