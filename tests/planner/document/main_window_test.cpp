@@ -454,6 +454,28 @@ TEST_F(MainWindowTest, ActivationShowsCustomerButtons)
     EXPECT_FALSE(window->detailPanel().customerButton()->isHidden());
 }
 
+// Showing the window starts its timer, with nothing else to do: within 6 seconds the tick
+// refreshes the state, and the status bar's clock follows the (injected) time. The test runs the
+// real timer at a shorter interval instead of waiting.
+TEST_F(MainWindowTest, ShownWindowTicksWithoutInput)
+{
+    loadPlan();
+    QDateTime now = Morning;
+    const ClockOverride movingClock([&now] { return now; });
+    EXPECT_FALSE(window->Timer().isActive());
+    window->show();
+    ASSERT_TRUE(window->Timer().isActive());
+    EXPECT_LE(window->Timer().interval(), 6000);
+    const QString shown = window->statusPanel(2)->text();
+
+    now = Morning.addSecs(7 * 60);
+    const QString later = QLocale().toString(now.time(), QLocale::ShortFormat);
+    window->Timer().setInterval(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->statusPanel(2)->text() == later; }, 5000));
+    EXPECT_NE(shown, later);
+    EXPECT_TRUE(window->Timer().isActive()) << "each tick starts the next";
+}
+
 // The tick fills the status panels, redraws every 40th time and closes the window when the
 // program is terminating.
 TEST_F(MainWindowTest, Ticks)
