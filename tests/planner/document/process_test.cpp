@@ -30,6 +30,7 @@ public:
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(KORVANE_PLANNER, {timetable});
+        m_process.waitForStarted(30000);
     }
     ~ProbedPlanner()
     {
@@ -142,8 +143,10 @@ TEST_F(DocumentTest, SecondPlannerFollowsTheFirstsSaveWithinOneTick)
     const auto loaded = [](const QString &state) {
         return ProbedPlanner::field(state, "items") == "1";
     };
-    ASSERT_TRUE(loaded(first.stateWhen(loaded, 30000)));
-    ASSERT_TRUE(loaded(second.stateWhen(loaded, 30000)));
+    const QString firstLoaded = first.stateWhen(loaded, 30000);
+    ASSERT_TRUE(loaded(firstLoaded)) << firstLoaded.toStdString();
+    const QString secondLoaded = second.stateWhen(loaded, 30000);
+    ASSERT_TRUE(loaded(secondLoaded)) << secondLoaded.toStdString();
 
     EXPECT_EQ(ProbedPlanner::field(first.ask("edit"), "edit"), "F12 *Save*");
     EXPECT_EQ(ProbedPlanner::field(first.ask("add Brakes"), "items"), "2");
