@@ -1,13 +1,7 @@
-#include "config/general_options.h"
-#include "config/ini_file.h"
-#include "control/tavora_chart_ctl.h"
+#include "bench/support/planner_store.h"
 #include "model/gantt_items.h"
-#include "model/rows.h"
 #include "store/item_collection.h"
-#include "store/items.h"
 #include "undo/undo_history.h"
-
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -24,21 +18,10 @@ namespace {
 constexpr long TimetableSize = 100000;
 constexpr long Resources = 100;
 
-QTemporaryDir &folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-struct Timetable {
-    explicit Timetable(long items) : ini(folder().filePath(QStringLiteral("VIREVI.INI"))), options(ini)
+struct Timetable : PlannerStore {
+    explicit Timetable(long items) : PlannerStore(Resources)
     {
-        chart.InitProperties();
-        chart.setErrorReports(RE_RAISE);
         options.setConfirmDelete(false);
-        for (long r = 1; r <= Resources; ++r)
-            chart.Rows()->Add(QStringLiteral("R%1").arg(r), QStringLiteral("Resource %1").arg(r));
-        chart.setAutomaticRedraw(false);
         for (long i = 0; i < items; ++i) {
             const DateTime start = 45000 + double(i / Resources);
             chart.GanttItems()->Add(QStringLiteral("Appointment %1").arg(i),
@@ -58,10 +41,6 @@ struct Timetable {
         store.DeleteItems(doomed, QString(), false);
     }
 
-    clsIniFile ini;
-    clsGeneralOptions options;
-    TavoraChartCtl chart;
-    clsItems store{chart, options};
     clsUndoHistory history{chart, store};
 };
 

@@ -5,6 +5,7 @@
 #include "undo/undo_history.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTest>
 
