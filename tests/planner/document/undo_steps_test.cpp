@@ -84,6 +84,13 @@ protected:
                 int((row->Top() + row->Bottom()) / 2)};
     }
 
+    // A click first selects an appointment; a drag then moves it.
+    void select(QPoint at)
+    {
+        QTest::mouseMove(&chart(), at);
+        QTest::mouseClick(&chart(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
     void drag(QPoint from, QPoint to)
     {
         QTest::mouseMove(&chart(), from + QPoint(0, 1));
@@ -94,8 +101,12 @@ protected:
         QTest::mouseRelease(&chart(), Qt::LeftButton, Qt::NoModifier, to);
     }
 
+    // The keys go to the main window's shortcuts, so it must be the active window again (the
+    // progress window of the series rules came and went).
     void keys(Qt::Key key, Qt::KeyboardModifiers modifiers)
     {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         QTest::keyClick(&chart(), key, modifiers);
     }
 
@@ -162,6 +173,7 @@ TEST_F(UndoStepsTest, AMoveWithThePointerIsOneStep)
 {
     startEditing();
     const DateTime before = startOf(QStringLiteral("oil"));
+    select(at(Morning.addSecs(1800)));
     drag(at(Morning.addSecs(1800)), at(Morning.addSecs(1800 + 2 * 3600)));
     const DateTime moved = startOf(QStringLiteral("oil"));
     ASSERT_GT(moved, before);
@@ -184,6 +196,7 @@ TEST_F(UndoStepsTest, ASeriesOfEightChangedInTheSeriesDialogIsOneStep)
     for (int week = 0; week < 8; ++week)
         before.push_back(startOf(QStringLiteral("t%1").arg(week)));
     const QDateTime tyres = Morning.addSecs(4 * 3600 + 1800);
+    select(at(tyres));
     drag(at(tyres), at(tyres.addSecs(3600)));
     ASSERT_EQ(seriesDialogs.asked, 1);
     for (int week = 0; week < 8; ++week)
@@ -203,7 +216,9 @@ TEST_F(UndoStepsTest, ASeriesOfEightChangedInTheSeriesDialogIsOneStep)
 TEST_F(UndoStepsTest, TheHistoryIsEmptyAfterOpeningLeavingEditModeAndAResync)
 {
     const auto moveOil = [&] {
-        drag(at(Morning.addSecs(1800)), at(Morning.addSecs(1800 + 3600)));
+        const QDateTime inside = toQDateTime(startOf(QStringLiteral("oil"))).addSecs(1800);
+        select(at(inside));
+        drag(at(inside), at(inside.addSecs(3600)));
         ASSERT_EQ(stack().count(), 1);
     };
     const auto ctrlZChangesNothing = [&] {
