@@ -1,12 +1,6 @@
+#include "bench/support/planner_store.h"
 #include "config/dialogs/appointment_clean_up.h"
-#include "config/general_options.h"
-#include "config/ini_file.h"
-#include "control/tavora_chart_ctl.h"
 #include "model/gantt_items.h"
-#include "model/rows.h"
-#include "store/items.h"
-
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -21,21 +15,10 @@ namespace {
 constexpr DateTime Limit = 45000;
 constexpr long Resources = 100;
 
-QTemporaryDir &folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
 // A chart whose even appointments end before the limit and odd ones after it, and its store.
-struct Timetable {
-    Timetable(long items) : ini(folder().filePath(QStringLiteral("VIREVI.INI"))), options(ini)
+struct Timetable : PlannerStore {
+    explicit Timetable(long items) : PlannerStore(Resources)
     {
-        chart.InitProperties();
-        chart.setErrorReports(RE_RAISE);
-        for (long r = 1; r <= Resources; ++r)
-            chart.Rows()->Add(QStringLiteral("R%1").arg(r), QStringLiteral("Resource %1").arg(r));
-        chart.setAutomaticRedraw(false);
         for (long i = 0; i < items; ++i) {
             // Old ones spread back in time from the limit, new ones forward, a day a hundred.
             const double days = 10.0 + double(i / Resources);
@@ -45,11 +28,6 @@ struct Timetable {
         }
         store.ReadItems();
     }
-
-    clsIniFile ini;
-    clsGeneralOptions options;
-    TavoraChartCtl chart;
-    clsItems store{chart, options};
 };
 
 void deleteHalf(benchmark::State &state)

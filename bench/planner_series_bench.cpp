@@ -1,12 +1,6 @@
-#include "config/general_options.h"
-#include "config/ini_file.h"
-#include "control/tavora_chart_ctl.h"
+#include "bench/support/planner_store.h"
 #include "editing/series_rule.h"
 #include "model/gantt_items.h"
-#include "model/rows.h"
-#include "store/items.h"
-
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -25,22 +19,11 @@ constexpr DateTime Day = 45000; // 15 March 2023
 constexpr DateTime Hour = 1.0 / 24;
 constexpr long Resources = 100;
 
-QTemporaryDir &folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
 // The master on R1 at 08:00; the other appointments fill the afternoons of all resources, and on
 // R1 every tenth day also the master's hour.
-struct Timetable {
-    explicit Timetable(long items) : ini(folder().filePath(QStringLiteral("VIREVI.INI"))), options(ini)
+struct Timetable : PlannerStore {
+    explicit Timetable(long items) : PlannerStore(Resources)
     {
-        chart.InitProperties();
-        chart.setErrorReports(RE_RAISE);
-        chart.setAutomaticRedraw(false);
-        for (long r = 1; r <= Resources; ++r)
-            chart.Rows()->Add(QStringLiteral("R%1").arg(r), QStringLiteral("Resource %1").arg(r));
         chart.GanttItems()->BatchModeOn();
         chart.GanttItems()->Add(QStringLiteral("Master"), QStringLiteral("R1"), Day + 8 * Hour,
                                 Day + 9 * Hour, QStringLiteral("master"));
@@ -74,11 +57,6 @@ struct Timetable {
         chart.GanttItems()->BatchModeOff();
         return static_cast<long>(dates.size());
     }
-
-    clsIniFile ini;
-    clsGeneralOptions options;
-    TavoraChartCtl chart;
-    clsItems store{chart, options};
 };
 
 void generateSeries(benchmark::State &state, long count, std::optional<DateTime> endDate,

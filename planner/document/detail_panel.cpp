@@ -9,6 +9,7 @@
 #include "model/gantt_items.h"
 #include "model/styles.h"
 #include "store/items.h"
+#include "store/step_scope.h"
 #include "timescale/date_format.h"
 
 #include <QComboBox>
@@ -278,6 +279,9 @@ bool DetailPanel::SaveChanges()
         }
         const OldItemRecord before = OldItemRecordOf(*m_item);
         const auto item = m_item;
+        // The panel's OK and what the series rules carry over are one step.
+        clsStepScope step(m_items, clsStepScope::Name(QStringLiteral("change"), item->Caption()));
+        step.WatchWithSeries(*item);
         item->setStartDate(start);
         item->setEndDate(end);
         writeFields(item);

@@ -19,6 +19,7 @@
 #include "multiuser/multi_user.h"
 #include "store/items.h"
 #include "timescale/date_time.h"
+#include "undo/undo_history.h"
 
 #include <QAction>
 #include <QEvent>
@@ -90,6 +91,7 @@ void frmMain::createStore()
     m_items = std::make_unique<clsItems>(*m_chart, m_options, this);
     // The coordinator listens to the store so that its end takes it out again.
     m_items->AddMessenger(m_multiUser);
+    m_history = std::make_unique<clsUndoHistory>(*m_chart, *m_items);
     m_multiUser.setStoreUnregister([this] { m_items->RemoveMessenger(m_multiUser); });
     connect(&m_multiUser, &clsMultiUser::PanicAbort, this, &frmMain::EmergencyStop);
 }
@@ -166,6 +168,7 @@ void frmMain::createMenus()
     m_editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
     m_editMenu->setObjectName(QStringLiteral("mEdit"));
     m_editMenu->addAction(m_editActions.undo);
+    createUndoActions();
 }
 
 void frmMain::createStatusBar()
@@ -243,6 +246,7 @@ void frmMain::RefreshState()
     m_editMenu->setEnabled(editMode);
     m_fileActions.save->setEnabled(editMode);
     m_editActions.undo->setEnabled(editMode);
+    syncUndoSession();
 }
 
 void frmMain::TimerTick()

@@ -6,6 +6,7 @@
 #include "interact/event_types.h"
 #include "model/chart_types.h"
 #include "store/messenger.h"
+#include "undo/item_image.h"
 
 #include <QHash>
 #include <QKeySequence>
@@ -34,6 +35,7 @@ class clsIniFile;
 class clsItems;
 class clsMultiUser;
 class clsSettings;
+class clsUndoHistory;
 class frmActiveUsers;
 
 // The planner's main window: it holds the chart `AcGt`, owns the open timetable (loading,
@@ -75,6 +77,8 @@ public:
     [[nodiscard]] clsGeneralOptions &Options() const { return m_options; }
     [[nodiscard]] clsMultiUser &MultiUser() const { return m_multiUser; }
     [[nodiscard]] clsIniFile &IniFile() const { return m_iniFile; }
+    // The step-wise undo history of the current edit session.
+    [[nodiscard]] clsUndoHistory &UndoHistory() const { return *m_history; }
 
     // ---- The document ---------------------------------------------------------------------
     // Full path of the open timetable; empty while it is untitled (new or from a template).
@@ -101,6 +105,9 @@ public:
     void UndoChanges();
     // Starts a new, untitled timetable in edit mode in this window.
     void StartNewTimetable();
+    // Undoes or redoes the last step of the edit session (frm_main_undo.cpp).
+    void UndoStep();
+    void RedoStep();
     // Closes every window and starts the program again with "/RESTART" and `argument`.
     void Restart(const QString &argument);
 
@@ -152,7 +159,9 @@ public:
         QAction *quit = nullptr;
     };
     struct EditActions {
-        QAction *undo = nullptr;
+        QAction *undo = nullptr; // "&Undo changes": back to the last load or save
+        QAction *stepUndo = nullptr;
+        QAction *stepRedo = nullptr;
     };
     [[nodiscard]] const FileActions &fileActions() const { return m_fileActions; }
     [[nodiscard]] const EditActions &editActions() const { return m_editActions; }
@@ -298,6 +307,12 @@ private:
     void createToolBar();
     void createDetailPanel();
     void connectChartEvents();
+    void createUndoActions();
+    // The history belongs to one edit session: a session that began or ended since the last
+    // look empties it, with a word in the status bar when one ended.
+    void syncUndoSession();
+    void clearUndoHistory(const QString &why);
+    void refreshUndoActions();
     // A command; without a slot its window comes later and the command stays disabled.
     QAction *makeCommand(const QString &name, const QString &text, const QKeySequence &shortcut = {},
                          void (frmMain::*slot)() = nullptr);
@@ -358,6 +373,8 @@ private:
     TavoraChartCtl *m_chart = nullptr;
     std::unique_ptr<clsSettings> m_settings;
     std::unique_ptr<clsItems> m_items;
+    std::unique_ptr<clsUndoHistory> m_history;
+    bool m_undoSession = false;
 
     QString m_id;
     QString m_currentFile;
@@ -408,6 +425,8 @@ private:
     [[nodiscard]] std::shared_ptr<clsGanttItem> itemAt(long index) const;
     // The key of the shown row at a height in the chart; empty when none is there.
     [[nodiscard]] QString rowKeyAt(long y) const;
+    // "move of 'Oil change'", "copy of ...", "stretch of ...", "move of ... to 'Bay 2'".
+    [[nodiscard]] QString moveStepName(E_GANTTMOVETYPE moveType, const clsGanttItem &item) const;
     void reportingAs(const QString &source, const std::function<void()> &handler);
     // Set when the chart reports a drawn appointment: the click that ended the drawing must not
     // hide its detail.
@@ -415,6 +434,8 @@ private:
     bool m_copyOnMove = false;
     Qt::KeyboardModifiers m_pressModifiers;
     OldItemRecord m_oldItem;
+    // The moved appointment as it was when the move began, for its undo step.
+    ItemImage m_moveBefore;
 };
 
 // The main window of the running program, or null before start-up made it and after it is gone.

@@ -11,6 +11,8 @@
 #include "model/gantt_items.h"
 #include "model/rows.h"
 #include "store/items.h"
+#include "store/step_scope.h"
+#include "undo/undo_history.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -152,6 +154,21 @@ std::shared_ptr<clsGanttItem> frmMain::itemAt(long index) const
     return items->mp_oAt(index);
 }
 
+QString frmMain::moveStepName(E_GANTTMOVETYPE moveType, const clsGanttItem &item) const
+{
+    const QString &caption = m_moveBefore.caption;
+    if (moveType != GMT_MOVE)
+        return clsStepScope::Name(QStringLiteral("stretch"), caption);
+    if (m_copyOnMove)
+        return clsStepScope::Name(QStringLiteral("copy"), caption);
+    if (item.RowKey().compare(m_moveBefore.rowKey, Qt::CaseInsensitive) != 0) {
+        if (const auto row = FindByKey(*m_chart->Rows(), item.RowKey()))
+            return clsStepScope::Name(QStringLiteral("move"), caption) + QStringLiteral(" to '")
+                   + row->Caption() + QLatin1Char('\'');
+    }
+    return clsStepScope::Name(QStringLiteral("move"), caption);
+}
+
 QString frmMain::rowKeyAt(long y) const
 {
     const auto rows = m_chart->Rows();
@@ -186,7 +203,11 @@ void frmMain::onGanttItemAdded(long index)
         if (item)
             fitDraggedToClock(*item, *statusBar());
         setGantItemIndex(index);
-        m_items->Add(item, m_id);
+        {
+            const clsStepScope step(*m_items, clsStepScope::Name(QStringLiteral("drawing"),
+                                                                 item ? item->Caption() : QString()));
+            m_items->Add(item, m_id);
+        }
         RefreshState();
         m_justAdded = true;
     });
@@ -201,16 +222,23 @@ void frmMain::onBeginGanttItemMove(E_GANTTMOVETYPE moveType, long, DateTime, Dat
         cancel = true;
         return;
     }
-    if (const auto item = itemAt(index))
+    if (const auto item = itemAt(index)) {
         m_oldItem = OldItemRecordOf(*item);
+        m_moveBefore = ItemImageOf(*item);
+    }
 }
 
-void frmMain::onCompleteGanttItemMove(E_GANTTMOVETYPE, long index)
+void frmMain::onCompleteGanttItemMove(E_GANTTMOVETYPE moveType, long index)
 {
     reportingAs(QStringLiteral("Sub:frmMain:AcGt_CompleteGanttItemMove"), [&] {
         const auto item = itemAt(index);
         if (!item || !SetDirty())
             return;
+        // The move, its copy and what the series rules carry over are one step.
+        clsStepScope step(*m_items, moveStepName(moveType, *item));
+        if (m_moveBefore.key == item->Key())
+            m_history->WatchImage(m_moveBefore);
+        step.WatchWithSeries(*item);
         if (m_copyOnMove)
             CloneGantItem(*item);
         m_copyOnMove = false;

@@ -18,6 +18,7 @@
 #include "model/rows.h"
 #include "store/item_collection.h"
 #include "store/items.h"
+#include "store/step_scope.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -112,8 +113,8 @@ void frmMain::createEditCommands()
                                    &frmMain::DeleteResource);
     c.tasks = makeCommand(QStringLiteral("mEditTasks"), QStringLiteral("&Tasks"));
 
-    // The Edit menu holds Undo already; the other entries go around it.
-    QAction *undo = m_editActions.undo;
+    // The Edit menu holds the undo entries already; the other entries go around them.
+    QAction *undo = m_editActions.stepUndo;
     m_editMenu->insertActions(undo, {c.newAppointment, c.addResource});
     QMenu *styles = new QMenu(QStringLiteral("&Styles"), m_editMenu);
     styles->setObjectName(QStringLiteral("mEditStyles"));
@@ -467,6 +468,9 @@ void frmMain::DeleteResource()
             return;
         {
             const WaitCursor wait;
+            clsStepScope step(*m_items, QStringLiteral("removal of resource '") + row->Caption()
+                                            + QLatin1Char('\''));
+            step.WatchRowWithItems(*row);
             rows->Remove(QString::number(m_gantRow));
             m_gantRow = -1;
             // The chart dropped the row's appointments with it: the store and the windows

@@ -141,6 +141,9 @@ void frmMain::Resync(bool force)
         m_multiUser.TransactionCancel();
         m_multiUser.SyncDone();
         if (reloaded) {
+            // The steps name appointments of the timetable that was just replaced.
+            clearUndoHistory(QStringLiteral("Undo history cleared: timetable reloaded after "
+                                            "another user's save"));
             setGantItemIndex(-1);
             if (!m_items->ReadItems()) {
                 setTerminating(true);

@@ -17,6 +17,7 @@
 #include "model/rows.h"
 #include "model/styles.h"
 #include "store/items.h"
+#include "store/step_scope.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -96,7 +97,13 @@ bool frmDateItem::storeChecked()
                     QMessageBox::Ok, QMessageBox::Critical);
         return false;
     }
-    if (!item)
+    // Storing the dialog, with what the series rules carry over, is one step.
+    clsStepScope step(m_host.items,
+                      clsStepScope::Name(item ? QStringLiteral("change") : QStringLiteral("creation"),
+                                         item ? item->Caption() : m_caption->text()));
+    if (item)
+        step.WatchWithSeries(*item);
+    else
         item = addAppointment(span, rowKey);
 
     const OldItemRecord before = OldItemRecordOf(*item);

@@ -11,6 +11,7 @@
 #include "model/styles.h"
 #include "prompts/dialogs.h"
 #include "store/items.h"
+#include "store/step_scope.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -155,13 +156,19 @@ void frmResource::SaveDisplayed()
         auto row = m_rowKey.isEmpty() ? nullptr : FindByKey(*m_chart.Rows(), m_rowKey);
         // A new resource is added once per name: OK again with the same name updates the row
         // the first OK added, another name adds the next resource.
-        if (m_newResource && (!row || fields.name != m_lastStoredName)) {
+        const bool adding = m_newResource && (!row || fields.name != m_lastStoredName);
+        clsStepScope step(m_items, (adding ? QStringLiteral("addition of resource '")
+                                           : QStringLiteral("change of resource '"))
+                                       + fields.name + QLatin1Char('\''));
+        if (adding) {
             const QString added = AddResource(*m_chart.Rows(), fields);
             if (added.isEmpty())
                 return;
             m_rowKey = added;
+            step.RowCreated(added);
             m_lastStoredName = fields.name;
         } else if (row) {
+            step.WatchRow(*row);
             WriteResourceFields(*row, fields);
         } else {
             return; // the row went meanwhile

@@ -9,6 +9,7 @@
 #include "control/tavora_chart_ctl.h"
 #include "model/gantt_items.h"
 #include "store/items.h"
+#include "store/step_scope.h"
 #include "timescale/date_format.h"
 
 #include <QApplication>
@@ -201,6 +202,9 @@ bool frmSeries::Update()
 void frmSeries::generate(const SeriesRequest &series)
 {
     const auto master = m_items.Item(m_itemId);
+    // The master's new series mark and every appointment made for it are one step.
+    clsStepScope step(m_items, clsStepScope::Name(QStringLiteral("series"), master->Caption()));
+    step.Watch(*master);
     if (master->SeriesID().isEmpty()) {
         master->setSeriesID(NewGuidKey());
         m_items.UpdateItem(master, QString());

@@ -6,6 +6,8 @@
 #include "config/general_options.h"
 #include "control/tavora_chart_ctl.h"
 #include "model/gantt_items.h"
+#include "store/step_recorder.h"
+#include "store/step_scope.h"
 
 #include <algorithm>
 
@@ -28,6 +30,14 @@ const QString DeleteSource = QStringLiteral("Sub:clsItems:Delete");
                                                   {QString::number(count)}));
 }
 
+[[nodiscard]] QString deletionName(const clsItemCollection &items)
+{
+    if (items.Count() == 1)
+        return clsStepScope::Name(QStringLiteral("deletion"), items.Item(1)->Caption());
+    return FillPlaceholders(QStringLiteral("deletion of %s appointments"),
+                            {QString::number(items.Count())});
+}
+
 } // namespace
 
 bool clsItems::DeleteItem(const ItemPtr &pClsItem, const QString &pStrOrigin, bool pBolAskUser)
@@ -44,6 +54,8 @@ bool clsItems::DeleteItems(clsItemCollection &pClsItemCollection, const QString 
     if (!extendToSeries(pClsItemCollection))
         return false;
 
+    // However many there are, and from whichever window, one deletion is one undo step.
+    const clsStepScope step(*this, deletionName(pClsItemCollection));
     // No batch on the chart's items here: a batch leaves their key map stale, and every removal
     // below goes by key, as do the listeners that look items up while they are told.
     m_chart.setAutomaticRedraw(false);
@@ -88,6 +100,8 @@ bool clsItems::Delete(const ItemPtr &item, const QString &origin)
     }
     if (!askListenersToDelete(key, origin))
         return false;
+    if (m_recorder)
+        m_recorder->WatchItem(*item);
     // Looked up again: a listener may have changed the table while it was asked.
     if (!RunStep(DeleteSource, [&] { m_table.RemoveRow(m_table.Find(key)); }))
         return false;

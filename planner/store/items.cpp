@@ -8,6 +8,7 @@
 #include "model/rows.h"
 #include "model/styles.h"
 #include "prompts/progress_window.h"
+#include "store/step_recorder.h"
 
 #include <QScopeGuard>
 #include <QWidget>
@@ -127,6 +128,8 @@ void clsItems::Add(const ItemPtr &pClsItem, const QString &pStrOrigin)
         return;
     m_table.AppendRow(record);
     const QString key = record[clsItemTable::ColKey].toString();
+    if (m_recorder)
+        m_recorder->ItemCreated(key);
     m_messengers.Broadcast(source,
                            [&](iMessenger &listener) { listener.ItemAdded(key, pStrOrigin); });
 }

@@ -13,6 +13,7 @@ class TavoraChartCtl;
 class clsGanttItem;
 class clsGeneralOptions;
 class clsRow;
+class iStepRecorder;
 
 // The planner's appointment store. The chart's Gantt items are the appointments; the store keeps
 // one record per item beside them, tells every listener about each change a window makes, and
@@ -30,6 +31,11 @@ public:
     // Listeners. A second listener with an ID already present is refused with a ChartError.
     void AddMessenger(iMessenger &pClsMessenger);
     void RemoveMessenger(const iMessenger &pClsMessenger);
+
+    // The undo history that records the steps; null (the default) records nothing.
+    void setStepRecorder(iStepRecorder *recorder) { m_recorder = recorder; }
+    [[nodiscard]] iStepRecorder *StepRecorder() const { return m_recorder; }
+    [[nodiscard]] TavoraChartCtl &Chart() const { return m_chart; }
 
     // The appointment table itself, not a copy: the list view sorts it in place.
     [[nodiscard]] clsItemTable &XArray() { return m_table; }
@@ -85,4 +91,5 @@ private:
     clsMessengers m_messengers;
     QString m_selectedItem;
     std::shared_ptr<clsRow> m_rowCache;
+    iStepRecorder *m_recorder = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "config/dialogs/appointment_clean_up.h"
 #include "config/dialogs/help_key_watch.h"
 #include "model/gantt_items.h"
+#include "store/step_scope.h"
 #include "timescale/date_format.h"
 
 #include <QCoreApplication>
@@ -106,6 +107,7 @@ bool frmClearUp::CleanUp()
 
     m_busy = true;
     m_stopRequested = false;
+    const clsStepScope step(m_store, QStringLiteral("clean-up of old appointments"));
     const bool completed = DeleteAppointmentsUpTo(
         m_chart, m_store, *upTo, CleanUpSource,
         [this](long position, long count, const clsGanttItem &item) {

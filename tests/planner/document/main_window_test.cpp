@@ -123,8 +123,8 @@ TEST_F(MainWindowTest, MenusAndToolbar)
         titles << menu->text();
     EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Options", "&Help"}));
     EXPECT_EQ(actionTexts(window->editMenu()),
-              (QStringList{"&New Appointment", "&Add Resource", "&Styles", "&Undo changes",
-                           "&Delete Appointment", "Delete &Resource", "&Tasks"}));
+              (QStringList{"&New Appointment", "&Add Resource", "&Styles", "&Undo", "&Redo",
+                           "&Undo changes", "&Delete Appointment", "Delete &Resource", "&Tasks"}));
     const QStringList view = actionTexts(window->viewMenu());
     EXPECT_TRUE(view.contains("Move &past\tPage Up"));
     EXPECT_TRUE(view.contains("Move &future\tPage Down"));

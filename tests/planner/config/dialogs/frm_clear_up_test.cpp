@@ -1,6 +1,7 @@
 #include "config/dialogs/frm_clear_up.h"
 #include "dialog_test_support.h"
 #include "timescale/date_time.h"
+#include "undo/undo_history.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -74,6 +75,26 @@ TEST_F(ClearUpTest, DeletesWhatEndedByTheDay)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(chart.AutomaticRedraw());
     EXPECT_EQ(dialog.progressBar()->value(), 3);
+    expectKeyLookupsHold();
+}
+
+// The clean-up run by hand is one undo step, however many it deleted; undo brings them all back
+// and every key finds its item again.
+TEST_F(ClearUpTest, ACleanUpByHandIsOneStep)
+{
+    clsUndoHistory history(chart, store);
+    addEndingAt("A", March10 + Hours(23));
+    addEndingAt("B", March10 + 1);
+    addEndingAt("C", March10 - 20);
+    dialogRecorder().answers.push_back(QMessageBox::Yes);
+    typeInto(dialog.dateField(), "100325");
+    click(ok());
+    ASSERT_EQ(chartKeys(), "B");
+    ASSERT_EQ(history.Stack().count(), 1);
+    EXPECT_EQ(history.Stack().undoText(), "clean-up of old appointments");
+
+    history.Stack().undo();
+    EXPECT_EQ(chart.GanttItems()->Count(), 3);
     expectKeyLookupsHold();
 }
 
