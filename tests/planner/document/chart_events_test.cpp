@@ -3,6 +3,7 @@
 #include "document/detail_panel.h"
 #include "store/items.h"
 
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 
