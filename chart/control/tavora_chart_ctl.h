@@ -412,6 +412,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    // While an operation runs, Escape belongs to it, whichever window would take the key.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The routine of an operation, for its press, its drag steps and its release. Routines that
@@ -431,6 +433,8 @@ private:
     void mp_MouseMove(short button, double X, double Y);
     void mp_MouseUp(short button, double X, double Y);
     void mp_FinishRelease();
+    // Escape abandons the operation in progress: its frame and tool tip go, nothing changes.
+    void mp_EscapeOperation();
     void mp_RaiseClick(bool doubleClick);
     void mp_DragStep(double X, double Y);
     [[nodiscard]] bool mp_bStepTimeLine(int direction);
@@ -442,8 +446,7 @@ private:
     [[nodiscard]] double mp_dInsideTimeLine(double X) const;
     // Hover (interact/hover.cpp)
     void mp_MouseMoveIdle(double X, double Y);
-    void mp_HoverOverSelectedItem(long part, double X, double Y);
-    void mp_HoverOverClientArea(double X, double Y);
+    void mp_RaiseRowMouseMove(long rowIndex, long cell, float x, float y);
     void mp_HoverMilestoneCheck(double X, double Y);
     // The Gantt-item operations (interact/item_*.cpp)
     void mp_DragAdd(DragMode mode, double &X, double &Y);
@@ -470,8 +473,9 @@ private:
     [[nodiscard]] std::pair<DateTime, DateTime> mp_oMovedRange(double X) const;
     [[nodiscard]] std::shared_ptr<clsGanttItem> mp_oSelectedItem() const;
     [[nodiscard]] std::shared_ptr<clsRow> mp_oRowAt(long index) const;
-    [[nodiscard]] bool mp_bRangeConflicts(DateTime start, DateTime end, const QString &rowKey,
-                                          long excludeIndex, const QString &layer);
+    // The item a range would collide with while DetectConflicts is on; 0 for none.
+    [[nodiscard]] long mp_lRangeConflict(DateTime start, DateTime end, const QString &rowKey,
+                                         long excludeIndex, const QString &layer);
     void mp_RedrawLastFrame();
 
     MouseOperationState m_mouse;
@@ -784,18 +788,23 @@ public:
     void mp_TPCanAddOrStretching(float X, float Y);
     // The range of item Index while hovering it.
     void mp_TPHoveringOverGanttItem(float X, float Y, long Index);
+    // The drag routines take the item a refused place collides with (0 for none); a second
+    // line of the caption names it.
     // The new range at each step of a move.
-    void mp_TPMovingGanttItem(float X, float Y, DateTime StartDate, DateTime EndDate);
+    void mp_TPMovingGanttItem(float X, float Y, DateTime StartDate, DateTime EndDate,
+                              long Colliding = 0);
     // The range dragged so far while adding, in the order given; the label stays in place.
-    void mp_TPAddingGanttItem(DateTime StartDate, DateTime EndDate);
+    void mp_TPAddingGanttItem(DateTime StartDate, DateTime EndDate, long Colliding = 0);
     // The date at X at each step of a stretch; the label stays in place.
-    void mp_TPStretchingGanttItem(float X);
+    void mp_TPStretchingGanttItem(float X, long Colliding = 0);
     void mp_TPHide();
     // Tells the host that the pointer is over nothing that has a position to report.
     void mp_TPClearCursorPosition();
     // Tool-tip captions: a date, and a range as "start - end", in the format of the zoom level.
     [[nodiscard]] QString mp_sTPDate(DateTime date) const;
     [[nodiscard]] QString mp_sTPRange(DateTime StartDate, DateTime EndDate) const;
+    // The caption with the line that names the item at index Colliding, when there is one.
+    [[nodiscard]] QString mp_sTPWithCollision(const QString &caption, long Colliding) const;
 
 private:
     using ToolTipHook = std::function<void(QString &, bool &)>;

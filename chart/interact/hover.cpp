@@ -1,5 +1,6 @@
 #include "control/tavora_chart_ctl.h"
 
+#include "interact/hover_reaction.h"
 #include "model/gantt_items.h"
 #include "model/rows.h"
 
@@ -16,128 +17,77 @@ void TavoraChartCtl::mp_MouseMoveIdle(double X, double Y)
         mp_TPClearCursorPosition();
 
     const PointerHit hit = m_hitTester.mp_oClassify(X, Y);
+    // Nothing matched (the heading area right of the last heading, for instance): the hover
+    // target of the previous position stays.
+    if (hit.test == HitTest::None)
+        return;
     const clsHitTester &found = m_hitTester;
+    // The events and tool tips of the place; the reaction below sets the target and pointer.
     switch (hit.test) {
     case HitTest::FixedColumnDivider:
         mp_TPHide();
-        if (!AllowFixedColumnSize())
-            return mp_ClearHover();
-        m_mouse.hoverTarget = HoverTarget::FixedColumnDivider;
-        return mp_SetCursor(PointerShape::SizeDivider);
+        break;
     case HitTest::EmptyArea:
         emit EmptyAreaMouseMove(x, y);
-        return mp_ClearHover();
+        break;
     case HitTest::TimeLine:
         mp_TPHide();
         emit TimeLineMouseMove(mp_dtDateAt(X), x, y);
-        m_mouse.hoverTarget =
-            AllowTimeLineScroll() ? HoverTarget::TimeLineScroll : HoverTarget::TimeLineFixed;
-        return mp_SetCursor(PointerShape::Arrow);
+        break;
     case HitTest::HeadingDivision:
         emit RowHeadingMouseMove(found.HeadingDivision(), x, y);
-        if (!AllowRowHeadingSize())
-            return mp_ClearHover();
-        m_mouse.hoverTarget = HoverTarget::HeadingDivision;
-        mp_TPHide();
-        return mp_SetCursor(PointerShape::SizeHeading);
+        break;
     case HitTest::SelectedHeading:
         emit RowHeadingMouseMove(SelectedRowHeadingIndex(), x, y);
-        if (!AllowRowHeadingSwap())
-            return mp_ClearHover();
-        m_mouse.hoverTarget = HoverTarget::SelectedHeading;
-        return mp_SetCursor(PointerShape::Arrow);
+        break;
     case HitTest::Heading:
         mp_TPHide();
         emit RowHeadingMouseMove(found.HeadingUnderPointer(), x, y);
-        m_mouse.hoverTarget = HoverTarget::Heading;
-        return mp_SetCursor(PointerShape::Arrow);
-    case HitTest::RowDivision:
-        if (!AllowRowSize()) {
-            m_mouse.hoverTarget = HoverTarget::None;
-            return mp_SetCursor(PointerShape::Arrow);
-        }
-        m_mouse.hoverTarget = HoverTarget::RowDivision;
+        break;
+    case HitTest::SelectedRow:
+        mp_RaiseRowMouseMove(SelectedRowIndex(), SelectedRowValueIndex(), x, y);
+        break;
+    case HitTest::Row:
         mp_TPHide();
-        return mp_SetCursor(PointerShape::SizeRow);
-    case HitTest::SelectedRow: {
-        const auto row = mp_oRowAt(SelectedRowIndex());
-        if (row && row->MergeRowValues())
-            emit RowMouseMove(SelectedRowIndex(), x, y);
-        else
-            emit RowValueMouseMove(SelectedRowIndex(), SelectedRowValueIndex(), x, y);
-        if (!AllowRowSwap())
-            return mp_ClearHover();
-        m_mouse.hoverTarget = HoverTarget::SelectedRow;
-        return mp_SetCursor(PointerShape::Arrow);
-    }
-    case HitTest::Row: {
-        mp_TPHide();
-        const auto row = mp_oRowAt(found.RowUnderPointer());
-        if (row && row->MergeRowValues())
-            emit RowMouseMove(found.RowUnderPointer(), x, y);
-        else
-            emit RowValueMouseMove(found.RowUnderPointer(), found.CellUnderPointer(), x, y);
-        m_mouse.hoverTarget = HoverTarget::Row;
-        return mp_SetCursor(PointerShape::Arrow);
-    }
+        mp_RaiseRowMouseMove(found.RowUnderPointer(), found.CellUnderPointer(), x, y);
+        break;
     case HitTest::SelectedItem:
-        return mp_HoverOverSelectedItem(hit.selectedItemPart, X, Y);
+        mp_TPHoveringOverGanttItem(x, y, SelectedGanttItemIndex());
+        emit GanttItemMouseMove(SelectedGanttItemIndex(), x, y);
+        break;
     case HitTest::Item:
         mp_TPHoveringOverGanttItem(x, y, found.ItemUnderPointer());
         emit GanttItemMouseMove(found.ItemUnderPointer(), x, y);
-        m_mouse.hoverTarget = HoverTarget::ItemSelect;
-        return mp_SetCursor(PointerShape::Arrow);
+        break;
     case HitTest::ClientArea:
-        return mp_HoverOverClientArea(X, Y);
-    case HitTest::None:
-        // Nothing matched (the heading area right of the last heading, for instance): the
-        // hover target of the previous position stays.
-        return;
+        mp_TPCanAddOrStretching(x, y);
+        emit ClientAreaMouseMove(mp_dtDateAt(X), x, y);
+        break;
+    default:
+        break;
     }
-}
 
-// The part of the selected item under the pointer decides between moving, stretching either
-// end, or only selecting it again.
-void TavoraChartCtl::mp_HoverOverSelectedItem(long part, double X, double Y)
-{
-    const long index = SelectedGanttItemIndex();
-    mp_TPHoveringOverGanttItem(float(X), float(Y), index);
-    emit GanttItemMouseMove(index, float(X), float(Y));
-    const auto item = mp_oSelectedItem();
-    if (!AllowEdit() || !item) {
-        m_mouse.hoverTarget = HoverTarget::ItemSelect;
-        return mp_SetCursor(PointerShape::Arrow);
-    }
-    if (part == GMT_STRETCHRIGHT && item->AllowStretchRight()) {
-        m_mouse.hoverTarget = HoverTarget::ItemStretchRight;
-        return mp_SetCursor(PointerShape::StretchItem);
-    }
-    if (part == GMT_STRETCHLEFT && item->AllowStretchLeft()) {
-        m_mouse.hoverTarget = HoverTarget::ItemStretchLeft;
-        return mp_SetCursor(PointerShape::StretchItem);
-    }
-    if (part == GMT_MOVE && item->AllowedMovement() != MT_MOVEMENTDISABLED) {
-        m_mouse.hoverTarget = HoverTarget::ItemMove;
-        return mp_SetCursor(PointerShape::MoveItem);
-    }
-    m_mouse.hoverTarget = HoverTarget::ItemSelect;
-    mp_SetCursor(PointerShape::Arrow);
-}
-
-void TavoraChartCtl::mp_HoverOverClientArea(double X, double Y)
-{
-    mp_TPCanAddOrStretching(float(X), float(Y));
-    emit ClientAreaMouseMove(mp_dtDateAt(X), float(X), float(Y));
-    if (!AllowAdd()) {
-        m_mouse.hoverTarget = HoverTarget::ClientAreaNoAdd;
-        return mp_SetCursor(PointerShape::Arrow);
-    }
-    if (AddMode() == AT_MILESTONEADD) {
-        m_mouse.hoverTarget = HoverTarget::MilestoneAdd;
+    const HoverReaction reaction = hoverReactionOf(*this, hit);
+    if (reaction.clears)
+        return mp_ClearHover();
+    m_mouse.hoverTarget = reaction.target;
+    // Sizing the row and the heading: the tool tip gives way to the sizing pointer.
+    if (reaction.target == HoverTarget::RowDivision
+        || reaction.target == HoverTarget::HeadingDivision)
+        mp_TPHide();
+    if (reaction.milestoneCheck)
         return mp_HoverMilestoneCheck(X, Y);
-    }
-    m_mouse.hoverTarget = HoverTarget::ItemAdd;
-    mp_SetCursor(PointerShape::AddItem);
+    mp_SetCursor(reaction.pointer);
+}
+
+// A row that merges its values reports the row, any other the cell.
+void TavoraChartCtl::mp_RaiseRowMouseMove(long rowIndex, long cell, float x, float y)
+{
+    const auto row = mp_oRowAt(rowIndex);
+    if (row && row->MergeRowValues())
+        emit RowMouseMove(rowIndex, x, y);
+    else
+        emit RowValueMouseMove(rowIndex, cell, x, y);
 }
 
 // A milestone may be placed where the row holds items and no item spans the date. Where it may

@@ -49,16 +49,17 @@ void TavoraChartCtl::mp_AddDrag(double &X)
         return CancelUIOperations();
     const DateTime start = m_mouse.dragStartDate;
     const DateTime date = mp_dtDateAt(X);
-    const bool refused =
-        DetectConflicts()
-        && (!row->GanttItemContainer()
-            || mp_bRangeConflicts(std::min(start, date), std::max(start, date), row->Key(), 0,
-                                  CurrentLayer()));
+    const long colliding =
+        row->GanttItemContainer()
+            ? mp_lRangeConflict(std::min(start, date), std::max(start, date), row->Key(), 0,
+                                CurrentLayer())
+            : 0;
+    const bool refused = DetectConflicts() && (!row->GanttItemContainer() || colliding != 0);
     mp_SetCursor(refused ? PointerShape::NoDrop : PointerShape::AddItem);
     mp_DynamicTimeLineMove(X);
     mp_DrawMovingReversibleFrame(mp_lGetXCoordinateFromDate(start), row->Top(), roundToLong(X),
                                  row->Bottom(), FCT_ADD);
-    mp_TPAddingGanttItem(start, date);
+    mp_TPAddingGanttItem(start, date, colliding);
 }
 
 void TavoraChartCtl::mp_AddRelease(double &X, double Y)

@@ -117,9 +117,9 @@ void TavoraChartCtl::mp_ItemStretchDrag(double X, E_GANTTMOVETYPE moveType)
     const auto origin = mp_oRowAt(m_mouse.originRow);
     if (!origin)
         return mp_SetCursor(PointerShape::NoDrop);
-    const bool refused = m_mouse.rowUnderPointer != m_mouse.originRow
-                         || mp_bRangeConflicts(start, end, origin->Key(), SelectedGanttItemIndex(),
-                                               item->LayerIndex());
+    const long colliding = mp_lRangeConflict(start, end, origin->Key(), SelectedGanttItemIndex(),
+                                             item->LayerIndex());
+    const bool refused = m_mouse.rowUnderPointer != m_mouse.originRow || colliding != 0;
     mp_SetCursor(refused ? PointerShape::NoDrop : PointerShape::StretchItem);
     mp_DynamicTimeLineMove(X);
     const long fixedX =
@@ -127,7 +127,7 @@ void TavoraChartCtl::mp_ItemStretchDrag(double X, E_GANTTMOVETYPE moveType)
     const long x = roundToLong(X);
     mp_DrawMovingReversibleFrame(right ? fixedX : x, origin->Top(), right ? x : fixedX,
                                  origin->Bottom(), FCT_KEEPLEFTRIGHTBOUNDS);
-    mp_TPStretchingGanttItem(float(X));
+    mp_TPStretchingGanttItem(float(X), colliding);
 }
 
 // The item follows the pointer to any row that holds items, unless it is bound to its own row
@@ -145,23 +145,26 @@ void TavoraChartCtl::mp_ItemBodyDrag(double X, double Y)
     mp_DynamicRowMove(Y);
     m_mouse.rowUnderPointer = mp_lReturnRowIndexByPosition(Y);
     std::tie(start, end) = mp_oMovedRange(X);
-    mp_TPMovingGanttItem(float(X), float(Y), start, end);
-
     const bool outside = X < 0 || X > double(width()) || Y < 0 || Y > double(height());
+    const auto item = mp_oSelectedItem();
+    const auto row = mp_oRowAt(m_mouse.rowUnderPointer);
+    const long colliding =
+        !outside && item && row
+            ? mp_lRangeConflict(start, end, row->Key(), SelectedGanttItemIndex(),
+                                item->LayerIndex())
+            : 0;
+    mp_TPMovingGanttItem(float(X), float(Y), start, end, colliding);
+
     if (outside && OLEDragMode() == DRP_MANUAL) {
         mp_OLEDragGanttItem();
         if (m_mouse.operation == MouseOperation::MovingItem)
             mp_RedrawLastFrame();
         return;
     }
-    const auto item = mp_oSelectedItem();
-    const auto row = mp_oRowAt(m_mouse.rowUnderPointer);
-    const bool valid =
-        !outside && item && row && row->GanttItemContainer()
-        && !(m_mouse.rowUnderPointer != m_mouse.originRow
-             && item->AllowedMovement() == MT_RESTRICTEDTOROW)
-        && !mp_bRangeConflicts(start, end, row->Key(), SelectedGanttItemIndex(),
-                               item->LayerIndex());
+    const bool valid = !outside && item && row && row->GanttItemContainer()
+                       && !(m_mouse.rowUnderPointer != m_mouse.originRow
+                            && item->AllowedMovement() == MT_RESTRICTEDTOROW)
+                       && colliding == 0;
     if (!valid) {
         mp_SetCursor(PointerShape::NoDrop);
         return mp_RedrawLastFrame();

@@ -1,8 +1,11 @@
 #include "control/tavora_chart_ctl.h"
 
+#include "interact/hover_reaction.h"
 #include "interact/mouse_buttons.h"
 #include "model/rows.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -125,6 +128,12 @@ void TavoraChartCtl::mp_MouseDown(short button, double X, double Y)
 {
     m_mouse.button = button;
     m_mouse.suppressClick = false;
+    // The press acts on what lies under it, not on where the pointer last rested: a press right
+    // after a click, with no movement between, finds the item that click selected. A place no
+    // test claims keeps the target of the last position, as the idle pointer does.
+    const PointerHit hit = m_hitTester.mp_oClassify(X, Y);
+    if (hit.test != HitTest::None)
+        m_mouse.hoverTarget = hoverReactionOf(*this, hit).target;
     if (const MouseOperationEntry *entry = mp_oOperationFor(m_mouse.hoverTarget))
         entry->routine(*this, DragMode::Press, X, Y);
     else
@@ -132,6 +141,52 @@ void TavoraChartCtl::mp_MouseDown(short button, double X, double Y)
     // The release and the click work on what was under the pointer at the press.
     m_mouse.previousHoverTarget = m_mouse.hoverTarget;
     m_mouse.hoverTarget = HoverTarget::None;
+    // Escape belongs to the operation until its release, wherever the keyboard focus is: an
+    // application filter installed last sees the key before the host's windows do.
+    if (m_mouse.operation != MouseOperation::Idle)
+        qApp->installEventFilter(this);
+}
+
+// The Escape that ends an operation is the operation's whole key: its press, its repeats and
+// its release reach neither the host nor the control's key events. The filter leaves with that
+// release, or with the release of the mouse button.
+bool TavoraChartCtl::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    const bool keyEvent = type == QEvent::KeyPress || type == QEvent::ShortcutOverride
+                          || type == QEvent::KeyRelease;
+    if (!keyEvent || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+        return QWidget::eventFilter(watched, event);
+    const bool repeat = static_cast<QKeyEvent *>(event)->isAutoRepeat();
+    const bool running = m_mouse.operation != MouseOperation::Idle;
+    if (type == QEvent::KeyRelease) {
+        if (running)
+            return QWidget::eventFilter(watched, event);
+        if (!repeat)
+            qApp->removeEventFilter(this);
+        return true;
+    }
+    if (!running && !repeat) {
+        // An operation the host ended: this Escape is a new key.
+        qApp->removeEventFilter(this);
+        return QWidget::eventFilter(watched, event);
+    }
+    // The override claims the key from shortcuts; the press itself ends the operation.
+    event->accept();
+    if (type == QEvent::KeyPress && running)
+        mp_HandleWindowEvent("UserControl_KeyDown", [this] { mp_EscapeOperation(); });
+    return true;
+}
+
+// The frame and the tool tip go and the pointer is idle again, though its button is still
+// down: the next movement hovers, and the release commits nothing and raises no click.
+void TavoraChartCtl::mp_EscapeOperation()
+{
+    CancelUIOperations();
+    mp_oGraphics().ResetFocusRectangle();
+    mp_TPHide();
+    mp_SetCursor(PointerShape::Arrow);
+    update();
 }
 
 void TavoraChartCtl::mp_MouseMove(short button, double X, double Y)
@@ -166,6 +221,7 @@ void TavoraChartCtl::mp_MouseUp(short button, double X, double Y)
 // The ending every release shares, also one whose operation was cancelled.
 void TavoraChartCtl::mp_FinishRelease()
 {
+    qApp->removeEventFilter(this);
     mp_TPClearCursorPosition();
     mp_TPHide();
     const bool rowHeight = m_mouse.operation == MouseOperation::RowHeight;

@@ -1,5 +1,6 @@
 #include "control/tavora_chart_ctl.h"
 
+#include "model/conflict_search.h"
 #include "model/gantt_items.h"
 #include "model/numeric_text.h"
 #include "model/rows.h"
@@ -47,9 +48,10 @@ std::shared_ptr<clsRow> TavoraChartCtl::mp_oRowAt(long index) const
 }
 
 // A conflict refuses a drop only while DetectConflicts is on.
-bool TavoraChartCtl::mp_bRangeConflicts(DateTime start, DateTime end, const QString &rowKey,
-                                        long excludeIndex, const QString &layer)
+long TavoraChartCtl::mp_lRangeConflict(DateTime start, DateTime end, const QString &rowKey,
+                                       long excludeIndex, const QString &layer)
 {
-    return DetectConflicts()
-           && mp_bDetectConflict(start, end, rowKey, excludeIndex, layer, OT_GANTTITEM);
+    if (!DetectConflicts())
+        return 0;
+    return FindConflictingItem(m_model, start, end, rowKey, excludeIndex, layer, OT_GANTTITEM);
 }

@@ -51,6 +51,20 @@ QString TavoraChartCtl::mp_sTPRange(DateTime startDate, DateTime endDate) const
     return mp_sTPDate(startDate) + QStringLiteral(" - ") + mp_sTPDate(endDate);
 }
 
+// A drop refused for a collision says with what: the item's caption and its range.
+QString TavoraChartCtl::mp_sTPWithCollision(const QString &caption, long Colliding) const
+{
+    const clsCollectionBase &items = GanttItems()->mp_oEngine();
+    if (Colliding < 1 || Colliding > items.m_lCount())
+        return caption;
+    const auto &item = static_cast<const clsGanttItem &>(*items.m_oReturnArrayElement(Colliding));
+    const QString range = mp_sTPRange(item.StartDate(), item.EndDate());
+    const QString named = item.Caption().isEmpty()
+                              ? range
+                              : item.Caption() + QStringLiteral(" (") + range + QLatin1Char(')');
+    return caption + QStringLiteral("\nConflict with ") + named;
+}
+
 void TavoraChartCtl::mp_TPCanAddOrStretching(float X, float Y)
 {
     mp_TPPresent(
@@ -71,27 +85,28 @@ void TavoraChartCtl::mp_TPHoveringOverGanttItem(float X, float Y, long Index)
         Index, Index == SelectedGanttItemIndex(), aboveItem(X, Y, mt_TimeLineRight()));
 }
 
-void TavoraChartCtl::mp_TPMovingGanttItem(float X, float Y, DateTime StartDate, DateTime EndDate)
+void TavoraChartCtl::mp_TPMovingGanttItem(float X, float Y, DateTime StartDate, DateTime EndDate,
+                                          long Colliding)
 {
     mp_TPPresent(
-        mp_sTPRange(StartDate, EndDate),
+        mp_sTPWithCollision(mp_sTPRange(StartDate, EndDate), Colliding),
         [&](QString &c, bool &d) { emit ToolTipMovingGanttItem(c, StartDate, EndDate, d); },
         SelectedGanttItemIndex(), true, abovePointer(X, Y, mt_TimeLineRight()));
 }
 
-void TavoraChartCtl::mp_TPAddingGanttItem(DateTime StartDate, DateTime EndDate)
+void TavoraChartCtl::mp_TPAddingGanttItem(DateTime StartDate, DateTime EndDate, long Colliding)
 {
     mp_TPPresent(
-        mp_sTPRange(StartDate, EndDate),
+        mp_sTPWithCollision(mp_sTPRange(StartDate, EndDate), Colliding),
         [&](QString &c, bool &d) { emit ToolTipAddingGanttItem(c, StartDate, EndDate, d); },
         GanttItems()->mp_oEngine().m_lCount() + 1, false, {});
 }
 
-void TavoraChartCtl::mp_TPStretchingGanttItem(float X)
+void TavoraChartCtl::mp_TPStretchingGanttItem(float X, long Colliding)
 {
     const DateTime date = mp_dtGetDateFromXCoordinate(std::lround(X));
     mp_TPPresent(
-        mp_sTPDate(date),
+        mp_sTPWithCollision(mp_sTPDate(date), Colliding),
         [&](QString &c, bool &d) { emit ToolTipStretchingGanttItem(c, date, d); },
         SelectedGanttItemIndex(), true, {});
 }

@@ -1,6 +1,7 @@
 #include "model/chart_model.h"
 
 #include "model/conflict_rules.h"
+#include "model/conflict_search.h"
 #include "model/gantt_items.h"
 #include "model/layers.h"
 #include "model/milestones.h"
@@ -12,20 +13,22 @@ namespace {
 const QString DetectConflictSource = QStringLiteral("KorvaneGanttControl.mp_bDetectConflict");
 }
 
-bool clsChartModel::mp_bDetectConflict(DateTime StartDate, DateTime EndDate,
-                                       const QString &RowKey, long ExcludeIndex,
-                                       const QString &Layer, long ObjectType) const
+long FindConflictingItem(const clsChartModel &model, DateTime StartDate, DateTime EndDate,
+                         const QString &RowKey, long ExcludeIndex, const QString &Layer,
+                         long ObjectType)
 {
-    const clsCollectionBase &layers = Layers()->mp_oEngine();
+    const clsCollectionBase &layers = model.Layers()->mp_oEngine();
     const long layer = layers.m_lReturnIndex(Layer, true);
     if (layer == -1) {
-        mp_ReportError(50000, QStringLiteral("Invalid Layer Index"), DetectConflictSource);
-        return false;
+        model.mp_ReportError(50000, QStringLiteral("Invalid Layer Index"), DetectConflictSource);
+        return 0;
     }
 
     const bool milestone = ObjectType != OT_GANTTITEM;
-    const clsCollectionBase &items = GanttItems()->mp_oEngine();
-    for (const long position : GanttItems()->mp_ItemsOnRow(RowKey)) {
+    clsGanttItems &ganttItems = *model.GanttItems();
+    const clsCollectionBase &items = ganttItems.mp_oEngine();
+    // The row's list runs in index order, so the first collision found is the lowest index.
+    for (const long position : ganttItems.mp_ItemsOnRow(RowKey)) {
         if (!milestone && position == ExcludeIndex)
             continue;
         const auto &item =
@@ -38,9 +41,18 @@ bool clsChartModel::mp_bDetectConflict(DateTime StartDate, DateTime EndDate,
                       : rangeCollidesWithItem(item.StartDate(), item.EndDate(), StartDate, EndDate);
         // The dates rule out most items of the row, so the layer is resolved last.
         if (collides && layers.m_lReturnIndex(item.LayerIndex(), true) == layer)
-            return true;
+            return position;
     }
-    return false;
+    return 0;
+}
+
+bool clsChartModel::mp_bDetectConflict(DateTime StartDate, DateTime EndDate,
+                                       const QString &RowKey, long ExcludeIndex,
+                                       const QString &Layer, long ObjectType) const
+{
+    return FindConflictingItem(*this, StartDate, EndDate, RowKey, ExcludeIndex, Layer,
+                               ObjectType)
+           != 0;
 }
 
 bool clsGanttItem::InConflict() const

@@ -8,6 +8,7 @@
 #include "render/colors.h"
 #include "render/graphics.h"
 #include "render/picture_files.h"
+#include "render/text_placement.h"
 
 #include <QFileInfo>
 
@@ -270,7 +271,14 @@ void clsItemPainter::mp_DrawCaption(const clsStyle &style, const ItemBox &box)
         y1 = box.top + style.CaptionYMargin();
     if (style.CaptionAlignmentVertical() == VAL_BOTTOM)
         y2 = box.bottom - style.CaptionYMargin();
-    m_graphics.TextOutEx(x1, y1, x2, y2, box.caption, style.CaptionAlignmentHorizontal(),
+    // A clipped caption wider than its box shows its beginning; one that may not be clipped
+    // is left out by the text output when it does not fit.
+    const QString caption = style.ClipCaption()
+                                ? fittedLine(box.caption,
+                                             chartFont(style.Font(), m_control.logicalDpiY()),
+                                             x2 - x1)
+                                : box.caption;
+    m_graphics.TextOutEx(x1, y1, x2, y2, caption, style.CaptionAlignmentHorizontal(),
                          style.CaptionAlignmentVertical(), fore, style.Font(), style.ClipCaption());
 }
 

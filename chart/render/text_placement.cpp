@@ -24,6 +24,13 @@ QSize textExtent(const QString &text, const QFont &font)
     return QSize(metrics.horizontalAdvance(text), metrics.height());
 }
 
+QString fittedLine(const QString &text, const QFont &font, long width)
+{
+    if (textExtent(text, font).width() <= width)
+        return text;
+    return QFontMetrics(font).elidedText(text, Qt::ElideRight, int(std::max(0L, width)));
+}
+
 namespace {
 
 // The start of a length placed near, centred or far in [from, to).
@@ -104,9 +111,25 @@ void clsGraphics::DrawTextEx(long X1, long Y1, long X2, long Y2, const QString &
     const QRect box{int(X1), int(Y1), int(X2 - X1), int(Y2 - Y1)};
     const QFont font = mp_oChartFont(Font);
     QString text = Text;
-    // Ellipses shorten single lines; word-broken text keeps its words.
-    if (layout.elide != Qt::ElideNone && !(Flags & DT_WORDBREAK))
-        text = QFontMetrics(font).elidedText(Text, layout.elide, box.width(), layout.qtFlags);
+    // Ellipses shorten lines; word-broken text keeps its words. A clipped line that does not
+    // fit ends in an ellipsis even without one asked for, so that its beginning shows.
+    const Qt::TextElideMode elide =
+        layout.elide != Qt::ElideNone ? layout.elide
+                                      : (layout.clip ? Qt::ElideRight : Qt::ElideNone);
+    if (elide != Qt::ElideNone && !(Flags & DT_WORDBREAK)) {
+        const QFontMetrics metrics(font);
+        const auto shorten = [&](const QString &line) {
+            return metrics.elidedText(line, elide, box.width(), layout.qtFlags);
+        };
+        if (Flags & DT_SINGLELINE) {
+            text = shorten(Text);
+        } else {
+            QStringList lines = Text.split(QLatin1Char('\n'));
+            for (QString &line : lines)
+                line = shorten(line);
+            text = lines.join(QLatin1Char('\n'));
+        }
+    }
     if (layout.clip)
         device->setClipRect(box, Qt::IntersectClip);
     device->setLayoutDirection(layout.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);

@@ -12,6 +12,11 @@
 // The size in chart pixels of one line of `text` in `font` (already a chart font).
 [[nodiscard]] QSize textExtent(const QString &text, const QFont &font);
 
+// One line of `text` for a box `width` pixels wide in `font` (a chart font): the text itself when
+// it fits, else as much of its beginning as fits followed by "…". Cut to the box as it stands,
+// a centred line would lose both its ends.
+[[nodiscard]] QString fittedLine(const QString &text, const QFont &font, long width);
+
 // Where one line of text of `extent` stands in `box` (right and bottom edges excluded) by
 // GRE_HORIZONTALALIGNMENT and GRE_VERTICALALIGNMENT; unknown alignments keep to the top left.
 [[nodiscard]] QRect placeTextLine(const QRect &box, const QSize &extent, int horizontal,

@@ -21,7 +21,7 @@ constexpr std::array<DemoResource, 4> Resources{{
     {"BAY1", "Bay 1"},
     {"BAY2", "Bay 2"},
     {"WASH", "Wash bay"},
-    {"ANNA", "Anna"},
+    {"ANNA", "Anna Bergmann, senior mechanic"},
 }};
 
 struct DemoAppointment {
@@ -35,7 +35,7 @@ struct DemoAppointment {
 
 // One working day; every day of the week repeats it with the day's name in the captions.
 constexpr std::array<DemoAppointment, 8> Day{{
-    {0, 8, 0, 90, "Service", "Appointment"},
+    {0, 8, 0, 90, "Miller - Golf VI service and brake pads", "Appointment"},
     {0, 10, 0, 120, "Brakes", "Appointment"},
     {1, 8, 30, 60, "Tyres", "Appointment"},
     {1, 13, 0, 180, "Inspection", "Fixed-Appointment"},

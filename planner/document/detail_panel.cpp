@@ -1,6 +1,7 @@
 #include "document/detail_panel.h"
 
 #include "common/chart_lookup.h"
+#include "common/conflict_message.h"
 #include "common/customer_lookup.h"
 #include "common/date_text.h"
 #include "common/input_field.h"
@@ -271,12 +272,8 @@ bool DetailPanel::SaveChanges()
                         QMessageBox::Critical);
             return false;
         }
-        if (m_chart.InConflictEx(start, end, m_item->RowKey(), m_item->Index())) {
-            ShowMessage(QStringLiteral(
-                            "There is a conflict wiht an existing appointment. Cannot update!"),
-                        QMessageBox::Ok, QMessageBox::Critical);
+        if (RefuseConflict(m_chart, start, end, m_item->RowKey(), m_item->Index()))
             return false;
-        }
         const OldItemRecord before = OldItemRecordOf(*m_item);
         const auto item = m_item;
         // The panel's OK and what the series rules carry over are one step.

@@ -2,6 +2,7 @@
 
 #include "common/chart_lookup.h"
 #include "common/clock_change.h"
+#include "common/conflict_message.h"
 #include "common/message.h"
 #include "common/placeholders.h"
 #include "control/tavora_chart_ctl.h"
@@ -26,8 +27,6 @@
 namespace {
 
 constexpr short RightButton = 2;
-const QString ConflictMessage =
-    QStringLiteral("There is a conflict wiht an existing appointment. Cannot update!");
 
 // Notes the keys held at each mouse press on the chart: Ctrl at the press of a move asks for a
 // copy, whatever the keyboard does later.
@@ -255,7 +254,7 @@ void frmMain::CloneGantItem(const clsGanttItem &moved)
         // other overlap.
         if (moved.RowKey().compare(m_oldItem.rowKey, Qt::CaseInsensitive) == 0
             && moved.StartDate() < m_oldItem.endDate && m_oldItem.startDate < moved.EndDate()) {
-            ShowMessage(ConflictMessage, QMessageBox::Ok, QMessageBox::Critical);
+            ShowMessage(ConflictMessage(moved), QMessageBox::Ok, QMessageBox::Critical);
             return;
         }
         const QString key = NewGuidKey();

@@ -1,6 +1,7 @@
 #include "editing/frm_date_item.h"
 
 #include "common/chart_lookup.h"
+#include "common/conflict_message.h"
 #include "common/customer_lookup.h"
 #include "common/input_field.h"
 #include "common/message.h"
@@ -90,13 +91,8 @@ bool frmDateItem::storeChecked()
     TavoraChartCtl &chart = m_host.chart;
     const QString rowKey = chart.Rows()->mp_oAt(entry.resource + 1)->Key();
     auto item = m_itemKey.isEmpty() ? nullptr : m_host.items.Item(m_itemKey);
-    const bool conflict = item ? chart.InConflictEx(span.start, span.end, rowKey, item->Index())
-                               : chart.InConflict(span.start, span.end, rowKey);
-    if (conflict) {
-        ShowMessage(QStringLiteral("There is a conflict wiht an existing appointment. Cannot update!"),
-                    QMessageBox::Ok, QMessageBox::Critical);
+    if (RefuseConflict(chart, span.start, span.end, rowKey, item ? item->Index() : 0))
         return false;
-    }
     // Storing the dialog, with what the series rules carry over, is one step.
     clsStepScope step(m_host.items,
                       clsStepScope::Name(item ? QStringLiteral("change") : QStringLiteral("creation"),

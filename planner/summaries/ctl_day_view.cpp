@@ -189,6 +189,9 @@ int ctlDayView::RowHeight() const
 void ctlDayView::setRowHeight(int value)
 {
     m_grid->verticalHeader()->setDefaultSectionSize(value);
+    // A row of one line does not wrap: a long text then shows its beginning and ends in "…",
+    // where wrapped it would show a line cut through, or a word cut on both sides.
+    m_grid->setWordWrap(value > OneLineRowHeight());
     const double points = value * PointsPerInch / m_grid->logicalDpiY();
     m_maximumFontSize = points * FontShareOfRow;
 }

@@ -1,6 +1,7 @@
 #include "item_fixture.h"
 
 #include "model/image_list.h"
+#include "render/text_placement.h"
 
 #include <QTemporaryDir>
 
@@ -167,6 +168,48 @@ TEST_F(Captions, WideCaptionIsLeftOutUnlessClipped)
     ASSERT_LE(lo, hi);
     EXPECT_GE(lo, 20);
     EXPECT_LT(hi, 40);
+}
+
+// A clipped caption wider than its box is drawn as its beginning and an ellipsis, at every
+// alignment and in both placements, instead of being cut to the box where it stands (a centred
+// one lost both its ends); the same box with the shortened text gives the same pixels.
+TEST_F(Captions, CaptionWiderThanItsBoxShowsItsBeginningAndAnEllipsis)
+{
+    const QString caption = QStringLiteral("Miller - Golf VI service and brakes");
+    const QFont font = chartFont(style->Font(), ctl.logicalDpiY());
+    const QString fitted = fittedLine(caption, font, 100 - 20);
+    ASSERT_TRUE(fitted.startsWith(QStringLiteral("Mill")));
+    ASSERT_TRUE(fitted.endsWith(QChar(0x2026)));
+    const struct {
+        const char *what;
+        GRE_HORIZONTALALIGNMENT alignment;
+        E_CAPTIONPLACEMENT placement;
+        long flags;
+    } cases[] = {
+        {"left", HAL_LEFT, SCP_OBJECTEXTENTSPLACEMENT, 0},
+        {"centred", HAL_CENTER, SCP_OBJECTEXTENTSPLACEMENT, 0},
+        {"right", HAL_RIGHT, SCP_OBJECTEXTENTSPLACEMENT, 0},
+        {"offset, centred", HAL_CENTER, SCP_OFFSETPLACEMENT,
+         DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX},
+    };
+    for (const auto &c : cases) {
+        style->setCaptionAlignmentHorizontal(c.alignment);
+        style->setCaptionPlacement(c.placement);
+        style->setCaptionFlags(c.flags);
+        ItemBox box = boxInStyle(20, 10, 100, 30);
+        box.caption = caption;
+        clear(White);
+        draw(box);
+        const QImage drawn = ctl.mp_oWindowImage().copy();
+        box.caption = fitted;
+        clear(White);
+        draw(box);
+        EXPECT_EQ(drawn, ctl.mp_oWindowImage()) << c.what;
+    }
+
+    // A caption that fits keeps every character.
+    EXPECT_EQ(fittedLine(QStringLiteral("Oil"), font, 80),
+              QStringLiteral("Oil"));
 }
 
 TEST_F(Captions, CentredCaptionFollowsTheVisiblePart)

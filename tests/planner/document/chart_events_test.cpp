@@ -2,6 +2,7 @@
 
 #include "document/detail_panel.h"
 
+#include <QMenu>
 #include <QMessageBox>
 
 using namespace korvane::test;
@@ -91,8 +92,113 @@ TEST_F(ChartEventsTest, CtrlMoveLeavesACopyAtTheOldPlace)
     moveBy(GMT_MOVE, 0.5 / 24);
     EXPECT_EQ(chart().GanttItems()->Count(), 2);
     ASSERT_FALSE(recorder().messages.empty());
+    // The second line names the appointment the copy would collide with: the moved one.
     EXPECT_EQ(recorder().messages.back().text,
-              QStringLiteral("There is a conflict wiht an existing appointment. Cannot update!"));
+              QStringLiteral("There is a conflict wiht an existing appointment. Cannot update!\n"
+                             "Oil change, 04-Mar-24 13:30 - 15:30"));
+}
+
+// Escape while an appointment is being added, moved or stretched ends that operation: no
+// question, no frame left, nothing changed, and the next movement hovers. Outside an operation
+// Escape still asks to quit.
+TEST_F(ChartEventsTest, EscapeDuringADragEndsItAndAsksNothing)
+{
+    options->setConfirmQuit(true);
+    startEditing();
+    const auto oil = item(QStringLiteral("oil"));
+    const DateTime start = oil->StartDate();
+    const DateTime end = oil->EndDate();
+    const QPoint body = at(Morning.addSecs(1800));
+    QTest::mouseMove(&chart(), body);
+    QTest::mouseClick(&chart(), Qt::LeftButton, {}, body);
+    ASSERT_EQ(chart().SelectedGanttItemIndex(), 1);
+
+    const struct {
+        const char *what;
+        QPoint from;
+        QPoint to;
+        MouseOperation operation;
+    } cases[] = {
+        {"add", at(Morning.addSecs(3 * 3600)), at(Morning.addSecs(5 * 3600)),
+         MouseOperation::AddingItem},
+        {"move", body, at(Morning.addSecs(4 * 3600)), MouseOperation::MovingItem},
+        {"stretch", at(Morning.addSecs(3600)) - QPoint(1, 0), at(Morning.addSecs(3 * 3600)),
+         MouseOperation::StretchingRight},
+    };
+    for (const auto &c : cases) {
+        recorder().reset();
+        QTest::mouseMove(&chart(), c.from + QPoint(0, 1));
+        QTest::mouseMove(&chart(), c.from);
+        QTest::mousePress(&chart(), Qt::LeftButton, {}, c.from);
+        QTest::mouseMove(&chart(), c.to);
+        ASSERT_EQ(chart().mp_oMouseState().operation, c.operation) << c.what;
+
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        EXPECT_TRUE(recorder().messages.empty()) << c.what;
+        EXPECT_TRUE(window->isVisible()) << c.what;
+        EXPECT_FALSE(chart().mp_oGraphics().mp_bHasReversibleFrames()) << c.what;
+        QTest::mouseMove(&chart(), c.to + QPoint(0, 1));
+        EXPECT_EQ(chart().mp_oMouseState().operation, MouseOperation::Idle) << c.what;
+        EXPECT_FALSE(chart().mp_oGraphics().mp_bHasReversibleFrames()) << c.what;
+        QTest::mouseRelease(&chart(), Qt::LeftButton, {}, c.to + QPoint(0, 1));
+
+        EXPECT_EQ(chart().GanttItems()->Count(), 1) << c.what;
+        EXPECT_EQ(window->Items().Count(), 1) << c.what;
+        EXPECT_EQ(oil->StartDate(), start) << c.what;
+        EXPECT_EQ(oil->EndDate(), end) << c.what;
+    }
+
+    recorder().reset();
+    recorder().answers = {QMessageBox::No};
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    ASSERT_EQ(recorder().messages.size(), 1u);
+    EXPECT_EQ(recorder().messages[0].text, QStringLiteral("Do you want to quit the timetable?"));
+    EXPECT_TRUE(window->isVisible());
+}
+
+// Clicking an appointment to select it and then pressing and dragging it, with no movement
+// between, moves it; with Ctrl held at that press a copy stays at the old place.
+TEST_F(ChartEventsTest, PressRightAfterTheSelectingClickMovesAndWithCtrlCopies)
+{
+    startEditing();
+    const auto oil = item(QStringLiteral("oil"));
+    const DateTime start = oil->StartDate();
+    const QPoint body = at(Morning.addSecs(1800));
+    const QPoint later = at(Morning.addSecs(1800 + 3 * 3600));
+    QTest::mouseMove(&chart(), body);
+    QTest::mouseClick(&chart(), Qt::LeftButton, {}, body);
+    ASSERT_EQ(chart().SelectedGanttItemIndex(), 1);
+
+    QTest::mousePress(&chart(), Qt::LeftButton, Qt::ControlModifier, body);
+    QTest::mouseMove(&chart(), later);
+    QTest::mouseRelease(&chart(), Qt::LeftButton, Qt::ControlModifier, later);
+    EXPECT_GT(oil->StartDate(), start);
+    ASSERT_EQ(chart().GanttItems()->Count(), 2);
+    EXPECT_EQ(chart().GanttItems()->mp_oAt(2)->StartDate(), start);
+
+    // Pressed again where the release left the pointer, without Ctrl: moved on, no copy.
+    const DateTime moved = oil->StartDate();
+    QTest::mousePress(&chart(), Qt::LeftButton, {}, later);
+    QTest::mouseMove(&chart(), later + QPoint(30, 0));
+    QTest::mouseRelease(&chart(), Qt::LeftButton, {}, later + QPoint(30, 0));
+    EXPECT_GT(oil->StartDate(), moved);
+    EXPECT_EQ(chart().GanttItems()->Count(), 2);
+}
+
+// The first right click after the left click that selected an appointment, at the same place,
+// opens the appointment menu.
+TEST_F(ChartEventsTest, FirstRightClickAfterALeftClickOpensTheMenu)
+{
+    startEditing();
+    const QPoint body = at(Morning.addSecs(1800));
+    QTest::mouseMove(&chart(), body);
+    QTest::mouseClick(&chart(), Qt::LeftButton, {}, body);
+    ASSERT_EQ(window->GantItemIndex(), 1);
+    ASSERT_FALSE(window->appointmentMenu()->isVisible());
+
+    QTest::mouseClick(&chart(), Qt::RightButton, {}, body);
+    EXPECT_TRUE(window->appointmentMenu()->isVisible());
+    window->appointmentMenu()->hide();
 }
 
 // The tool tip over an appointment shows its summary text.

@@ -205,12 +205,15 @@ TEST_F(DetailPanelTest, RefusedSavesChangeNothing)
         const char *endTime;
         const char *endDate;
         const char *message;
+        // The second line of the message: the appointment collided with.
+        const char *collision;
     };
     const Case cases[] = {
-        {"", "04.03.2024", "Enter start and finish"},
-        {"05:00", "04.03.2024", "'Finish' must not be before 'Start'"},
+        {"", "04.03.2024", "Enter start and finish", ""},
+        {"05:00", "04.03.2024", "'Finish' must not be before 'Start'", ""},
         {"07:00", "05.03.2024", // runs into appointment B
-         "There is a conflict wiht an existing appointment. Cannot update!"},
+         "There is a conflict wiht an existing appointment. Cannot update!",
+         "Caption B, 05-März-24 06:00 - 12:00"},
     };
     for (const auto &c : cases) {
         dialogRecorder().reset();
@@ -219,7 +222,11 @@ TEST_F(DetailPanelTest, RefusedSavesChangeNothing)
                   QString::fromLatin1(c.endDate), QString::fromLatin1(c.endTime));
         panel.captionField()->setText(QStringLiteral("changed"));
         EXPECT_FALSE(panel.SaveChanges()) << c.message;
-        EXPECT_EQ(lastMessage(), QString::fromUtf8(c.message));
+        const QString expected = *c.collision
+                                     ? QString::fromUtf8(c.message) + QLatin1Char('\n')
+                                           + QString::fromUtf8(c.collision)
+                                     : QString::fromUtf8(c.message);
+        EXPECT_EQ(lastMessage(), expected);
         EXPECT_EQ(dialogRecorder().messages.back().icon, QMessageBox::Critical);
         EXPECT_DOUBLE_EQ(item(QStringLiteral("A"))->EndDate(), day(2024, 3, 4) + 0.5);
         EXPECT_EQ(item(QStringLiteral("A"))->Caption(), QStringLiteral("Caption A"));

@@ -66,7 +66,10 @@ TEST_F(DateItemTest, StoreRefusesIncompleteEntries)
         {"no style", 0, "04/03/2024", "12:00", "04/03/2024", "13:00", false, "Select a style!",
          Style},
         {"overlaps another appointment", 0, "04/03/2024", "10:00", "04/03/2024", "12:00", true,
-         "There is a conflict wiht an existing appointment. Cannot update!", Unchanged},
+         // The second line names the appointment collided with.
+         "There is a conflict wiht an existing appointment. Cannot update!\n"
+         "Caption busy, 04-Mar-24 09:00 - 11:00",
+         Unchanged},
     };
     open();
     QWidget *const focusFor[] = {dialog->resourceList(), line(0), line(2), line(3),

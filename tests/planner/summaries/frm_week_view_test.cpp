@@ -154,6 +154,21 @@ TEST_F(WeekWindowTest, TheMainWindowOpensOneOfEach)
     EXPECT_NE(window.data(), nullptr);
 }
 
+// The week's lists hold one line per row: a text too long for its cell is not wrapped into
+// lines cut through, it shows its beginning and ends in an ellipsis. Lists of three-line rows
+// still wrap.
+TEST_F(WeekWindowTest, OneLineRowsEndLongTextsInAnEllipsis)
+{
+    open();
+    for (int i = 0; i < frmWeekView::DayCount; ++i) {
+        const QTableView *grid = window->ctDayView(i)->Grid();
+        EXPECT_FALSE(grid->wordWrap()) << i;
+        EXPECT_EQ(grid->textElideMode(), Qt::ElideRight) << i;
+    }
+    ctlDayView threeLines(*this);
+    EXPECT_TRUE(threeLines.Grid()->wordWrap());
+}
+
 TEST_F(WeekWindowTest, NoEscapeAndThePlaceIsStored)
 {
     open();
