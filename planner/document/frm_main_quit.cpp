@@ -106,12 +106,17 @@ bool frmMain::EditLockLost()
 {
     if (!m_multiUser.EditLockLost())
         return false;
+    if (Terminating())
+        return true; // the lock file could not be reached: the emergency stop has done the rest
     QString message = FillPlaceholders(
         QStringLiteral("Another planner has taken the edit lock of '%s': nothing more is saved "
                        "into it from here."),
         {m_currentFile});
+    // The copy is written while edit mode still holds off a reload of the file, which the
+    // events processed during the write could otherwise start under it.
     if (m_dirty)
         message += QLatin1Char('\n') + keepInRescueCopy();
+    m_multiUser.ForgetEditLock();
     ShowMessage(message, QMessageBox::Ok, QMessageBox::Critical);
     RefreshState();
     return true;

@@ -289,10 +289,7 @@ bool clsMultiUser::EditLockLost()
             return false; // a deleted lock file holds nobody's lock
         return file.recordCount() > 0 && file.read(0).isHeldBy(m_connectionId);
     });
-    if (held)
-        return false;
-    m_transactionActive = false;
-    return true;
+    return !held;
 }
 
 bool clsMultiUser::FileIsAsLoaded() const

@@ -55,9 +55,10 @@ public:
     [[nodiscard]] bool NeedSync();
     void SyncDone();
     // In edit mode, whether record 1 of the lock file stopped naming this planner (the lock file
-    // was deleted, cut short or rewritten meanwhile). A lost lock ends edit mode at once and
-    // leaves record 1 to whoever it names now. False outside edit mode and without a file.
+    // was deleted, cut short or rewritten meanwhile). False outside edit mode and without a file.
     [[nodiscard]] bool EditLockLost();
+    // Ends edit mode after the lock was lost, leaving record 1 to whoever it names now.
+    void ForgetEditLock() { m_transactionActive = false; }
     // The file on disk is still the timetable this planner loaded, reloaded or saved last: the
     // same file (device and inode), not written since, and with the save stamp last seen here.
     // Without a file, true.
