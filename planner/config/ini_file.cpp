@@ -4,6 +4,10 @@
 #include "common/leading_number.h"
 #include "common/message.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
 namespace {
 
 void showError(const QString &text)
@@ -38,7 +42,38 @@ const QString DamagedMessage =
     QStringLiteral("The settings file was damaged and has been moved aside to %1. "
                    "The settings start again from their defaults.");
 
+const QString NoFolderMessage =
+    QStringLiteral("The folder '%1' for the settings file cannot be created. The program goes on "
+                   "with its default settings and does not keep changes to them.");
+
+// Says once per process that a folder cannot be made: every setting written would say it again.
+void reportMissingFolder(const QString &folder)
+{
+    static QSet<QString> reported;
+    if (reported.contains(folder))
+        return;
+    reported.insert(folder);
+    ShowMessage(NoFolderMessage.arg(QDir::toNativeSeparators(folder)), QMessageBox::Ok,
+                QMessageBox::Warning);
+}
+
+[[nodiscard]] QString folderOf(const QString &file)
+{
+    return QFileInfo(file).absolutePath();
+}
+
 } // namespace
+
+bool clsIniFile::EnsureFolder() const
+{
+    if (m_filename.isEmpty())
+        return true;
+    const QString folder = folderOf(m_filename);
+    if (QFileInfo(folder).isDir() || QDir().mkpath(folder))
+        return true;
+    reportMissingFolder(folder);
+    return false;
+}
 
 IniLines clsIniFile::readLines() const
 {
@@ -50,6 +85,8 @@ IniLines clsIniFile::readLines() const
 
 bool clsIniFile::edit(bool createMissing, const std::function<bool(IniLines &)> &change)
 {
+    if (createMissing && !EnsureFolder())
+        return false;
     const IniAccess result = editIniLines(m_filename, m_retry, createMissing, change);
     if (result == IniAccess::NotText && replaceDamaged())
         return report(editIniLines(m_filename, m_retry, createMissing, change));
@@ -80,6 +117,9 @@ bool clsIniFile::report(IniAccess result) const
         return true;
     case IniAccess::Unavailable:
         showError(QStringLiteral("Timeout accessing file: ") + m_filename);
+        return false;
+    case IniAccess::NoFolder: // removed since EnsureFolder looked
+        reportMissingFolder(folderOf(m_filename));
         return false;
     case IniAccess::NotText: // damaged, and it could not be moved out of the way
     case IniAccess::WriteFailed:

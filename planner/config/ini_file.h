@@ -35,6 +35,11 @@ public:
     bool WriteProfileBol(const QString &Section, const QString &KeyName, bool KeyValue);
     bool DeleteProfileSection(const QString &Section);
 
+    // Creates the file's folder when it is missing (a fresh account has no documents folder). A
+    // folder that cannot be created is reported once per process; the settings then keep their
+    // defaults, and writes fail at once instead of waiting for a file that cannot appear.
+    bool EnsureFolder() const;
+
 private:
     // The file's lines; empty (after telling the user) when it cannot be read.
     [[nodiscard]] IniLines readLines() const;

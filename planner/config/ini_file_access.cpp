@@ -1,10 +1,10 @@
 #include "config/ini_file_access.h"
 
+#include "common/clock.h"
 #include "common/whole_file.h"
 
 #include <QFile>
 #include <QStringDecoder>
-#include <QThread>
 
 #include <cerrno>
 #include <cstdio>
@@ -44,12 +44,12 @@ private:
     int m_fd = -1;
 };
 
-enum class Opened { Existing, Created, Missing, Busy, Refused };
+enum class Opened { Existing, Created, Missing, Busy, Refused, NoFolder };
 
 void waitBeforeRetry(const IniRetryPolicy &policy, int attempt)
 {
     if (attempt + 1 < policy.attempts && policy.interval.count() > 0)
-        QThread::msleep(static_cast<unsigned long>(policy.interval.count()));
+        Wait(policy.interval);
 }
 
 // One attempt at opening the file for an exclusive rewrite. The file is replaced by renaming a
@@ -59,11 +59,14 @@ Opened openExclusive(const QByteArray &path, bool createMissing, LockedFile &fil
 {
     Opened how = Opened::Existing;
     int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) {
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
         if (!createMissing)
             return Opened::Missing;
         fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         how = Opened::Created;
+        // No folder to create the file in: waiting would not bring one.
+        if (fd < 0 && (errno == ENOENT || errno == ENOTDIR))
+            return Opened::NoFolder;
     }
     // A file the user may not write never frees up: waiting for it would only delay the report.
     if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
@@ -182,6 +185,7 @@ IniAccess moveDamagedIniAside(const QString &path, const IniRetryPolicy &policy,
     case Opened::Busy:
         return IniAccess::Unavailable;
     case Opened::Refused:
+    case Opened::NoFolder:
         return IniAccess::WriteFailed;
     }
     if (isText(readAll(file.fd())))
@@ -207,6 +211,8 @@ IniAccess editIniLines(const QString &path, const IniRetryPolicy &policy, bool c
         return IniAccess::Unavailable;
     if (how == Opened::Refused)
         return IniAccess::WriteFailed;
+    if (how == Opened::NoFolder)
+        return IniAccess::NoFolder;
 
     const QByteArray content = readAll(file.fd());
     if (!isText(content))

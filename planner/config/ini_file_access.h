@@ -27,6 +27,7 @@ enum class IniAccess {
     Unavailable, // the file could not be opened through every attempt
     NotText,     // the file holds binary data; it is never rewritten
     WriteFailed, // the file may not be written, or the new content could not replace it
+    NoFolder,    // the file's folder does not exist, so the file cannot be made
 };
 
 struct IniReadResult {
@@ -38,7 +39,8 @@ struct IniReadResult {
 
 // Reads the file under an exclusive lock, hands its lines to `edit` and, when `edit` returns
 // true, replaces the file with the edited lines (each ending in CR LF). With `createMissing` a
-// missing file starts as one empty line; without it a missing file is left missing.
+// missing file starts as one empty line (NoFolder, at once, when its folder is missing: that
+// never frees up by waiting); without it a missing file is left missing.
 [[nodiscard]] IniAccess editIniLines(const QString &path, const IniRetryPolicy &policy,
                                      bool createMissing,
                                      const std::function<bool(IniLines &)> &edit);

@@ -203,6 +203,16 @@ bool frmMain::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
+void frmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Only the first show starts the timer: later shows must not undo a pause of a question.
+    if (m_timerStarted || m_unloaded || Terminating())
+        return;
+    m_timerStarted = true;
+    m_timer.start();
+}
+
 void frmMain::Activate()
 {
     m_detail->setCustomerButtonsVisible(m_options.InterfaceAdr() != 0);
@@ -216,6 +226,10 @@ void frmMain::Activate()
 
 void frmMain::RefreshState()
 {
+    // A reload after another user saved comes first, so that the count shows what was read.
+    refreshEditState();
+    if (Terminating())
+        return;
     const QLocale locale;
     const QDateTime now = Now();
     statusPanel(1)->setText(locale.toString(now.date(), QLocale::ShortFormat));
@@ -225,9 +239,6 @@ void frmMain::RefreshState()
     statusPanel(6)->setText(QString::number(m_chart->GanttItems()->Count()));
     statusPanel(7)->setText(VersionText());
 
-    refreshEditState();
-    if (Terminating())
-        return;
     const bool editMode = m_multiUser.TransactionActive();
     m_editMenu->setEnabled(editMode);
     m_fileActions.save->setEnabled(editMode);

@@ -22,6 +22,7 @@ class clsStyleEditors;
 class QAction;
 class QCalendarWidget;
 class QKeyEvent;
+class QShowEvent;
 class QLabel;
 class QMenu;
 class QToolBar;
@@ -119,7 +120,8 @@ public:
     [[nodiscard]] bool Activated() const { return m_activated; }
     // Status panels, enabling by edit mode.
     void RefreshState();
-    // The timer's work: tests call it directly.
+    // The timer's work: tests call it directly. The timer starts when the window is first
+    // shown; each tick stops it while it works and starts it again.
     void TimerTick();
     [[nodiscard]] QTimer &Timer() { return m_timer; }
     [[nodiscard]] int TickCount() const { return m_ticks; }
@@ -280,6 +282,7 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -383,6 +386,8 @@ private:
     std::array<QLabel *, StatusPanelCount> m_panels{};
     frmActiveUsers *m_activeUsers = nullptr;
     QTimer m_timer;
+    // Set at the first show, which starts the timer; from then on each tick starts the next.
+    bool m_timerStarted = false;
     int m_ticks = 0;
 
     MainCommands m_commands;

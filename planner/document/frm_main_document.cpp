@@ -13,6 +13,7 @@
 #include "document/command_line.h"
 #include "document/daily_backup.h"
 #include "document/default_content.h"
+#include "document/detail_panel.h"
 #include "document/launcher.h"
 #include "document/wait_cursor.h"
 #include "model/rows.h"
@@ -152,6 +153,9 @@ void frmMain::FirstActivation()
     }
     if (m_chart->Rows()->Count() > 0)
         m_chart->setSelectedRowIndex(1);
+    // Whatever the start opened (a file, a new timetable, the default content), the detail
+    // panel offers its appointment styles.
+    m_detail->RefillStyles();
     RefreshState();
 }
 
@@ -161,6 +165,7 @@ void frmMain::StartNewTimetable()
     MoveToTimePount(fromQDateTime(Now()));
     m_multiUser.TransactionBeginn();
     m_items->ReadItems();
+    m_detail->RefillStyles();
     RefreshState();
 }
 
@@ -287,6 +292,7 @@ void frmMain::restoreAfterFailedImport()
         }
         m_settings->ReadData();
         m_items->ReadItems();
+        m_detail->RefillStyles();
     } catch (...) {
         ReportException(LoadSource, true);
     }

@@ -52,6 +52,9 @@ std::unique_ptr<PlannerGlobals> InitGlobalData(MultiUserHost host)
 {
     auto globals = std::make_unique<PlannerGlobals>();
     globals->iniFile = std::make_unique<clsIniFile>(SettingsFilePath());
+    // A fresh account has no documents folder yet: the settings and the recent files need one.
+    globals->iniFile->EnsureFolder();
+    clsIniFile(RecentFilesPath()).EnsureFolder();
     globals->options = std::make_unique<clsGeneralOptions>(*globals->iniFile);
     globals->multiUser = std::make_unique<clsMultiUser>(std::move(host));
     globals->mainWindow =

@@ -15,12 +15,13 @@ const QString TitleTemplate = QStringLiteral("Current users for: %s");
 QStringList columnCaptions()
 {
     return {QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Computer"),
-            QStringLiteral("User")};
+            QStringLiteral("User"), QStringLiteral("Edit lock")};
 }
 
 QStringList cellsOf(const ActiveUser &user)
 {
-    return {user.date, user.time, user.computerName, user.userName};
+    return {user.date, user.time, user.computerName, user.userName,
+            user.holdsEditLock ? QStringLiteral("editing") : QString()};
 }
 
 } // namespace

@@ -322,11 +322,19 @@ int clsMultiUser::GetUsers(QList<ActiveUser> &table)
         if (openLockFile(file, clsLockFile::Mode::ExistingOnly) != LockAccess::Opened)
             return 0;
         const QDate today = m_host.now().date();
-        for (int i = 1, count = file.recordCount(); i < count; ++i) {
+        const int count = file.recordCount();
+        QString holder;
+        if (count > 0) {
+            const LockRecord lock = file.read(0);
+            if (!lock.isFree() && !isStale(lock))
+                holder = lock.connectionId();
+        }
+        for (int i = 1; i < count; ++i) {
             const LockRecord record = file.read(i);
             if (!record.isFree() && record.date() == today && !isStale(record))
                 table.append({record.date().toString(QStringLiteral("yyyy/MM/dd")),
-                              record.timeText(), record.computerName(), record.userName()});
+                              record.timeText(), record.computerName(), record.userName(),
+                              !holder.isEmpty() && record.isHeldBy(holder)});
         }
         // Taken while the lock is held, so it matches the records just read.
         m_lockTime = file.lastModified();

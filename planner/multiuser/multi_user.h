@@ -20,6 +20,8 @@ struct ActiveUser {
     QString time;
     QString computerName;
     QString userName;
+    // This connection holds the edit lock.
+    bool holdsEditLock = false;
 };
 
 // The shared-file coordinator: one per process. Planners that open the same timetable meet in
@@ -64,7 +66,8 @@ public:
     // Without a file, true.
     [[nodiscard]] bool FileIsAsLoaded() const;
     [[nodiscard]] bool LockHasChanged() const;
-    // Fills `table` with today's connections and returns their number.
+    // Fills `table` with today's connections, the holder of the edit lock marked, and returns
+    // their number.
     int GetUsers(QList<ActiveUser> &table);
     // Releases the file, leaves the appointment store (see setStoreUnregister) and drops the mark
     // that shows this planner runs.

@@ -1,7 +1,11 @@
 #include "multiuser/multiuser_host.h"
 
+#include "common/clock.h"
+
 #include <QSysInfo>
-#include <QThread>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -12,6 +16,10 @@ QString sessionUserName()
         if (!name.isEmpty())
             return name;
     }
+    // A session started without a login (a service, a remote start) sets none of them; the
+    // account still has its name.
+    if (const passwd *account = ::getpwuid(::geteuid()))
+        return QString::fromLocal8Bit(account->pw_name);
     return {};
 }
 
@@ -21,5 +29,5 @@ MultiUserHost MultiUserHost::system()
 {
     return {QSysInfo::machineHostName(), sessionUserName(),
             [] { return QDateTime::currentDateTime(); },
-            [](std::chrono::milliseconds span) { QThread::msleep(span.count()); }};
+            [](std::chrono::milliseconds span) { Wait(span); }};
 }

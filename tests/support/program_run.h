@@ -18,10 +18,12 @@ struct ProgramRun {
 ProgramRun runProgram(const QString &program, const QStringList &arguments);
 
 // How a run differs from the default one: its environment (the offscreen platform is added) and
-// how long it may take, for a build run as a process.
+// how long it may take, for a build run as a process, and whether it gets the offscreen platform.
 struct RunOptions {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     int timeoutMs = 120000;
+    // False: the run gets no platform and no display at all, as on a server.
+    bool offscreen = true;
 };
 ProgramRun runProgram(const QString &program, const QStringList &arguments,
                       const RunOptions &options);

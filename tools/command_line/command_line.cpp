@@ -25,6 +25,47 @@ QStringList words(const QString &name)
     return name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
+// Without a display the platform would abort the program with several lines: the one line says
+// why. True when the program may go on.
+bool displayAvailable(const QString &program, const QString &subject, bool needsDisplay)
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return true;
+    if (!needsDisplay) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return true;
+    }
+    if (qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        return true;
+    printLine(stderr, QStringLiteral("%1%2: no display to open a window on").arg(program, subject));
+    return false;
+}
+
+QStringList argumentsOf(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// Why arguments that select no command do not start the windows either; empty when they do.
+QString refusal(const CommandTable &table, const QStringList &arguments)
+{
+    for (const QString &argument : arguments) {
+        if (argument.size() > 1 && argument.startsWith(QLatin1Char('-')))
+            return QStringLiteral("unknown option '%1'; see --help").arg(argument);
+    }
+    if (arguments.isEmpty())
+        return {};
+    for (const Command &command : table) {
+        const QStringList selecting = words(command.name);
+        if (selecting.size() > 1 && selecting.first() == arguments.first())
+            return QStringLiteral("unknown command '%1'; see --help").arg(arguments.join(QLatin1Char(' ')));
+    }
+    return {};
+}
+
 } // namespace
 
 std::optional<QString> CommandArguments::option(const QString &name) const
@@ -140,11 +181,40 @@ Command VersionCommand()
     return version;
 }
 
+QString programHelp(const QString &program, const CommandTable &table, const WindowStart &windows)
+{
+    QString text = QStringLiteral("usage: %1 %2\n  %3\n\nCommands without windows (each answers "
+                                  "--help):\n")
+                       .arg(program, windows.usage, windows.description);
+    for (const Command &command : table) {
+        const QString call = QStringList{program, command.name, command.usage}.join(QLatin1Char(' ')).trimmed();
+        text += QStringLiteral("  %1  %2\n").arg(call, command.description);
+    }
+    return text;
+}
+
+int runCommandLine(int argc, char **argv, const QString &program, const CommandTable &table,
+                   const WindowStart &windows)
+{
+    const QStringList arguments = argumentsOf(argc, argv);
+    if (findCommand(table, arguments))
+        return runCommandLine(argc, argv, program, table, windows.run);
+    if (arguments == QStringList{QStringLiteral("--help")} || arguments == QStringList{QStringLiteral("-h")}) {
+        std::fputs(programHelp(program, table, windows).toUtf8().constData(), stdout);
+        return ExitSuccess;
+    }
+    if (const QString problem = refusal(table, arguments); !problem.isEmpty()) {
+        printLine(stderr, program + QStringLiteral(": ") + problem);
+        return ExitFailure;
+    }
+    if (!displayAvailable(program, {}, true))
+        return ExitFailure;
+    return windows.run(argc, argv);
+}
+
 int runCommandLine(int argc, char **argv, const QString &program, const CommandTable &table, const std::function<int(int, char **)> &otherwise)
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList arguments = argumentsOf(argc, argv);
     const Command *command = findCommand(table, arguments);
     if (!command)
         return otherwise(argc, argv);
@@ -152,15 +222,8 @@ int runCommandLine(int argc, char **argv, const QString &program, const CommandT
     const QStringList rest = arguments.mid(words(command->name).size());
     // Help and version open no window either.
     const bool onlyAsks = rest.contains(QStringLiteral("--help")) || rest.contains(QStringLiteral("--version"));
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        if (!command->needsDisplay || onlyAsks) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        } else if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
-            // Without a display the platform would abort the program with several lines.
-            printLine(stderr, QStringLiteral("%1 %2: no display to open a window on").arg(program, command->name));
-            return ExitFailure;
-        }
-    }
+    if (!displayAvailable(program, QLatin1Char(' ') + command->name, command->needsDisplay && !onlyAsks))
+        return ExitFailure;
     qInstallMessageHandler(keepSeriousMessages);
     QApplication application(argc, argv);
     // Without a window nobody answers a dialog: a message box takes its default answer. A

@@ -94,6 +94,28 @@ using CommandTable = std::vector<Command>;
 // command's help, --version the application's name and version, both with exit 0.
 int runCommand(const QString &program, const Command &command, const QStringList &arguments);
 
+// What a program's arguments start when they select no command: its windows.
+struct WindowStart {
+    // The arguments the windows take, as the help shows them ("[FILE | /NewFile]").
+    QString usage;
+    QString description;
+    // Owns the whole start, application object included.
+    std::function<int(int, char **)> run;
+};
+
+// The program's help: how its windows start, then every command on one line with its usage
+// and description.
+[[nodiscard]] QString programHelp(const QString &program, const CommandTable &table,
+                                  const WindowStart &windows);
+
+// A program's main() when arguments that select no command start its windows. "--help" (or
+// "-h") prints the program's help on stdout with exit 0, without a display. An option that no
+// command takes (an argument beginning with "-") or a command's first word that begins no
+// command fails with one line on stderr and exit 2; so does a start without a display. Anything
+// else (a path, the windows' own switches) goes to `windows.run`.
+int runCommandLine(int argc, char **argv, const QString &program, const CommandTable &table,
+                   const WindowStart &windows);
+
 // A program's main(): runs the command its arguments select, or `otherwise` (which then owns the
 // whole start, application object included) when they select none. Before the application
 // exists it chooses the offscreen platform for commands without windows (a window command

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+using korvane::test::ProgramRun;
+using korvane::test::RunOptions;
 using korvane::test::runProgram;
 
 namespace {
@@ -102,4 +106,57 @@ TEST(PlannerCommands, BadInputGivesOneLineOnStderr)
     EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("KorvanePlanner --version: ")))
         << run.err.toStdString();
+}
+
+namespace {
+
+// The planner run as on a server: no platform, no display.
+ProgramRun runWithoutDisplay(const QStringList &arguments)
+{
+    RunOptions options;
+    options.offscreen = false;
+    options.timeoutMs = 30000;
+    return runProgram(QStringLiteral(KORVANE_PLANNER), arguments, options);
+}
+
+} // namespace
+
+// --help needs no display: the window start's usage, then every command on one line of its own.
+TEST(PlannerCommands, HelpListsEveryCommandOnOneLine)
+{
+    const auto run = runWithoutDisplay({QStringLiteral("--help")});
+    EXPECT_EQ(run.exitCode, ExitSuccess) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("usage: KorvanePlanner [FILE | /NewFile]\n")))
+        << run.out.toStdString();
+    const QStringList lines = run.out.split(QLatin1Char('\n'));
+    for (const Command &command : plannerCommands()) {
+        const QString start = QStringLiteral("  KorvanePlanner ") + command.name + QLatin1Char(' ');
+        const auto found = std::count_if(lines.begin(), lines.end(), [&](const QString &line) {
+            return line.startsWith(start) && line.endsWith(command.description);
+        });
+        EXPECT_EQ(found, 1) << command.name.toStdString();
+    }
+}
+
+// What neither names a command nor starts the windows fails at once with one line: options of
+// no command, a command's first word without the rest; a window start without a display too.
+TEST(PlannerCommands, UnknownOptionsAndCommandsExitWithTwo)
+{
+    const QStringList cases[] = {
+        {QStringLiteral("--bogus")},
+        {QStringLiteral("-x")},
+        {QStringLiteral("plan.rcd"), QStringLiteral("--bogus")},
+        {QStringLiteral("summary")},
+        {QStringLiteral("summary"), QStringLiteral("year"), QStringLiteral("plan.rcd")},
+        {QStringLiteral("/NewFile")},
+    };
+    for (const QStringList &arguments : cases) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        const auto run = runWithoutDisplay(arguments);
+        EXPECT_EQ(run.exitCode, ExitFailure);
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("KorvanePlanner: "))) << run.err.toStdString();
+    }
 }

@@ -248,6 +248,31 @@ TEST_F(IniFileTest, TruncatedFileKeepsWhatItHoldsWhenWritten)
               QByteArray("[General]\r\nSaveAuto=0\r\nBackupDa\r\n[CONFIRMATIONS]\r\nQUIT=0\r\n"));
 }
 
+// A settings file whose folder is missing: the first write makes the folder. A folder that cannot
+// be made (its parent is a file) is said once for all writes, and no write waits for it.
+TEST_F(IniFileTest, MissingFolderIsMadeOrSaidOnceWithoutWaiting)
+{
+    int waits = 0;
+    const WaitOverride counting([&waits](std::chrono::milliseconds) { ++waits; });
+    clsIniFile fresh(dir.filePath(QStringLiteral("a/b/VIREVI.INI")));
+    EXPECT_TRUE(fresh.WriteProfileInt("General", "BackupDays", 5));
+    EXPECT_EQ(fresh.ReadProfileInt("General", "BackupDays", 10), 5);
+
+    writeFile("not a folder");
+    clsIniFile blocked(dir.filePath(QStringLiteral("VIREVI.INI/sub/VIREVI.INI")));
+    clsIniFile sameFolder(blocked.Filename());
+    EXPECT_FALSE(blocked.EnsureFolder());
+    EXPECT_FALSE(blocked.WriteProfileInt("General", "BackupDays", 5));
+    EXPECT_TRUE(sameFolder.DeleteProfileSection("General")) << "nothing there to delete";
+    EXPECT_FALSE(sameFolder.WriteProfileString("RECENT", "FILE1", "plan.rcd"));
+    EXPECT_EQ(blocked.ReadProfileInt("General", "BackupDays", 10), 10);
+    EXPECT_EQ(waits, 0);
+    ASSERT_EQ(dialogRecorder().messages.size(), 1u);
+    EXPECT_TRUE(dialogRecorder().messages[0].text.startsWith(
+        "The folder '" + dir.filePath(QStringLiteral("VIREVI.INI/sub")) + "' for the settings file"))
+        << dialogRecorder().messages[0].text.toStdString();
+}
+
 // Another writer holding the file through every attempt: the user is told and nothing changes.
 TEST_F(IniFileTest, FileHeldByAnotherWriterTimesOut)
 {

@@ -22,6 +22,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QToolButton>
 
 using namespace korvane::test;
@@ -452,6 +454,62 @@ TEST_F(MainWindowTest, ActivationShowsCustomerButtons)
     options->setInterfaceAdr(1);
     window->Activate();
     EXPECT_FALSE(window->detailPanel().customerButton()->isHidden());
+}
+
+// Showing the window starts its timer, with nothing else to do: within 6 seconds the tick
+// refreshes the state, and the status bar's clock follows the (injected) time. The test runs the
+// real timer at a shorter interval instead of waiting.
+TEST_F(MainWindowTest, ShownWindowTicksWithoutInput)
+{
+    loadPlan();
+    QDateTime now = Morning;
+    const ClockOverride movingClock([&now] { return now; });
+    EXPECT_FALSE(window->Timer().isActive());
+    window->show();
+    ASSERT_TRUE(window->Timer().isActive());
+    EXPECT_LE(window->Timer().interval(), 6000);
+    const QString shown = window->statusPanel(2)->text();
+
+    now = Morning.addSecs(7 * 60);
+    const QString later = QLocale().toString(now.time(), QLocale::ShortFormat);
+    window->Timer().setInterval(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->statusPanel(2)->text() == later; }, 5000));
+    EXPECT_NE(shown, later);
+    EXPECT_TRUE(window->Timer().isActive()) << "each tick starts the next";
+}
+
+// The chart of the shown window scrolls its rows with the wheel, as the chart's own window does:
+// rows that do not fit get the scroll bar, and turning the wheel over them reaches the last one.
+TEST_F(MainWindowTest, WheelOverTheChartScrollsTheRows)
+{
+    const QString plan = path(QStringLiteral("rows.rcd"));
+    writeTimetable(plan, {}, [](TavoraChartCtl &source) {
+        for (int i = 2; i <= 30; ++i)
+            source.Rows()->Add(QStringLiteral("K%1").arg(i), QStringLiteral("Bay %1").arg(i));
+    });
+    load(plan);
+    window->resize(900, 420);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_FALSE(chart().vsbVertical()->isHidden());
+
+    const QPoint overRows = chart().mapTo(window.get(), QPoint(chart().width() / 2, chart().height() / 2));
+    const auto turn = [&](int angle) {
+        QWidget *under = window->childAt(overRows);
+        ASSERT_EQ(under, &chart());
+        const QPoint at = under->mapFrom(window.get(), overRows);
+        QWheelEvent event(at, under->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(under, &event);
+    };
+    EXPECT_EQ(chart().FirstVisibleRow(), 1);
+    turn(-120);
+    EXPECT_EQ(chart().FirstVisibleRow(), 2);
+    for (int notch = 0; notch < 40; ++notch)
+        turn(-120);
+    EXPECT_EQ(chart().FirstVisibleRow(), 30) << "the last row at the top";
+    turn(120);
+    EXPECT_EQ(chart().FirstVisibleRow(), 29);
 }
 
 // The tick fills the status panels, redraws every 40th time and closes the window when the

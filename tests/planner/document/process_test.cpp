@@ -1,5 +1,6 @@
 #include "document_fixture.h"
 
+#include "app/state_probe.h"
 #include "lock_client_process.h"
 #include "multiuser/lock_record.h"
 
@@ -10,6 +11,67 @@
 #include <csignal>
 
 using namespace korvane::test;
+
+namespace {
+
+// A real planner process on the offscreen platform with its state probe on: it answers one line
+// per command on stdin. Each planner has a home of its own, as two users would.
+class ProbedPlanner
+{
+public:
+    ProbedPlanner(const QString &home, const QString &timetable)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("HOME", home);
+        environment.insert("XDG_CONFIG_HOME", home + "/.config");
+        environment.remove(SettingsFolderVariable);
+        environment.insert(StateProbeVariable, "1");
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(KORVANE_PLANNER, {timetable});
+        m_process.waitForStarted(30000);
+    }
+    ~ProbedPlanner()
+    {
+        ::kill(static_cast<pid_t>(m_process.processId()), SIGTERM);
+        if (!m_process.waitForFinished(30000))
+            m_process.kill();
+    }
+    ProbedPlanner(const ProbedPlanner &) = delete;
+    ProbedPlanner &operator=(const ProbedPlanner &) = delete;
+
+    QString ask(const QString &command)
+    {
+        m_process.write((command + '\n').toUtf8());
+        QTest::qWaitFor([this] { return m_process.canReadLine() || !m_process.isOpen(); }, 30000);
+        return QString::fromUtf8(m_process.readLine()).trimmed();
+    }
+    // The value of one field of the state line ("ticks=3<tab>items=2<tab>...").
+    static QString field(const QString &state, const QString &name)
+    {
+        for (const QString &part : state.split('\t')) {
+            if (part.startsWith(name + '='))
+                return part.mid(name.size() + 1);
+        }
+        return {};
+    }
+    // Asks for the state until `done` holds, within `timeoutMs`; the last state.
+    QString stateWhen(const std::function<bool(const QString &)> &done, int timeoutMs)
+    {
+        QString state;
+        QTest::qWaitFor([&] {
+            state = ask("state");
+            return done(state);
+        }, timeoutMs);
+        return state;
+    }
+
+private:
+    QProcess m_process;
+};
+
+} // namespace
 
 // Another planner keeps the lock file locked: "Cannot access file", then "Terminating!" with the
 // rescue copy of the changes, and no save question.
@@ -66,4 +128,34 @@ TEST_F(DocumentTest, RealProcessEndsOnTerminationRequest)
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_FALSE(QFileInfo::exists(plan + ".LOCK"));
+}
+
+// Two planners on one timetable in a shared folder. The second is never touched: its timer
+// alone notices that the first saved, and the first tick after the save shows the new
+// appointment in its chart and its status bar's count.
+TEST_F(DocumentTest, SecondPlannerFollowsTheFirstsSaveWithinOneTick)
+{
+    const QString plan = path("plan.rcd");
+    writeTimetable(plan, {{"Oil change", QDateTime(QDate::currentDate(), QTime(8, 0)),
+                           QDateTime(QDate::currentDate(), QTime(9, 0))}});
+    ProbedPlanner first(dir.filePath("first"), plan);
+    ProbedPlanner second(dir.filePath("second"), plan);
+    const auto loaded = [](const QString &state) {
+        return ProbedPlanner::field(state, "items") == "1";
+    };
+    const QString firstLoaded = first.stateWhen(loaded, 30000);
+    ASSERT_TRUE(loaded(firstLoaded)) << firstLoaded.toStdString();
+    const QString secondLoaded = second.stateWhen(loaded, 30000);
+    ASSERT_TRUE(loaded(secondLoaded)) << secondLoaded.toStdString();
+
+    EXPECT_EQ(ProbedPlanner::field(first.ask("edit"), "edit"), "F12 *Save*");
+    EXPECT_EQ(ProbedPlanner::field(first.ask("add Brakes"), "items"), "2");
+    ASSERT_EQ(first.ask("save"), "saved");
+    const int ticksAtSave = ProbedPlanner::field(second.ask("state"), "ticks").toInt();
+
+    const QString followed = second.stateWhen(
+        [](const QString &state) { return ProbedPlanner::field(state, "items") == "2"; }, 30000);
+    EXPECT_EQ(ProbedPlanner::field(followed, "captions"), "Oil change|Brakes");
+    EXPECT_EQ(ProbedPlanner::field(followed, "items"), "2");
+    EXPECT_LE(ProbedPlanner::field(followed, "ticks").toInt(), ticksAtSave + 1) << followed.toStdString();
 }

@@ -1,8 +1,10 @@
 #include "document_fixture.h"
 
 #include "document/command_line.h"
+#include "document/detail_panel.h"
 #include "model/row_headings.h"
 
+#include <QComboBox>
 #include <QLabel>
 
 using namespace korvane::test;
@@ -49,7 +51,8 @@ TEST_F(DocumentTest, DefaultContentHasHeadingAndFiveStyles)
     EXPECT_EQ(chart().Styles()->Item("Resources")->Usage(), STU_Row);
 }
 
-// Start-up as a table of command lines.
+// Start-up as a table of command lines. Whatever it opened, the detail panel's style list
+// offers the timetable's appointment styles.
 TEST_F(DocumentTest, StartUpFollowsTheCommandLine)
 {
     const QString plan = path("plan.rcd");
@@ -77,6 +80,11 @@ TEST_F(DocumentTest, StartUpFollowsTheCommandLine)
         setCommandLine(c.arguments);
         window->Activate();
         EXPECT_EQ(window->CurrentFile(), c.expectedFile);
+        QStringList styles;
+        const QComboBox &list = *window->detailPanel().styleList();
+        for (int i = 0; i < list.count(); ++i)
+            styles << list.itemText(i);
+        EXPECT_EQ(styles, (QStringList{"Appointment", "Fixed-Appointment", "Break"}));
         if (c.newTimetable) {
             EXPECT_TRUE(multiUser->TransactionActive());
             ASSERT_EQ(chart().Rows()->Count(), 1);
