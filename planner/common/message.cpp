@@ -1,10 +1,12 @@
 #include "common/message.h"
 
 #include "common/main_timer.h"
+#include "common/process_state.h"
 #include "prompts/dialogs.h"
 
 #include <QApplication>
 
+#include <cstdio>
 #include <exception>
 #include <new>
 
@@ -29,6 +31,16 @@ QMessageBox::StandardButtons reportButtons(bool informationOnly, bool retryCance
     return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
 }
 
+// One line per message, so that a log reader sees each whole.
+void logUnanswered(const QString &title, const QString &prompt)
+{
+    QString line = title + QStringLiteral(": ") + prompt;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QByteArray bytes = line.toLocal8Bit() + '\n';
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
 } // namespace
 
 QString ApplicationTitle()
@@ -45,10 +57,24 @@ QMessageBox::StandardButton ShowMessage(const QString &prompt, QMessageBox::Stan
                                         QMessageBox::Icon icon, const QString &title,
                                         QMessageBox::StandardButton defaultButton)
 {
+    const QString shownTitle = title.isEmpty() ? ApplicationTitle() : title;
+    if (Unattended()) {
+        logUnanswered(shownTitle, prompt);
+        return UnattendedAnswer(buttons);
+    }
     const MainTimerPause pause;
-    return activeDialogs().messageBox(QApplication::activeWindow(),
-                                      title.isEmpty() ? ApplicationTitle() : title, prompt,
-                                      buttons, icon, defaultButton);
+    return activeDialogs().messageBox(QApplication::activeWindow(), shownTitle, prompt, buttons,
+                                      icon, defaultButton);
+}
+
+QMessageBox::StandardButton UnattendedAnswer(QMessageBox::StandardButtons buttons)
+{
+    for (const QMessageBox::StandardButton cautious :
+         {QMessageBox::Cancel, QMessageBox::Abort, QMessageBox::No, QMessageBox::Ok}) {
+        if (buttons.testFlag(cautious))
+            return cautious;
+    }
+    return QMessageBox::NoButton;
 }
 
 ErrorInfo CurrentErrorInfo()

@@ -13,13 +13,19 @@
 [[nodiscard]] QString VersionText();
 
 // The planner's message box. It goes through the dialog interface and pauses the main window's
-// timer while it is open. An empty title gives the application title.
+// timer while it is open. An empty title gives the application title. While the program ends
+// unattended the box is not shown: its text goes to the log (standard error) and the result is
+// its safe answer (UnattendedAnswer).
 QMessageBox::StandardButton ShowMessage(const QString &prompt,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                         QMessageBox::Icon icon = QMessageBox::NoIcon,
                                         const QString &title = {},
                                         QMessageBox::StandardButton defaultButton =
                                             QMessageBox::NoButton);
+
+// The answer nobody gave: the most cautious button offered (Cancel, Abort, No, OK in that
+// order, whatever the default), so that no routine repeats a step or goes on with a change.
+[[nodiscard]] QMessageBox::StandardButton UnattendedAnswer(QMessageBox::StandardButtons buttons);
 
 // What the error report shows of a failure. A line of 0 means the failing line is unknown.
 struct ErrorInfo {

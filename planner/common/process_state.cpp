@@ -8,6 +8,12 @@ bool &terminatingFlag()
     return flag;
 }
 
+bool &unattendedFlag()
+{
+    static bool flag = false;
+    return flag;
+}
+
 QStringList &commandLine()
 {
     static QStringList arguments;
@@ -24,6 +30,16 @@ bool Terminating()
 void setTerminating(bool value)
 {
     terminatingFlag() = value;
+}
+
+bool Unattended()
+{
+    return unattendedFlag();
+}
+
+void setUnattended(bool value)
+{
+    unattendedFlag() = value;
 }
 
 const QStringList &CommandLine()

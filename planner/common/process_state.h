@@ -10,6 +10,11 @@
 [[nodiscard]] bool Terminating();
 void setTerminating(bool value);
 
+// Set when the desktop or a signal ends the program: nobody is there to answer a question, so
+// message boxes go to the log and take their safe answer instead of waiting (see ShowMessage).
+[[nodiscard]] bool Unattended();
+void setUnattended(bool value);
+
 // The program's arguments after the program name, as start-up found them.
 [[nodiscard]] const QStringList &CommandLine();
 void setCommandLine(const QStringList &arguments);

@@ -258,6 +258,7 @@ void frmMain::TimerTick()
         close();
         return;
     }
+    EditLockLost();
     RefreshState();
     if (++m_ticks >= RedrawEveryTicks) {
         m_ticks = 0;

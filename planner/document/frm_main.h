@@ -143,6 +143,10 @@ public:
     // Writes the whole timetable into a new file in the documents folder named after the
     // timetable, the date and the time; its path, or empty when it could not be written.
     QString WriteRescueCopy();
+    // In edit mode, whether another planner took the edit lock meanwhile (the lock file was
+    // deleted, cut short or rewritten). A lost lock ends edit mode; the changes go to a rescue
+    // copy and the user is told. Every save and every timer tick asks.
+    bool EditLockLost();
 
     // ---- Commands and widgets, for the other parts of the window and for tests -------------
     struct FileActions {
@@ -365,6 +369,9 @@ private:
 
     // Quitting.
     [[nodiscard]] bool mayClose();
+    // Writes the rescue copy; the line that tells the user where the changes went (or that they
+    // could not be kept). A kept copy clears the change flag.
+    QString keepInRescueCopy();
     void Unload();
 
     clsIniFile &m_iniFile;
@@ -382,6 +389,9 @@ private:
     bool m_templateMode = false;
     bool m_restarting = false;
     bool m_reloadSuppressed = false;
+    // A save failed part-way: the objects it wrote count as saved though nothing reached a file,
+    // so the next save writes the whole timetable.
+    bool m_saveFailed = false;
     bool m_activated = false;
     bool m_unloaded = false;
     DateTime m_activeDate = 0;

@@ -1,6 +1,7 @@
 #include "document/frm_main.h"
 
 #include "common/clock.h"
+#include "common/flag_scope.h"
 #include "common/main_timer.h"
 #include "common/message.h"
 #include "common/placeholders.h"
@@ -25,6 +26,8 @@
 #include <QFileInfo>
 #include <QLabel>
 
+#include <cstdio>
+
 namespace {
 
 const QString LoadTitle = QStringLiteral("Load a timetable");
@@ -38,20 +41,6 @@ const QString NewFileArgument = QStringLiteral("/NewFile");
 
 const QString LoadSource = QStringLiteral("Sub:Main:Loadfile");
 const QString SaveSource = QStringLiteral("Function:Main:DoSave");
-
-// Holds a flag for the length of a scope and puts back what it was.
-class FlagScope
-{
-public:
-    explicit FlagScope(bool &flag) : m_flag(flag), m_previous(flag) { m_flag = true; }
-    ~FlagScope() { m_flag = m_previous; }
-    FlagScope(const FlagScope &) = delete;
-    FlagScope &operator=(const FlagScope &) = delete;
-
-private:
-    bool &m_flag;
-    bool m_previous;
-};
 
 // The chart reports its own failures in a message box while a file is read, raises them while
 // one is written, and sends them as events otherwise.
@@ -69,6 +58,37 @@ public:
 private:
     TavoraChartCtl &m_chart;
 };
+
+const QString ReplacedQuestion = QStringLiteral(
+    "The file '%s' is no longer the timetable that was loaded: it was deleted or replaced "
+    "since. Write the whole timetable into it?");
+// A complete timetable is written under this name beside its target first.
+const QString PartialSuffix = QStringLiteral(".SAVE-PARTIAL");
+const QString JournalSuffix = QStringLiteral("-journal");
+
+void removeDatabase(const QString &path)
+{
+    QFile::remove(path);
+    QFile::remove(path + JournalSuffix);
+}
+
+// Writes the whole timetable into a new file beside `target` and renames it over the target
+// only once it is complete: a full disk or any other failure leaves the old file as it was.
+void writeWholeTimetable(TavoraChartCtl &chart, const QString &target)
+{
+    const QString partial = target + PartialSuffix;
+    removeDatabase(partial); // left by a save cut short
+    try {
+        chart.WriteXML(partial + QStringLiteral("|1"));
+        if (::rename(QFile::encodeName(partial).constData(),
+                     QFile::encodeName(target).constData()) != 0)
+            throw ChartError(ChartErrorNumber::Unexpected,
+                             QStringLiteral("Cannot delet existing file!"));
+    } catch (...) {
+        removeDatabase(partial);
+        throw;
+    }
+}
 
 // "plan.ars" is saved as "plan.rcd" beside it.
 QString importTarget(const QString &importPath)
@@ -175,8 +195,9 @@ void frmMain::Loadfile(const QString &pathIn, bool &import)
     const FlagScope suppressReload(m_reloadSuppressed);
     const WaitCursor wait;
     try {
-        // A template lives in the program's folder: no backup goes there.
-        if (!m_templateMode)
+        // A template lives in the program's folder: no backup goes there. A file to import is
+        // backed up only once it was read whole: a refused one is left alone.
+        if (!m_templateMode && !import)
             DailyBackup(path, m_options.BackupDays(), Today());
 
         statusPanel(FilePanel)->setText(QStringLiteral("Loading..."));
@@ -191,11 +212,17 @@ void frmMain::Loadfile(const QString &pathIn, bool &import)
             throw;
         }
         statusPanel(FilePanel)->clear();
+        // A termination request answered while the chart reported a failure has released the
+        // lock file already: connecting now would leave a record nobody removes.
+        if (Terminating())
+            return;
         if (!complete) {
             // The chart has reported why; nothing is written for an import cut short.
             restoreAfterFailedImport();
             return;
         }
+        if (import && !m_templateMode)
+            DailyBackup(path, m_options.BackupDays(), Today());
         m_settings->ReadData();
 
         bool untitledImport = false;
@@ -212,6 +239,8 @@ void frmMain::Loadfile(const QString &pathIn, bool &import)
             }
         }
 
+        if (Terminating())
+            return; // asked to end while the load went on (see above)
         m_multiUser.setFilename(m_currentFile);
         if (Terminating())
             return;
@@ -300,6 +329,18 @@ bool frmMain::saveTo(const QString &target)
                     QMessageBox::Ok, QMessageBox::Critical, windowTitle());
         return false;
     }
+    if (sameFile && EditLockLost())
+        return false;
+    // Only the changes are written into the file this planner loaded; into any other file at
+    // that name the whole timetable goes, and only when the user says so.
+    bool whole = !sameFile || m_saveFailed;
+    if (sameFile && !m_multiUser.FileIsAsLoaded()) {
+        if (ShowMessage(FillPlaceholders(ReplacedQuestion, {target}),
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning, windowTitle(),
+                        QMessageBox::No) != QMessageBox::Yes)
+            return false;
+        whole = true;
+    }
     // Before writing: what the editors' notification changes is saved with the rest.
     CloseStyleEditors();
     const WaitCursor wait;
@@ -307,23 +348,19 @@ bool frmMain::saveTo(const QString &target)
         m_settings->WriteData();
         try {
             const ErrorReportsScope reports(*m_chart, RE_RAISE);
-            if (sameFile) {
+            if (whole)
+                writeWholeTimetable(*m_chart, target);
+            else
                 m_chart->WriteXML(target);
-            } else {
-                if (QFileInfo::exists(target))
-                    QFile::remove(target);
-                if (QFileInfo::exists(target))
-                    throw ChartError(ChartErrorNumber::Unexpected,
-                                     QStringLiteral("Cannot delet existing file!"));
-                m_chart->WriteXML(target + QStringLiteral("|1"));
-            }
         } catch (...) {
+            m_saveFailed = true;
             const ErrorInfo error = CurrentErrorInfo();
             ShowMessage(QStringLiteral("Error ") + error.description + QLatin1Char('\n') +
                             QStringLiteral("Timetable was not saved!"),
                         QMessageBox::Ok, QMessageBox::Critical, windowTitle());
             return false;
         }
+        m_saveFailed = false;
         setCurrentFile(target);
         m_multiUser.setFilename(target); // ends edit mode
         m_dirty = false;

@@ -6,6 +6,7 @@
 #include "common/placeholders.h"
 #include "common/process_state.h"
 #include "config/general_options.h"
+#include "config/ini_file.h"
 #include "config/settings.h"
 #include "config/settings_keys.h"
 #include "config/settings_location.h"
@@ -71,15 +72,12 @@ void frmMain::Unload()
 void frmMain::EmergencyStop()
 {
     setTerminating(true);
-    const QString rescue = m_dirty ? WriteRescueCopy() : QString();
+    QString message = QStringLiteral("Terminating!");
+    if (m_dirty)
+        message += QLatin1Char('\n') + keepInRescueCopy();
     m_dirty = false;
     m_timer.stop();
     close();
-    QString message = QStringLiteral("Terminating!");
-    if (!rescue.isEmpty())
-        message += QLatin1Char('\n') +
-                   FillPlaceholders(QStringLiteral("The unsaved changes were kept in '%s'."),
-                                    {rescue});
     ShowMessage(message, QMessageBox::Ok, QMessageBox::Critical);
 }
 
@@ -87,17 +85,51 @@ void frmMain::TerminationRequested()
 {
     if (Terminating() || m_unloaded)
         return;
+    // Nobody is there to answer: from here on every question goes to the log with its safe
+    // answer, and a settings file that is busy is tried once instead of waited for.
+    setUnattended(true);
+    m_iniFile.setRetryPolicy(IniRetryPolicy{1, std::chrono::milliseconds(0)});
     if (m_dirty) {
-        // No questions now: a failed save falls back to the rescue copy.
+        // A failed or refused save falls back to the rescue copy; the log says where it went.
         const bool saved = m_options.SaveAuto() && !m_currentFile.isEmpty() &&
                            m_multiUser.TransactionActive() && DoSave(false);
-        if (!saved)
-            WriteRescueCopy();
+        if (!saved && m_dirty)
+            ShowMessage(keepInRescueCopy(), QMessageBox::Ok, QMessageBox::Critical);
     }
     setTerminating(true);
     m_dirty = false;
     close();
     QCoreApplication::quit();
+}
+
+bool frmMain::EditLockLost()
+{
+    if (!m_multiUser.EditLockLost())
+        return false;
+    if (Terminating())
+        return true; // the lock file could not be reached: the emergency stop has done the rest
+    QString message = FillPlaceholders(
+        QStringLiteral("Another planner has taken the edit lock of '%s': nothing more is saved "
+                       "into it from here."),
+        {m_currentFile});
+    // The copy is written while edit mode still holds off a reload of the file, which the
+    // events processed during the write could otherwise start under it.
+    if (m_dirty)
+        message += QLatin1Char('\n') + keepInRescueCopy();
+    m_multiUser.ForgetEditLock();
+    ShowMessage(message, QMessageBox::Ok, QMessageBox::Critical);
+    RefreshState();
+    return true;
+}
+
+QString frmMain::keepInRescueCopy()
+{
+    const QString rescue = WriteRescueCopy();
+    if (rescue.isEmpty())
+        return QStringLiteral("The unsaved changes could not be kept!");
+    // The changes are safe in the copy; the chart no longer stands for the file.
+    m_dirty = false;
+    return FillPlaceholders(QStringLiteral("The unsaved changes were kept in '%s'."), {rescue});
 }
 
 QString frmMain::WriteRescueCopy()

@@ -4,6 +4,7 @@
 #include "common/customer_lookup.h"
 #include "common/date_picker.h"
 #include "common/date_text.h"
+#include "common/flag_scope.h"
 #include "common/input_field.h"
 #include "common/picture_preview.h"
 #include "common/message.h"
@@ -104,17 +105,18 @@ frmDateItem::frmDateItem(DateItemHost host, QWidget *parent)
     setObjectName(QStringLiteral("frmDateItem"));
     setWindowTitle(QStringLiteral("Appointment Details"));
     setModal(false);
-    m_loading = true;
-    createFields();
-    createButtons();
-    layOutControls();
-    watchChanges();
-    RestoreWindowPosition(m_host.iniFile, *this, PlaceKey);
-    LoadRows();
-    LoadStyles();
-    LoadTasks();
-    selectResource(m_host.currentRow ? m_host.currentRow() : -1);
-    m_loading = false;
+    {
+        const FlagScope loading(m_loading);
+        createFields();
+        createButtons();
+        layOutControls();
+        watchChanges();
+        RestoreWindowPosition(m_host.iniFile, *this, PlaceKey);
+        LoadRows();
+        LoadStyles();
+        LoadTasks();
+        selectResource(m_host.currentRow ? m_host.currentRow() : -1);
+    }
     m_host.items.AddMessenger(*this);
     InitItem();
 }
@@ -367,19 +369,17 @@ void frmDateItem::selectStyle(const QString &styleIndex)
 void frmDateItem::RowsChanged()
 {
     const QString chosen = m_resources->currentText();
-    const bool loading = std::exchange(m_loading, true);
+    const FlagScope loading(m_loading);
     LoadRows();
     m_resources->setCurrentIndex(m_resources->findText(chosen, Qt::MatchFixedString));
-    m_loading = loading;
 }
 
 void frmDateItem::ItemStylesChanged()
 {
     const QString chosen = m_styles->currentData().toString();
-    const bool loading = std::exchange(m_loading, true);
+    const FlagScope loading(m_loading);
     LoadStyles();
     m_styles->setCurrentIndex(m_styles->findData(chosen));
-    m_loading = loading;
 }
 
 // ---- Showing ---------------------------------------------------------------------------------
@@ -401,13 +401,14 @@ void frmDateItem::clearFields()
 void frmDateItem::InitItem()
 {
     reported(QStringLiteral("Sub:frmDateItem:InitItem"), [&] {
-        const bool loading = std::exchange(m_loading, true);
-        m_itemKey.clear();
-        m_addOnData.Reset();
-        clearFields();
-        selectStyle(m_host.chart.DefaultItemStyle());
-        m_tasksStarted = false;
-        m_loading = loading;
+        {
+            const FlagScope loading(m_loading);
+            m_itemKey.clear();
+            m_addOnData.Reset();
+            clearFields();
+            selectStyle(m_host.chart.DefaultItemStyle());
+            m_tasksStarted = false;
+        }
         m_changed = false;
         applyEditMode();
     });
@@ -416,7 +417,7 @@ void frmDateItem::InitItem()
 void frmDateItem::StartDate(DateTime date, const QString &pStrRowKey)
 {
     // A preset is no change of the user's: closing right away asks nothing.
-    const bool loading = std::exchange(m_loading, true);
+    const FlagScope loading(m_loading);
     m_dateTime[0]->setText(FormatDate(date, ShortDate));
     if (date != std::floor(date))
         m_dateTime[1]->setText(FormatDate(date, ShortTime));
@@ -424,7 +425,6 @@ void frmDateItem::StartDate(DateTime date, const QString &pStrRowKey)
         if (const auto row = FindByKey(*m_host.chart.Rows(), pStrRowKey))
             selectResource(row->Index());
     }
-    m_loading = loading;
 }
 
 void frmDateItem::ShowItem()
@@ -437,9 +437,12 @@ void frmDateItem::ShowItem()
             InitItem();
             return;
         }
-        const bool loading = std::exchange(m_loading, true);
-        showAppointment(item);
-        m_loading = loading;
+        {
+            // Put back on every way out: a failure while filling the fields must not leave the
+            // dialog deaf to the user's edits.
+            const FlagScope loading(m_loading);
+            showAppointment(item);
+        }
         m_changed = false;
         applyEditMode();
     });

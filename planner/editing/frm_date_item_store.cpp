@@ -3,6 +3,7 @@
 #include "common/chart_lookup.h"
 #include "common/conflict_message.h"
 #include "common/customer_lookup.h"
+#include "common/flag_scope.h"
 #include "common/input_field.h"
 #include "common/message.h"
 #include "common/placeholders.h"
@@ -31,20 +32,6 @@ namespace {
 const QString PlaceKey = QLatin1String(WindowKeys::DateItem);
 // New appointments start with this style; the chosen one replaces it before the store hears.
 const QString NewItemStyle = QStringLiteral("Appointment");
-
-// The storing flag holds while the dialog stores and is cleared however storing ends, so that a
-// refused or failed store never leaves the dialog deaf to later selections.
-class StoringFlag
-{
-public:
-    explicit StoringFlag(bool &flag) : m_flag(flag) { m_flag = true; }
-    ~StoringFlag() { m_flag = false; }
-    StoringFlag(const StoringFlag &) = delete;
-    StoringFlag &operator=(const StoringFlag &) = delete;
-
-private:
-    bool &m_flag;
-};
 
 } // namespace
 
@@ -87,7 +74,9 @@ bool frmDateItem::storeChecked()
     }
     const DateItemSpan span = std::get<DateItemSpan>(checked);
 
-    const StoringFlag storing(m_storing);
+    // Cleared however storing ends, so that a refused or failed store never leaves the dialog
+    // deaf to later selections.
+    const FlagScope storing(m_storing);
     TavoraChartCtl &chart = m_host.chart;
     const QString rowKey = chart.Rows()->mp_oAt(entry.resource + 1)->Key();
     auto item = m_itemKey.isEmpty() ? nullptr : m_host.items.Item(m_itemKey);

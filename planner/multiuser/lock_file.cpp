@@ -164,3 +164,11 @@ QDateTime lastWriteTime(const QString &path)
         return {};
     return modificationTime(info);
 }
+
+std::optional<FileIdentity> fileIdentity(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return FileIdentity{quint64(info.st_dev), quint64(info.st_ino)};
+}

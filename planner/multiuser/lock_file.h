@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <chrono>
+#include <optional>
 
 // The lock file held open exclusively for the moment of one operation. Exclusion is an advisory
 // lock (flock) that every planner takes on the file before it reads or writes a record; the file
@@ -55,3 +56,12 @@ private:
 
 // Last-write time of a file, to the millisecond; invalid when the file does not exist.
 [[nodiscard]] QDateTime lastWriteTime(const QString &path);
+
+// Which file a path names: another file moved or copied under the same name is another file.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
+};
+// Nothing when no file exists at the path.
+[[nodiscard]] std::optional<FileIdentity> fileIdentity(const QString &path);

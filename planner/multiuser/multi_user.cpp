@@ -52,10 +52,19 @@ void clsMultiUser::setFilename(const QString &path)
     m_filename = path;
     if (path.isEmpty()) {
         m_fileTime = {};
+        m_fileIdentity.reset();
+        m_seenStamp.reset();
         return;
     }
     ConnectToFile();
-    m_fileTime = lastWriteTime(path);
+    rememberFile();
+}
+
+void clsMultiUser::rememberFile()
+{
+    m_fileTime = lastWriteTime(m_filename);
+    m_fileIdentity = fileIdentity(m_filename);
+    m_seenStamp = ReadSaveStampFile(m_filename);
 }
 
 clsMultiUser::LockAccess clsMultiUser::openLockFile(clsLockFile &file, clsLockFile::Mode mode)
@@ -267,7 +276,33 @@ bool clsMultiUser::NeedSync()
 
 void clsMultiUser::SyncDone()
 {
-    m_fileTime = lastWriteTime(m_filename);
+    rememberFile();
+}
+
+bool clsMultiUser::EditLockLost()
+{
+    if (!m_transactionActive || m_filename.isEmpty())
+        return false;
+    const bool held = guarded(QStringLiteral("Function:clsMultiUser:EditLockLost"), false, [this] {
+        clsLockFile file;
+        if (openLockFile(file, clsLockFile::Mode::ExistingOnly) != LockAccess::Opened)
+            return false; // a deleted lock file holds nobody's lock
+        return file.recordCount() > 0 && file.read(0).isHeldBy(m_connectionId);
+    });
+    return !held;
+}
+
+bool clsMultiUser::FileIsAsLoaded() const
+{
+    if (m_filename.isEmpty())
+        return true;
+    const auto identity = fileIdentity(m_filename);
+    if (!identity || identity != m_fileIdentity || lastWriteTime(m_filename) != m_fileTime)
+        return false;
+    // A stamp that appeared where there was none was written by a planner that found it
+    // missing, which changes no timetable.
+    const auto stamp = ReadSaveStampFile(m_filename);
+    return !m_seenStamp || !stamp || *stamp == *m_seenStamp;
 }
 
 bool clsMultiUser::LockHasChanged() const
@@ -333,6 +368,7 @@ bool clsMultiUser::WriteSaveStamp()
         if (!writeSaveStamp(stamp))
             return false;
         m_saveStamp = stamp;
+        m_seenStamp = stamp;
         return true;
     });
 }

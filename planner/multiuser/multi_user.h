@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // One connection listed in the lock file, as the active-users window shows it.
 struct ActiveUser {
@@ -55,6 +56,15 @@ public:
     // Another planner changed the file and it may be reloaded now.
     [[nodiscard]] bool NeedSync();
     void SyncDone();
+    // In edit mode, whether record 1 of the lock file stopped naming this planner (the lock file
+    // was deleted, cut short or rewritten meanwhile). False outside edit mode and without a file.
+    [[nodiscard]] bool EditLockLost();
+    // Ends edit mode after the lock was lost, leaving record 1 to whoever it names now.
+    void ForgetEditLock() { m_transactionActive = false; }
+    // The file on disk is still the timetable this planner loaded, reloaded or saved last: the
+    // same file (device and inode), not written since, and with the save stamp last seen here.
+    // Without a file, true.
+    [[nodiscard]] bool FileIsAsLoaded() const;
     [[nodiscard]] bool LockHasChanged() const;
     // Fills `table` with today's connections, the holder of the edit lock marked, and returns
     // their number.
@@ -92,6 +102,8 @@ private:
     // Writes the stamp file; a failure is shown and keeps the old stamp.
     bool writeSaveStamp(const QString &stamp) const;
     [[nodiscard]] bool isStale(const LockRecord &record) const;
+    // Notes the file as it is now: its identity, last-write time and save stamp.
+    void rememberFile();
 
     template <typename Result, typename Body>
     Result guarded(const QString &source, Result failed, Body &&body);
@@ -105,6 +117,10 @@ private:
     bool m_transactionActive = false;
     bool m_unavailable = false;
     QDateTime m_fileTime;
+    std::optional<FileIdentity> m_fileIdentity;
+    // The stamp beside the file when it was last loaded, reloaded or saved here; none when the
+    // file had none.
+    std::optional<QString> m_seenStamp;
     QDateTime m_lockTime;
     QString m_saveStamp;
     std::function<void()> m_storeUnregister;

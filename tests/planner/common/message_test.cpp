@@ -1,5 +1,6 @@
 #include "common/main_timer.h"
 #include "common/message.h"
+#include "common/process_state.h"
 #include "support/dialog_recorder.h"
 
 #include <QCoreApplication>
@@ -92,6 +93,34 @@ TEST_F(MessageTest, ShowMessageUsesTheApplicationTitleUnlessOneIsGiven)
     EXPECT_EQ(recorder.messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(recorder.messages[0].icon, QMessageBox::Question);
     EXPECT_EQ(recorder.messages[1].title, QStringLiteral("Planner"));
+}
+
+// Ending unattended, no box is shown: each message takes its safe answer, whatever its default,
+// which never repeats a step or goes on with a change the user was to confirm.
+TEST_F(MessageTest, UnattendedMessagesTakeTheirSafeAnswer)
+{
+    using B = QMessageBox;
+    struct Case {
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton;
+        QMessageBox::StandardButton expected;
+    };
+    const Case cases[] = {
+        {B::Ok, B::NoButton, B::Ok},
+        {B::Yes | B::No, B::NoButton, B::No},
+        {B::Yes | B::No, B::Yes, B::No},
+        {B::Yes | B::No | B::Cancel, B::NoButton, B::Cancel},
+        {B::Abort | B::Retry | B::Ignore, B::NoButton, B::Abort},
+        {B::Retry | B::Cancel, B::Retry, B::Cancel},
+    };
+    dialogRecorder().reset();
+    setUnattended(true);
+    for (const Case &c : cases)
+        EXPECT_EQ(ShowMessage(QStringLiteral("Question"), c.buttons, B::Question, {},
+                              c.defaultButton),
+                  c.expected);
+    setUnattended(false);
+    EXPECT_TRUE(dialogRecorder().messages.empty());
 }
 
 // The main timer stops while a box is open and afterwards runs again only if it ran before.

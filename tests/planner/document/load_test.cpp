@@ -121,9 +121,11 @@ TEST_F(DocumentTest, ImportWritesTheTimetableBesideIt)
     TavoraChartCtl direct;
     ASSERT_TRUE(direct.ReadXML(ars));
 
+    options->setBackupDays(3);
     bool import = false;
     window->Loadfile(ars, import);
     EXPECT_TRUE(import);
+    EXPECT_EQ(QDir(folder()).entryList({"plan.ars.BACKUP.*"}).size(), 1);
     const QString rcd = path("plan.rcd");
     EXPECT_EQ(window->CurrentFile(), rcd);
     EXPECT_EQ(window->fileActions().recent[0]->data().toString(), rcd);
@@ -165,9 +167,11 @@ TEST_F(DocumentTest, ImportKeepsAnExistingFileWhenDeclined)
     EXPECT_EQ(contentOf(reread), contentOf(chart()));
 }
 
-// An import that does not complete writes nothing and reads the open timetable again.
+// An import that does not complete writes nothing, not even a backup copy, and reads the open
+// timetable again.
 TEST_F(DocumentTest, FailedImportWritesNothing)
 {
+    options->setBackupDays(3);
     const QString plan = path("open.rcd");
     writeTimetable(plan, {{"Oil change", Morning, Morning.addSecs(3600)}});
     load(plan);
@@ -181,6 +185,8 @@ TEST_F(DocumentTest, FailedImportWritesNothing)
         bool import = true;
         window->Loadfile(ars, import);
         EXPECT_FALSE(QFileInfo::exists(ars.left(ars.size() - 3) + "rcd"));
+        // A refused file is no timetable of the user's: it gets no backup copy either.
+        EXPECT_TRUE(QDir(folder()).entryList({QLatin1String(fixture) + ".BACKUP.*"}).isEmpty());
         EXPECT_EQ(window->CurrentFile(), plan);
         EXPECT_EQ(contentOf(chart()), before);
         EXPECT_EQ(fileHash(plan), planBytes);

@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <stdexcept>
+
 using namespace korvane::test;
 
 namespace {
@@ -164,6 +166,33 @@ TEST_F(DateItemTest, StoresChangesOfAnExistingAppointment)
     EXPECT_EQ(item->RowKey(), QStringLiteral("R2"));
     EXPECT_EQ(chart.GanttItems()->Count(), 1);
     EXPECT_EQ(store.XArray().Value(0, clsItemTable::ColResource).toString(), QStringLiteral("Bay 2"));
+}
+
+// A failure while an appointment is shown is reported, and the dialog still hears the user
+// afterwards: an edit marks it changed and OK stores it.
+TEST_F(DateItemTest, FailureWhileShowingLeavesTheDialogListening)
+{
+    appointment(QStringLiteral("A"), day(2024, 3, 4) + 8 * Hour, day(2024, 3, 4) + 9 * Hour);
+    appointment(QStringLiteral("B"), day(2024, 3, 5) + 8 * Hour, day(2024, 3, 5) + 9 * Hour);
+    open();
+    // The failure is injected where filling a field runs code: the caption's change handling.
+    bool failing = true;
+    QObject::connect(line(4), &QLineEdit::textChanged, dialog.get(), [&failing] {
+        if (failing)
+            throw std::runtime_error("injected failure");
+    });
+    select(QStringLiteral("A"));
+    failing = false;
+    ASSERT_EQ(dialogRecorder().messages.size(), 1u);
+    EXPECT_TRUE(dialogRecorder().messages[0].text.contains("Sub:frmDateItem:ShowItem"));
+
+    select(QStringLiteral("B"));
+    EXPECT_FALSE(dialog->Changed());
+    type(line(3), QStringLiteral("0930"));
+    EXPECT_TRUE(dialog->Changed());
+    click("cmdOK");
+    EXPECT_DOUBLE_EQ(chart.GanttItems()->Item(QStringLiteral("B"))->EndDate(),
+                     day(2024, 3, 5) + 9.5 * Hour);
 }
 
 // The Part's edge cases of the dates: an end date without a time ends at the midnight after it;

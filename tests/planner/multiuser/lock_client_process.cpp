@@ -1,9 +1,21 @@
 #include "lock_client_process.h"
 
 LockClientProcess::LockClientProcess(const QStringList &arguments)
+    : LockClientProcess(QStringLiteral(KORVANE_LOCK_CLIENT), arguments,
+                        QProcessEnvironment::systemEnvironment())
 {
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral(KORVANE_LOCK_CLIENT), arguments);
+}
+
+LockClientProcess::LockClientProcess(const QString &program, const QStringList &arguments,
+                                     const QProcessEnvironment &environment,
+                                     const QString &errorFile)
+{
+    m_process.setProcessEnvironment(environment);
+    if (errorFile.isEmpty())
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    else
+        m_process.setStandardErrorFile(errorFile);
+    m_process.start(program, arguments);
     m_process.waitForStarted();
 }
 

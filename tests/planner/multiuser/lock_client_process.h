@@ -1,14 +1,19 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
-// One running lock_client: a separate planner process on the timetable under test.
+// One running lock_client: a separate planner process on the timetable under test. Any helper
+// that answers each command on stdin with one line on stdout (the driven planner too) runs the
+// same way from the second constructor, which can also keep its standard error in a file.
 class LockClientProcess
 {
 public:
     explicit LockClientProcess(const QStringList &arguments = {});
+    LockClientProcess(const QString &program, const QStringList &arguments,
+                      const QProcessEnvironment &environment, const QString &errorFile = {});
     ~LockClientProcess();
     LockClientProcess(const LockClientProcess &) = delete;
     LockClientProcess &operator=(const LockClientProcess &) = delete;
@@ -23,6 +28,7 @@ public:
     [[nodiscard]] qint64 pid() const { return m_process.processId(); }
     // Waits for a process that ends by itself (a self-kill); true once it has ended.
     bool waitForEnd(int timeoutMs = 600000);
+    [[nodiscard]] QProcess &process() { return m_process; }
 
 private:
     QProcess m_process;
