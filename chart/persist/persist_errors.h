@@ -12,6 +12,7 @@ constexpr long DatabaseBase = 53000;
 constexpr long NotATimetable = 53101;
 constexpr long DamagedPropertyBlock = 53102;
 constexpr long MissingColumn = 53103;
+constexpr long ValueTooLong = 53104;
 constexpr long XmlNotLoaded = 53201;
 constexpr long XmlMissingElement = 53202;
 constexpr long XmlNotAnElement = 53203;

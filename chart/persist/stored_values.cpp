@@ -61,6 +61,19 @@ DateTime fromDayAndTime(std::int64_t dayNumber, long long hour, long long minute
     return fromSerialSeconds(dayNumber * SecondsPerDay + hour * 3600 + minute * 60 + second);
 }
 
+// Fields that carry over far enough leave the four-digit years, which no written date does: the
+// text is damaged.
+DateTime withinStoredYears(DateTime value, QByteArrayView text)
+{
+    static const DateTime first = fromDayAndTime(dayNumberFromCivil(1, 1, 1), 0, 0, 0);
+    static const DateTime afterLast = fromDayAndTime(dayNumberFromCivil(9999, 12, 31) + 1, 0, 0, 0);
+    if (value < first || value >= afterLast)
+        throw ChartError(ChartErrorNumber::Overflow,
+                         QStringLiteral("Overflow: the stored date \"%1\" lies outside the years 1 to 9999")
+                             .arg(QString::fromUtf8(text)));
+    return value;
+}
+
 } // namespace
 
 DateTime fromCalendar(long long year, long long month, long long day, long long hour,
@@ -88,8 +101,9 @@ DateTime dateFromText(const QString &text)
     if (text.isEmpty())
         return 0;
     const QString digits = fitWidth(text, 14);
-    return fromCalendar(field(digits, 0, 4), field(digits, 4, 2), field(digits, 6, 2),
-                        field(digits, 8, 2), field(digits, 10, 2), field(digits, 12, 2));
+    return withinStoredYears(fromCalendar(field(digits, 0, 4), field(digits, 4, 2), field(digits, 6, 2),
+                                          field(digits, 8, 2), field(digits, 10, 2), field(digits, 12, 2)),
+                             text.toUtf8());
 }
 
 DateTime dateFromUtf8(QByteArrayView text)
@@ -111,7 +125,7 @@ DateTime dateFromUtf8(QByteArrayView text)
         lastDayNumber = dayNumberOf(field(0, 4), field(4, 2), field(6, 2));
         std::memcpy(lastDigits, text.data(), sizeof lastDigits);
     }
-    return fromDayAndTime(lastDayNumber, field(8, 2), field(10, 2), field(12, 2));
+    return withinStoredYears(fromDayAndTime(lastDayNumber, field(8, 2), field(10, 2), field(12, 2)), text);
 }
 
 QString timeText(DateTime value)

@@ -1,18 +1,16 @@
 #include "document/print_commands.h"
 
+#include "command_line/output_file.h"
 #include "command_line/timetable_input.h"
 #include "control/tavora_chart_ctl.h"
 #include "document/print_chart.h"
 #include "model/gantt_items.h"
 #include "timescale/date_time.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
-#include <QTemporaryFile>
 
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 namespace {
@@ -38,11 +36,9 @@ int print(const CommandArguments &arguments)
     arguments.expectPositional(1);
     const QString input = arguments.positional().first();
     const QString output = arguments.required(Output);
-    const QFileInfo target(output);
-    if (target.suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
+    if (QFileInfo(output).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
         throw CommandFailure(output, QStringLiteral("the output must be a .pdf file"));
-    if (target.exists() && target.canonicalFilePath() == QFileInfo(input).canonicalFilePath())
-        throw CommandFailure(output, QStringLiteral("the output would replace the input"));
+    OutputFile pdf(output, {input});
 
     TavoraChartCtl chart;
     chart.InitProperties();
@@ -54,24 +50,15 @@ int print(const CommandArguments &arguments)
     chart.PositionTimeLine(std::floor(firstStart(chart).value_or(currentDateTime())));
     chart.Redraw();
 
-    // The pages are printed beside the target and take its name once complete.
-    QTemporaryFile building(target.absoluteDir().filePath(target.fileName() + QStringLiteral(".XXXXXX")));
-    if (!building.open())
-        throw CommandFailure(output, QStringLiteral("cannot write in its folder"));
-    building.close();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(building.fileName());
+    printer.setOutputFileName(pdf.buildingPath());
     const QString header = PrintHeaderText(QFileInfo(input).absoluteFilePath(), currentDateTime());
     const int pages = PrintChartPages(chart, printer, true, header);
     if (pages == 0)
         throw CommandFailure(output, QStringLiteral("the chart could not be printed"));
-    if (std::rename(QFile::encodeName(building.fileName()).constData(),
-                    QFile::encodeName(output).constData())
-        != 0)
-        throw CommandFailure(output, QStringLiteral("cannot replace the file"));
-    building.setAutoRemove(false);
+    pdf.commit();
     return ExitSuccess;
 }
 
