@@ -62,12 +62,13 @@ DateTime fromDayAndTime(std::int64_t dayNumber, long long hour, long long minute
 }
 
 // Fields that carry over far enough leave the four-digit years, which no written date does: the
-// text is damaged.
+// text is damaged. (Before 1899 a DateTime's fraction counts back, so moments compare as seconds.)
 DateTime withinStoredYears(DateTime value, QByteArrayView text)
 {
-    static const DateTime first = fromDayAndTime(dayNumberFromCivil(1, 1, 1), 0, 0, 0);
-    static const DateTime afterLast = fromDayAndTime(dayNumberFromCivil(9999, 12, 31) + 1, 0, 0, 0);
-    if (value < first || value >= afterLast)
+    static const std::int64_t first = dayNumberFromCivil(1, 1, 1) * SecondsPerDay;
+    static const std::int64_t afterLast = (dayNumberFromCivil(9999, 12, 31) + 1) * SecondsPerDay;
+    const std::int64_t seconds = toSerialSeconds(value);
+    if (seconds < first || seconds >= afterLast)
         throw ChartError(ChartErrorNumber::Overflow,
                          QStringLiteral("Overflow: the stored date \"%1\" lies outside the years 1 to 9999")
                              .arg(QString::fromUtf8(text)));

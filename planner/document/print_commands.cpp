@@ -4,6 +4,7 @@
 #include "command_line/timetable_input.h"
 #include "control/tavora_chart_ctl.h"
 #include "document/print_chart.h"
+#include "model/chart_error.h"
 #include "model/gantt_items.h"
 #include "timescale/date_time.h"
 
@@ -45,17 +46,23 @@ int print(const CommandArguments &arguments)
     chart.setErrorReports(RE_RAISE);
     chart.resize(WindowSize);
     loadTimetableReadOnly(chart, input);
-    // The time line shows the day of the first appointment (today when there is none); a frame
-    // lays it out.
-    chart.PositionTimeLine(std::floor(firstStart(chart).value_or(currentDateTime())));
-    chart.Redraw();
-
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf.buildingPath());
     const QString header = PrintHeaderText(QFileInfo(input).absoluteFilePath(), currentDateTime());
-    const int pages = PrintChartPages(chart, printer, true, header);
+    int pages = 0;
+    try {
+        // The time line shows the day of the first appointment (today when there is none); a
+        // frame lays it out.
+        chart.PositionTimeLine(std::floor(firstStart(chart).value_or(currentDateTime())));
+        chart.Redraw();
+        pages = PrintChartPages(chart, printer, true, header);
+    } catch (const ChartError &failure) {
+        // Dates at the calendar's ends leave no room for the time line after them.
+        throw CommandFailure(input, QStringLiteral("its dates cannot be laid out on a time line: %1")
+                                        .arg(failure.Description));
+    }
     if (pages == 0)
         throw CommandFailure(output, QStringLiteral("the chart could not be printed"));
     pdf.commit();

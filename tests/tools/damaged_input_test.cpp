@@ -120,3 +120,19 @@ TEST_F(DamagedInput, AMissingLayerFailsARenderWithOneLine)
     EXPECT_TRUE(run.err.contains("gone Layer object not found")) << run.err.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath("out.png")));
 }
+
+// A resource of the largest height would print pages without end: the PDF is refused instead.
+TEST_F(DamagedInput, ARenderOfEndlessPagesIsRefused)
+{
+    const QString file = sample(QStringLiteral("plan.rcd"));
+    for (const char *height : {"2147483647", "2000000000"}) {
+        ASSERT_TRUE(alterTimetable(file, (QByteArray("UPDATE Resources SET Height = ") + height + " WHERE ID = 1;").constData()));
+        korvane::test::RunOptions bounded;
+        bounded.timeoutMs = 60000;
+        const auto run = runProgram(QStringLiteral(KORVANE_CHART_TOOL), {"render", file, "-o", dir.filePath("out.pdf")},
+                                    bounded);
+        EXPECT_EQ(run.exitCode, 2) << height;
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(dir.filePath("out.pdf")));
+    }
+}

@@ -93,3 +93,40 @@ TEST(DamagedInput, AWriteAheadFileLeavesNothingBesideIt)
         EXPECT_EQ(folderListing(dir.path()), before) << arguments.join(' ').toStdString();
     }
 }
+
+// --print on dates at the calendar's ends and on a resource of the largest height ends within the
+// run's bound: with one line and exit 2, or with a PDF when the chart can lay the dates out.
+TEST(DamagedInput, PrintEndsOnExtremeDatesAndHeights)
+{
+    const struct {
+        const char *name;
+        DateTime start;
+        DateTime end;
+        long rowHeight;
+        int exitCode;
+    } cases[] = {
+        {"year 1", at(1, 1, 1, 8), at(1, 1, 1, 10), 0, 2},
+        {"year 100", at(100, 1, 1, 8), at(100, 1, 1, 10), 0, 2},
+        {"last day of 9999", at(9999, 12, 31, 8), at(9999, 12, 31, 10), 0, 0},
+        {"a resource 2 147 483 647 pixels high", at(2024, 3, 4, 8), at(2024, 3, 4, 10), 2147483647, 2},
+        {"a resource 2 000 000 000 pixels high", at(2024, 3, 4, 8), at(2024, 3, 4, 10), 2000000000, 2},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("plan.rcd"));
+        const QString pdf = dir.filePath(QStringLiteral("plan.pdf"));
+        writeTimetable(file, c.start, c.end, c.rowHeight);
+        korvane::test::RunOptions bounded;
+        bounded.timeoutMs = 60000;
+        const auto run = runProgram(QStringLiteral(KORVANE_PLANNER), {"--print", file, "-o", pdf}, bounded);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name << ": " << run.err.toStdString();
+        QFile printed(pdf);
+        if (c.exitCode == 0) {
+            ASSERT_TRUE(printed.open(QIODevice::ReadOnly)) << c.name;
+            EXPECT_TRUE(printed.readAll().startsWith("%PDF")) << c.name;
+        } else {
+            EXPECT_EQ(run.err.count('\n'), 1) << c.name << ": " << run.err.toStdString();
+            EXPECT_FALSE(printed.exists()) << c.name;
+        }
+    }
+}

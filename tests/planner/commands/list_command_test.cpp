@@ -201,6 +201,7 @@ TEST_F(ListCommandTest, FormulaCellsAreKeptText)
         chart.GanttItems()->Item("A")->setText("-2+3");
         chart.GanttItems()->Add("-12,5", "R1", at(2, 9), at(2, 10), "B");
         chart.GanttItems()->Item("B")->setText("+cmd");
+        QFile::remove(timetable);
         chart.WriteXML(timetable + QStringLiteral("|1"));
     }
     const QString csv = out.filePath("list.csv");
