@@ -6,6 +6,7 @@
 #include "model/chart_error.h"
 #include "prompts/dialogs.h"
 #include "prompts/progress_window.h"
+#include "summaries/ical_calendar.h"
 #include "summaries/list_model.h"
 
 #include <QClipboard>
@@ -21,6 +22,7 @@ namespace {
 constexpr long PathFileAccessError = 75;
 
 const QString DefaultExportSuffix = QStringLiteral("html");
+const QString CalendarSuffix = QStringLiteral("ics");
 
 [[nodiscard]] std::vector<int> allLines(const clsLayoutGrid &grid)
 {
@@ -36,6 +38,24 @@ const QString DefaultExportSuffix = QStringLiteral("html");
     static const ListRecords none;
     const auto *model = qobject_cast<const ListModel *>(grid.sourceModel());
     return model ? model->records() : none;
+}
+
+// Asks for a file ("Export file ") and writes what `content` makes for the path chosen, whole
+// or not at all; a failure is reported under `source`.
+void exportLines(clsLayoutGrid &grid, const QString &source, const QString &filters,
+                 const QString &defaultSuffix,
+                 const std::function<QByteArray(const QString &path)> &content)
+{
+    const SaveFileChoice choice = activeDialogs().saveFileChoice(
+        grid.window(), QStringLiteral("Export file "), QString(), filters, defaultSuffix);
+    if (choice.path.isEmpty())
+        return;
+    const QString path = WithFilterSuffix(choice.path, choice.selectedFilter);
+    const HourglassScope hourglass;
+    (void)RunStep(source, [&] {
+        if (const std::optional<QString> failure = WriteExportBytes(path, content(path)))
+            throw ChartError(PathFileAccessError, path + QStringLiteral(": ") + *failure);
+    });
 }
 
 } // namespace
@@ -106,6 +126,11 @@ QString ExportFilters()
     return QStringLiteral("Internet files (*.html);;Export files (*.csv);;All files (*.*)");
 }
 
+QString CalendarFilters()
+{
+    return QStringLiteral("iCalendar files (*.ics);;All files (*.*)");
+}
+
 QString WithFilterSuffix(const QString &path, const QString &filter)
 {
     if (!QFileInfo(path).suffix().isEmpty())
@@ -116,17 +141,17 @@ QString WithFilterSuffix(const QString &path, const QString &filter)
 
 void ExportGrid(clsLayoutGrid &grid, const QString &title)
 {
-    const SaveFileChoice choice = activeDialogs().saveFileChoice(
-        grid.window(), QStringLiteral("Export file "), QString(), ExportFilters(),
-        DefaultExportSuffix);
-    if (choice.path.isEmpty())
-        return;
-    const QString path = WithFilterSuffix(choice.path, choice.selectedFilter);
-    const HourglassScope hourglass;
-    (void)RunStep(QStringLiteral("Sub:bsGridSupport:ExportGrid"), [&] {
-        const std::optional<QString> failure =
-            WriteExportFile(path, title, ShownListTexts(grid, LinesToExport(grid)));
-        if (failure)
-            throw ChartError(PathFileAccessError, path + QStringLiteral(": ") + *failure);
-    });
+    exportLines(grid, QStringLiteral("Sub:bsGridSupport:ExportGrid"), ExportFilters(),
+                DefaultExportSuffix, [&](const QString &path) {
+                    return ExportDocument(ExportFormatFor(path), title,
+                                          ShownListTexts(grid, LinesToExport(grid)));
+                });
+}
+
+void ExportCalendar(clsLayoutGrid &grid)
+{
+    exportLines(grid, QStringLiteral("Sub:bsGridSupport:ExportCalendar"), CalendarFilters(),
+                CalendarSuffix, [&](const QString &) {
+                    return CalendarDocument(CalendarEventsOf(recordsOf(grid), LinesToExport(grid)));
+                });
 }
