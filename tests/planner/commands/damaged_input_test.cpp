@@ -36,6 +36,7 @@ const QStringList ReadingCommands[] = {
     {"list", "FILE", "--copy"},
     {"list", "FILE", "-o", "OUT.csv"},
     {"--print", "FILE", "-o", "OUT.pdf"},
+    {"ical", "FILE", "-o", "OUT.ics"},
     {"summary", "day", "FILE", "--date", "2024-03-04"},
     {"summary", "week", "FILE", "--date", "2024-03-04"},
     {"summary", "month", "FILE", "--resource", "bay1", "--month", "2024-03"},

@@ -168,15 +168,15 @@ TEST_F(ListCommandTest, BadInputExitsWithOneLineAndWritesNothing)
     expectInputUntouched();
 }
 
-// The list's export and --print refuse what every output refuses: links, devices, folders and the
+// The list's export, --print and ical refuse what every output refuses: links, devices, folders and the
 // timetable by any name; nothing beside the timetable changes.
 TEST_F(ListCommandTest, HostileOutputsAreRefusedUntouched)
 {
-    for (const QString &command : {QStringLiteral("list"), QStringLiteral("--print")}) {
-        const QString suffix = command == "list" ? QStringLiteral("csv") : QStringLiteral("pdf");
+    const std::pair<QString, QString> commands[] = {{"list", "csv"}, {"--print", "pdf"}, {"ical", "ics"}};
+    for (const auto &[command, suffix] : commands) {
         for (const auto &target : korvane::test::makeHostileTargets(folder.path(), timetable, suffix)) {
             if (!target.path.endsWith(suffix))
-                continue; // the timetable itself is no .pdf: --print refuses it for that alone
+                continue; // the timetable itself, below
             const auto before = korvane::test::folderState(folder.path());
             const auto run = runProgram(QStringLiteral(KORVANE_PLANNER), {command, timetable, "-o", target.path});
             const std::string what = (command + " to " + target.what).toStdString();
@@ -185,8 +185,8 @@ TEST_F(ListCommandTest, HostileOutputsAreRefusedUntouched)
             EXPECT_EQ(korvane::test::folderState(folder.path()), before) << what;
         }
     }
-    const auto itself = list({"-o", timetable});
-    EXPECT_EQ(itself.exitCode, 2);
+    for (const QString &command : {QStringLiteral("list"), QStringLiteral("ical")})
+        EXPECT_EQ(runProgram(QStringLiteral(KORVANE_PLANNER), {command, timetable, "-o", timetable}).exitCode, 2);
     EXPECT_EQ(contentOf(timetable), original);
 }
 
