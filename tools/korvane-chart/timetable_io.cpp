@@ -3,7 +3,10 @@
 #include "command_line/command_line.h"
 #include "command_line/output_file.h"
 #include "command_line/timetable_input.h"
+#include "control/control_timetable.h"
 #include "control/tavora_chart_ctl.h"
+#include "persist/server_address.h"
+#include "persist/server_timetable.h"
 #include "prompts/dialogs.h"
 
 #include <QFileInfo>
@@ -58,7 +61,7 @@ void importLegacy(TavoraChartCtl &control, const QString &path)
 
 void loadTimetable(TavoraChartCtl &control, const QString &path)
 {
-    if (!isLegacy(path)) {
+    if (!isLegacy(path) || ServerAddress::isAddress(path)) {
         loadTimetableReadOnly(control, path);
         return;
     }
@@ -72,6 +75,14 @@ void loadTimetable(TavoraChartCtl &control, const QString &path)
 
 void saveNewTimetable(TavoraChartCtl &control, const QString &path, const QString &input)
 {
+    if (ServerAddress::isAddress(path)) {
+        try {
+            writeNewServerTimetable(control.mp_oModel(), clsControlTimetable(control), path);
+        } catch (const ChartError &failure) {
+            throw CommandFailure(QString(), failure.Description);
+        }
+        return;
+    }
     OutputFile output(path, input.isEmpty() ? QStringList() : QStringList{input});
     try {
         control.WriteXML(output.buildingPath() + QStringLiteral("|1"));
