@@ -488,8 +488,9 @@ TEST_F(TimetableFileTest, ValuesBeyondTheLimitsAreDamage)
         }
         const ChartError read = failure([&] { (void)reader.ReadXML(file); });
         EXPECT_EQ(read.Number, c.number) << c.name << ": " << read.Description.toStdString();
-        if (c.number == PersistErrorNumber::ValueTooLong)
+        if (c.number == PersistErrorNumber::ValueTooLong) {
             EXPECT_TRUE(read.Description.contains(file)) << read.Description.toStdString();
+        }
         EXPECT_EQ(fileBytes(file), before) << c.name;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral("-")), QStringList()) << c.name;
     }
