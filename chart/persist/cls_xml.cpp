@@ -2,7 +2,9 @@
 
 #include "model/numeric_text.h"
 #include "persist/persist_errors.h"
+#include "persist/persist_limits.h"
 #include "persist/stored_values.h"
+#include "persist/xml_limits.h"
 #include "prompts/dialogs.h"
 
 #include <QDate>
@@ -132,6 +134,14 @@ bool clsXML::ReadXML(const QString &sPath)
         return false;
     }
     const QByteArray bytes = file.readAll();
+    if (const auto line = XmlLimits::crowdedTagLine(bytes)) {
+        m_loadError = QStringLiteral("The file \"%1\" has an element with more than %2 attributes "
+                                     "(line %3), which a timetable document never has")
+                          .arg(sPath)
+                          .arg(PersistLimit::ElementAttributes)
+                          .arg(*line);
+        return false;
+    }
     std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> context(xmlNewParserCtxt(),
                                                                        xmlFreeParserCtxt);
     if (!context) {
@@ -145,8 +155,17 @@ bool clsXML::ReadXML(const QString &sPath)
     constexpr int options = XML_PARSE_NONET | XML_PARSE_NOWARNING;
     m_document.reset(xmlCtxtReadMemory(context.get(), bytes.constData(), static_cast<int>(bytes.size()),
                                        nullptr, nullptr, options));
-    if (m_document && context->wellFormed && !declaresEntities(m_document.get()))
-        return true;
+    if (m_document && context->wellFormed && !declaresEntities(m_document.get())) {
+        const auto longText = XmlLimits::elementWithLongText(xmlDocGetRootElement(m_document.get()));
+        if (!longText)
+            return true;
+        m_loadError = QStringLiteral("The element \"%1\" of \"%2\" holds a text longer than %3 KiB, "
+                                     "the most one field holds")
+                          .arg(*longText, sPath)
+                          .arg(PersistLimit::ValueBytes / 1024);
+        m_document.reset();
+        return false;
+    }
     if (m_document && context->wellFormed) {
         // Timetable documents never declare entities; expanding foreign ones could read other
         // files or grow without bound.

@@ -13,6 +13,7 @@ constexpr long DatabaseBase = 53000;
 constexpr long NotATimetable = 53101;
 constexpr long DamagedPropertyBlock = 53102;
 constexpr long MissingColumn = 53103;
+constexpr long ValueTooLong = 53104;
 constexpr long BadServerAddress = 53301;
 constexpr long ServerFailure = 53302;
 constexpr long NoSuchTimetable = 53303;

@@ -1,6 +1,7 @@
 #include "persist/sqlite_db.h"
 
 #include "persist/persist_errors.h"
+#include "persist/persist_limits.h"
 
 #include <QFileInfo>
 
@@ -44,12 +45,27 @@ QString describe(sqlite3 *db, int resultCode)
     throw SqliteError(resultCode, describe(db, resultCode));
 }
 
+void checkStoredLength(qsizetype bytes)
+{
+    if (bytes > PersistLimit::ValueBytes)
+        throw ChartError(PersistErrorNumber::ValueTooLong,
+                         QStringLiteral("A value of %1 KiB cannot be stored: a timetable holds at most %2 KiB in "
+                                        "one field")
+                             .arg((bytes + 1023) / 1024)
+                             .arg(PersistLimit::ValueBytes / 1024));
+}
+
 } // namespace
 
 SqliteError::SqliteError(int resultCode, const QString &description)
     : ChartError(PersistErrorNumber::DatabaseBase + (resultCode & 0xff), description),
       m_resultCode(resultCode & 0xff)
 {
+}
+
+bool SqliteError::isValueTooLong() const
+{
+    return m_resultCode == SQLITE_TOOBIG;
 }
 
 // --- SqliteStatement ---------------------------------------------------------------------------
@@ -117,6 +133,7 @@ void SqliteStatement::bindReal(int position, double value)
 void SqliteStatement::bindText(int position, const QString &value)
 {
     const QByteArray utf8 = value.toUtf8();
+    checkStoredLength(utf8.size());
     check(sqlite3_bind_text64(m_stmt, position, utf8.constData(),
                               static_cast<sqlite3_uint64>(utf8.size()), SQLITE_TRANSIENT,
                               SQLITE_UTF8));
@@ -124,6 +141,7 @@ void SqliteStatement::bindText(int position, const QString &value)
 
 void SqliteStatement::bindBlob(int position, const QByteArray &value)
 {
+    checkStoredLength(value.size());
     check(sqlite3_bind_blob64(m_stmt, position, value.constData(),
                               static_cast<sqlite3_uint64>(value.size()), SQLITE_TRANSIENT));
 }
@@ -267,6 +285,11 @@ QStringList SqliteDb::tableNames()
     while (query.step())
         names << query.text(0);
     return names;
+}
+
+void SqliteDb::limitValueLength()
+{
+    sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, int(PersistLimit::ValueBytes));
 }
 
 bool SqliteDb::hasTable(const QString &name)

@@ -23,13 +23,17 @@ public:
     SqliteError(int resultCode, const QString &description);
 
     [[nodiscard]] int resultCode() const { return m_resultCode; }
+    // A value longer than the connection's limit was met.
+    [[nodiscard]] bool isValueTooLong() const;
 
 private:
     int m_resultCode;
 };
 
 // One prepared statement. Values are always bound, never spliced into the SQL text; positions
-// are 1-based. Columns of a result row are found by name, letter case ignored.
+// are 1-based. Columns of a result row are found by name, letter case ignored. A text or blob
+// longer than a field of a timetable may be (PersistLimit::ValueBytes) is refused when bound, so
+// nothing is written that a reader would refuse.
 class SqliteStatement final : public iTableRows, public iRowValues
 {
 public:
@@ -98,6 +102,9 @@ public:
     // The rows the last INSERT, UPDATE or DELETE changed.
     [[nodiscard]] int changes() const;
     [[nodiscard]] QStringList tableNames();
+    // From now on a value longer than a field of a timetable may be is not read but fails the
+    // statement (isValueTooLong), before the engine loads any of it.
+    void limitValueLength();
     [[nodiscard]] bool hasTable(const QString &name);
 
     // Tests and benchmarks watch the statements run, with their bound values in place. The

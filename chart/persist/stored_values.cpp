@@ -61,6 +61,20 @@ DateTime fromDayAndTime(std::int64_t dayNumber, long long hour, long long minute
     return fromSerialSeconds(dayNumber * SecondsPerDay + hour * 3600 + minute * 60 + second);
 }
 
+// Fields that carry over far enough leave the four-digit years, which no written date does: the
+// text is damaged. (Before 1899 a DateTime's fraction counts back, so moments compare as seconds.)
+DateTime withinStoredYears(DateTime value, QByteArrayView text)
+{
+    static const std::int64_t first = dayNumberFromCivil(1, 1, 1) * SecondsPerDay;
+    static const std::int64_t afterLast = (dayNumberFromCivil(9999, 12, 31) + 1) * SecondsPerDay;
+    const std::int64_t seconds = toSerialSeconds(value);
+    if (seconds < first || seconds >= afterLast)
+        throw ChartError(ChartErrorNumber::Overflow,
+                         QStringLiteral("Overflow: the stored date \"%1\" lies outside the years 1 to 9999")
+                             .arg(QString::fromUtf8(text)));
+    return value;
+}
+
 } // namespace
 
 DateTime fromCalendar(long long year, long long month, long long day, long long hour,
@@ -88,8 +102,9 @@ DateTime dateFromText(const QString &text)
     if (text.isEmpty())
         return 0;
     const QString digits = fitWidth(text, 14);
-    return fromCalendar(field(digits, 0, 4), field(digits, 4, 2), field(digits, 6, 2),
-                        field(digits, 8, 2), field(digits, 10, 2), field(digits, 12, 2));
+    return withinStoredYears(fromCalendar(field(digits, 0, 4), field(digits, 4, 2), field(digits, 6, 2),
+                                          field(digits, 8, 2), field(digits, 10, 2), field(digits, 12, 2)),
+                             text.toUtf8());
 }
 
 DateTime dateFromUtf8(QByteArrayView text)
@@ -111,7 +126,7 @@ DateTime dateFromUtf8(QByteArrayView text)
         lastDayNumber = dayNumberOf(field(0, 4), field(4, 2), field(6, 2));
         std::memcpy(lastDigits, text.data(), sizeof lastDigits);
     }
-    return fromDayAndTime(lastDayNumber, field(8, 2), field(10, 2), field(12, 2));
+    return withinStoredYears(fromDayAndTime(lastDayNumber, field(8, 2), field(10, 2), field(12, 2)), text);
 }
 
 QString timeText(DateTime value)

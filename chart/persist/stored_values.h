@@ -15,7 +15,7 @@ namespace StoredValue {
 // Reads a stored date. A text of another length is padded on the left with "0" (or cut to its
 // last 14 characters); fields out of range carry over as a calendar does (month 13 is January of
 // the next year). An empty text (a NULL column) is the zero date. A field that is not a number
-// throws ChartError 13.
+// throws ChartError 13, a date that carries over beyond the years 1 to 9999 ChartError 6.
 [[nodiscard]] DateTime dateFromText(const QString &text);
 // The same from the engine's UTF-8 text; a plain "YYYYMMDDHHmmSS" is read without a conversion.
 [[nodiscard]] DateTime dateFromUtf8(QByteArrayView text);

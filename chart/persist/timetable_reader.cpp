@@ -11,6 +11,7 @@
 #include "model/tasks.h"
 #include "model/time_blocks.h"
 #include "persist/persist_errors.h"
+#include "persist/persist_limits.h"
 #include "persist/sqlite_storage.h"
 #include "persist/stored_columns.h"
 #include "persist/stored_values.h"
@@ -361,9 +362,28 @@ void apply(clsChartModel &model, iTimetableTarget &target, StagedTimetable &file
     target.Redraw();
 }
 
+// The files the engine keeps beside a database: the rollback journal of a save under way, and the
+// write-ahead log with its index of a file in that mode.
 QString journalOf(const QString &path)
 {
     return path + QStringLiteral("-journal");
+}
+
+QString logOf(const QString &path)
+{
+    return path + QStringLiteral("-wal");
+}
+
+// Whether the file's header asks for write-ahead logging. Reading such a file makes the engine
+// create the log and its index beside it, even on a read-only connection.
+bool usesWriteAheadLog(const QString &path)
+{
+    QFile file(path);
+    const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(20) : QByteArray();
+    constexpr qsizetype WriteVersion = 18, ReadVersion = 19;
+    constexpr char WalVersion = 2;
+    return header.size() == 20 && header.startsWith(QByteArrayLiteral("SQLite format 3"))
+           && (header[WriteVersion] == WalVersion || header[ReadVersion] == WalVersion);
 }
 
 // The file is closed once it has been read, which frees the engine's page cache before the
@@ -373,25 +393,40 @@ void readFrom(clsChartModel &model, iTimetableTarget &target, const QString &pat
 {
     std::optional<ReadingProgress> progress;
     StagedTimetable file;
-    {
+    try {
         SqliteTimetableStorage store(path, mode);
+        store.db().limitValueLength();
         file = stageAll(store, access, model, target, progress);
+    } catch (const SqliteError &failure) {
+        if (!failure.isValueTooLong())
+            throw;
+        throw ChartError(PersistErrorNumber::ValueTooLong,
+                         QStringLiteral("\"%1\" is damaged: it holds a value longer than %2 KiB, the most "
+                                        "one field holds")
+                             .arg(path)
+                             .arg(PersistLimit::ValueBytes / 1024));
     }
     apply(model, target, file, *progress);
 }
 
 // A save cut short leaves a hot journal beside the file, which the engine rolls back before any
-// read, and refuses to on a read-only connection. A read that must leave the file as it is rolls
-// the journal back in a private copy of both files; the committed state reads as it stands.
+// read, and refuses to on a read-only connection; a file in write-ahead mode gets a log and an
+// index beside it from any read. A read that must leave the file as it is reads a private copy of
+// the file and its journal or log; the committed state reads as it stands.
 void readPrivateCopy(clsChartModel &model, iTimetableTarget &target, const QString &path)
 {
     QTemporaryDir scratch;
     const QString copy = scratch.filePath(QStringLiteral("timetable"));
-    if (!scratch.isValid() || !QFile::copy(path, copy) || !QFile::copy(journalOf(path), journalOf(copy)))
+    bool copied = scratch.isValid() && QFile::copy(path, copy);
+    for (const auto side : {journalOf, logOf})
+        if (copied && QFileInfo::exists(side(path)))
+            copied = QFile::copy(side(path), side(copy));
+    if (!copied)
         throw ChartError(PersistErrorNumber::NotATimetable,
                          QStringLiteral("\"%1\" and its journal could not be copied to be read").arg(path));
+    for (const auto side : {journalOf, logOf})
+        QFile::setPermissions(side(copy), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QFile::setPermissions(journalOf(copy), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     try {
         readFrom(model, target, copy, SqliteDb::Mode::ReadWrite, TimetableAccess::LeaveFileAsItIs);
     } catch (ChartError &failure) {
@@ -407,13 +442,14 @@ void readTimetable(clsChartModel &model, iTimetableTarget &target, const QString
 {
     if (!QFileInfo::exists(path))
         return;
-    if (access == TimetableAccess::LeaveFileAsItIs && QFileInfo(journalOf(path)).size() > 0) {
+    if (access != TimetableAccess::LeaveFileAsItIs) {
+        readFrom(model, target, path, SqliteDb::Mode::ReadWrite, access);
+    } else if (QFileInfo(journalOf(path)).size() > 0 || QFileInfo::exists(logOf(path))
+               || usesWriteAheadLog(path)) {
         readPrivateCopy(model, target, path);
-        return;
+    } else {
+        readFrom(model, target, path, SqliteDb::Mode::ReadOnly, access);
     }
-    readFrom(model, target, path,
-             access == TimetableAccess::LeaveFileAsItIs ? SqliteDb::Mode::ReadOnly : SqliteDb::Mode::ReadWrite,
-             access);
 }
 
 void readTimetable(clsChartModel &model, iTimetableTarget &target, iTimetableStorage &storage, TimetableAccess access)

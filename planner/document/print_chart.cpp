@@ -7,6 +7,7 @@
 #include "timescale/date_time.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -74,19 +75,26 @@ int PrintChartPages(TavoraChartCtl &chart, QPrinter &printer, bool fitToWidth,
     chart.InitializePrinter(chart.TimeLineStart(), chart.TimeLineEnd());
     const long width = chart.PrintControlWidth();
     const long height = chart.PrintControlHeight();
-
-    QPainter painter;
-    if (width < 1 || height < 1 || !painter.begin(&printer))
+    if (width < 1 || height < 1)
         return 0;
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     const long scale = PrintScalePercent(fitToWidth, page.width(), width, printer.resolution(),
                                          screenDpi());
-    painter.setFont(headerFont());
-    const int headerHeight = painter.fontMetrics().height();
+    const int headerHeight = QFontMetrics(headerFont(), &printer).height();
     // The chart starts below the header, in chart pixels, which the scale maps to the page.
     const long margin = (long(headerHeight) * 100 + scale - 1) / scale;
     const long band = std::max(1L, long(page.height()) * 100 / scale - margin);
+    // A row of absurd height would print pages without end.
+    const long pageCount = (height + band - 1) / band;
+    if (pageCount > MostPrintedPages)
+        throw std::length_error(QStringLiteral("The chart would take %1 pages; at most %2 are printed.")
+                                    .arg(pageCount)
+                                    .arg(MostPrintedPages)
+                                    .toStdString());
 
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return 0;
     int pages = 0;
     for (long y = 0; y < height; y += band) {
         if (pages > 0)

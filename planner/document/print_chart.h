@@ -19,9 +19,13 @@ class TavoraChartCtl;
 [[nodiscard]] long PrintScalePercent(bool fitToWidth, long pageWidth, long chartWidth,
                                      int printerDpi, int screenDpi);
 
+// The most pages one print makes: far more than any timetable fills, few enough to end soon.
+constexpr long MostPrintedPages = 1000;
+
 // Prints the chart's shown time range onto the printer: every row, going on over further pages
 // when the rows do not fit one, each page led by `header` in "Arial" 14. Returns the pages
-// printed; 0 when the printer could not be started.
+// printed; 0 when the printer could not be started. Rows that would fill more than
+// MostPrintedPages throw std::length_error before anything is printed.
 int PrintChartPages(TavoraChartCtl &chart, QPrinter &printer, bool fitToWidth,
                     const QString &header);
 

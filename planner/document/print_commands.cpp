@@ -1,18 +1,17 @@
 #include "document/print_commands.h"
 
+#include "command_line/output_file.h"
 #include "command_line/timetable_input.h"
 #include "control/tavora_chart_ctl.h"
 #include "document/print_chart.h"
+#include "model/chart_error.h"
 #include "model/gantt_items.h"
 #include "timescale/date_time.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
-#include <QTemporaryFile>
 
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 namespace {
@@ -38,40 +37,35 @@ int print(const CommandArguments &arguments)
     arguments.expectPositional(1);
     const QString input = arguments.positional().first();
     const QString output = arguments.required(Output);
-    const QFileInfo target(output);
-    if (target.suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
+    if (QFileInfo(output).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
         throw CommandFailure(output, QStringLiteral("the output must be a .pdf file"));
-    if (target.exists() && target.canonicalFilePath() == QFileInfo(input).canonicalFilePath())
-        throw CommandFailure(output, QStringLiteral("the output would replace the input"));
+    OutputFile pdf(output, {input});
 
     TavoraChartCtl chart;
     chart.InitProperties();
     chart.setErrorReports(RE_RAISE);
     chart.resize(WindowSize);
     loadTimetableReadOnly(chart, input);
-    // The time line shows the day of the first appointment (today when there is none); a frame
-    // lays it out.
-    chart.PositionTimeLine(std::floor(firstStart(chart).value_or(currentDateTime())));
-    chart.Redraw();
-
-    // The pages are printed beside the target and take its name once complete.
-    QTemporaryFile building(target.absoluteDir().filePath(target.fileName() + QStringLiteral(".XXXXXX")));
-    if (!building.open())
-        throw CommandFailure(output, QStringLiteral("cannot write in its folder"));
-    building.close();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(building.fileName());
+    printer.setOutputFileName(pdf.buildingPath());
     const QString header = PrintHeaderText(QFileInfo(input).absoluteFilePath(), currentDateTime());
-    const int pages = PrintChartPages(chart, printer, true, header);
+    int pages = 0;
+    try {
+        // The time line shows the day of the first appointment (today when there is none); a
+        // frame lays it out.
+        chart.PositionTimeLine(std::floor(firstStart(chart).value_or(currentDateTime())));
+        chart.Redraw();
+        pages = PrintChartPages(chart, printer, true, header);
+    } catch (const ChartError &failure) {
+        // Dates at the calendar's ends leave no room for the time line after them.
+        throw CommandFailure(input, QStringLiteral("its dates cannot be laid out on a time line: %1")
+                                        .arg(failure.Description));
+    }
     if (pages == 0)
         throw CommandFailure(output, QStringLiteral("the chart could not be printed"));
-    if (std::rename(QFile::encodeName(building.fileName()).constData(),
-                    QFile::encodeName(output).constData())
-        != 0)
-        throw CommandFailure(output, QStringLiteral("cannot replace the file"));
-    building.setAutoRemove(false);
+    pdf.commit();
     return ExitSuccess;
 }
 

@@ -1,13 +1,12 @@
 #include "summaries/ical_commands.h"
 
+#include "command_line/output_file.h"
 #include "common/chart_lookup.h"
 #include "control/tavora_chart_ctl.h"
 #include "model/gantt_items.h"
 #include "model/rows.h"
 #include "summaries/ical_calendar.h"
 #include "summaries/summary_arguments.h"
-
-#include <QFileInfo>
 
 #include <limits>
 
@@ -51,13 +50,13 @@ int runIcal(const CommandArguments &arguments)
     arguments.expectPositional(1);
     const QString input = arguments.positional().constFirst();
     const QString output = arguments.required(OutputOption);
-    if (QFileInfo(output).absoluteFilePath() == QFileInfo(input).absoluteFilePath())
-        throw CommandFailure(output, QStringLiteral("is the timetable itself"));
     const std::optional<DateTime> from = optionalDateOption(arguments, FromOption);
     const std::optional<DateTime> to = optionalDateOption(arguments, ToOption);
     if (from && to && *from > *to)
         throw CommandFailure(QStringLiteral("--from"), QStringLiteral("is later than --to"));
 
+    // checked, and its new file made, before the timetable is read
+    OutputFile calendar(output, {input});
     TavoraChartCtl chart;
     readTimetableArgument(chart, arguments);
     chart.setErrorReports(RE_RAISE);
@@ -68,8 +67,8 @@ int runIcal(const CommandArguments &arguments)
         choice.first = *from;
     if (to)
         choice.afterLast = *to + 1;
-    if (const auto failure = WriteExportBytes(output, CalendarDocument(chosenEvents(chart, choice))))
-        throw CommandFailure(output, *failure);
+    calendar.write(CalendarDocument(chosenEvents(chart, choice)));
+    calendar.commit();
     return ExitSuccess;
 }
 

@@ -1,5 +1,6 @@
 #include "summaries/list_commands.h"
 
+#include "command_line/output_file.h"
 #include "command_line/timetable_input.h"
 #include "config/general_options.h"
 #include "config/grid_layout.h"
@@ -76,8 +77,10 @@ int runList(const CommandArguments &arguments)
     const bool copy = arguments.isSet(CopyOption);
     if (output.has_value() == copy)
         throw CommandFailure(QStringLiteral("list"), QStringLiteral("give either -o OUT or --copy"));
-    if (output && QFileInfo(*output).absoluteFilePath() == QFileInfo(input).absoluteFilePath())
-        throw CommandFailure(*output, QStringLiteral("is the timetable itself"));
+    // checked, and its new file made, before the timetable is read
+    std::optional<OutputFile> exported;
+    if (output)
+        exported.emplace(*output, QStringList{input});
     ListRequest request{optionalDateOption(arguments, FromOption), optionalDateOption(arguments, ToOption),
                         arguments.option(SortOptionName).value_or(QString()),
                         arguments.isSet(DescendingOptionName)};
@@ -121,8 +124,8 @@ int runList(const CommandArguments &arguments)
         writeStdout(ClipboardDocument(texts, !(selecting && lines.size() == 1)));
         return ExitSuccess;
     }
-    if (const auto failure = WriteExportFile(*output, ListTitle, ShownTexts(layout, records, lines)))
-        throw CommandFailure(*output, *failure);
+    exported->write(ExportDocument(ExportFormatFor(*output), ListTitle, ShownTexts(layout, records, lines)));
+    exported->commit();
     return ExitSuccess;
 }
 

@@ -150,9 +150,9 @@ QString HtmlDocument(const QString &title, const ListTexts &texts)
 QString CsvDocument(const ListTexts &texts)
 {
     const QChar separator(QLatin1Char(';'));
-    QString csv = DelimitedLine(texts.headings, separator) + LineEnd;
+    QString csv = SpreadsheetLine(texts.headings, separator) + LineEnd;
     for (const QStringList &line : texts.lines)
-        csv += DelimitedLine(line, separator) + LineEnd;
+        csv += SpreadsheetLine(line, separator) + LineEnd;
     return csv;
 }
 
@@ -162,7 +162,7 @@ QString ClipboardDocument(const ListTexts &texts, bool withHeadings)
     QString text;
     const auto append = [&](const QStringList &fields) {
         for (const QString &field : fields)
-            text += DelimitedField(field, tab) + tab;
+            text += SpreadsheetField(field, tab) + tab;
         text += LineEnd;
     };
     if (withHeadings)

@@ -51,7 +51,9 @@ enum class ExportFormat { Html, Csv };
 // A UTF-8 HTML document titled `title`: one heading row, one table row per line; every cell
 // escaped, line breaks as <br>.
 [[nodiscard]] QString HtmlDocument(const QString &title, const ListTexts &texts);
-// A heading line and the lines, ";" between fields, each line ending in CR LF.
+// A heading line and the lines, ";" between fields, each line ending in CR LF. Here and on the
+// clipboard a cell that a spreadsheet program would take for a formula is kept text
+// (SpreadsheetField).
 [[nodiscard]] QString CsvDocument(const ListTexts &texts);
 // Clipboard text: every field followed by a tab, each line ending in CR LF; the heading line only
 // when `withHeadings`.

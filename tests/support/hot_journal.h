@@ -32,4 +32,26 @@ inline bool makeHotJournalCopy(const QString &path, const QString &crashed)
     return ok && QFile(crashed).size() > QFile(path).size();
 }
 
+// Leaves at `live` what a planner in write-ahead mode leaves while it has the file open: the
+// database without its last change, beside the log that holds it (`change`, an SQL statement).
+// False when the engine did not produce that state.
+inline bool makeLiveLogCopy(const QString &path, const QString &live, const char *change)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE,
+                        nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
+    bool ok = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;", nullptr,
+                           nullptr, nullptr) == SQLITE_OK
+              && sqlite3_exec(db, change, nullptr, nullptr, nullptr) == SQLITE_OK;
+    const QString log = path + QStringLiteral("-wal");
+    for (const QString &name : {live, live + QStringLiteral("-wal")})
+        QFile::remove(name);
+    ok = ok && QFile::copy(path, live) && QFile::copy(log, live + QStringLiteral("-wal"));
+    sqlite3_close(db);
+    return ok && QFile(live + QStringLiteral("-wal")).size() > 0;
+}
+
 } // namespace korvane::test

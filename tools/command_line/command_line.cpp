@@ -1,10 +1,13 @@
 #include "command_line/command_line.h"
 
+#include "model/chart_error.h"
 #include "prompts/dialogs.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -12,6 +15,13 @@ void printLine(FILE *stream, const QString &text)
 {
     std::fputs(text.toUtf8().constData(), stream);
     std::fputc('\n', stream);
+}
+
+// A failure is one line, whatever line breaks its description holds.
+QString oneLine(const QString &text)
+{
+    static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n]+"));
+    return QString(text).replace(lineBreaks, QStringLiteral(" ")).trimmed();
 }
 
 void keepSeriousMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
@@ -159,11 +169,21 @@ int runCommand(const QString &program, const Command &command, const QStringList
                                                       QCoreApplication::applicationVersion()));
         return ExitSuccess;
     }
+    QString problem;
     try {
         return command.run(CommandArguments(parser, usage));
     } catch (const CommandFailure &failure) {
-        printLine(stderr, QStringLiteral("%1 %2: %3").arg(program, command.name, failure.line()));
+        problem = failure.line();
+    } catch (const ChartError &failure) {
+        // A chart member that refused what the input asked of it (a date beyond the calendar).
+        problem = failure.Description;
+    } catch (const std::bad_alloc &) {
+        problem = QStringLiteral("out of memory");
+    } catch (const std::exception &failure) {
+        // A limit of the work itself (a print of more pages than any timetable fills).
+        problem = QString::fromUtf8(failure.what());
     }
+    printLine(stderr, QStringLiteral("%1 %2: %3").arg(program, command.name, oneLine(problem)));
     return ExitFailure;
 }
 

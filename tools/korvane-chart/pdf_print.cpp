@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -59,7 +61,12 @@ int printPages(TavoraChartCtl &chart, QPainter &painter, const PageGrid &grid,
 int printToPdf(TavoraChartCtl &chart, const PdfJob &job)
 {
     chart.InitializePrinter(job.start, job.end);
-    const QSize size(int(chart.PrintControlWidth()), int(chart.PrintControlHeight()));
+    const long width = chart.PrintControlWidth();
+    const long height = chart.PrintControlHeight();
+    // A row of absurd height would print pages without end.
+    if (width > std::numeric_limits<int>::max() || height > std::numeric_limits<int>::max())
+        throw std::length_error("The chart is too large to print.");
+    const QSize size{int(width), int(height)};
 
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -70,8 +77,15 @@ int printToPdf(TavoraChartCtl &chart, const PdfJob &job)
     if (size.isEmpty() || !painter.begin(&printer))
         return 0;
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const int pages = printPages(chart, painter, pageGrid(size, page.size(), job.pageWidth),
-                                 [&printer] { return printer.newPage(); });
+    const PageGrid grid = pageGrid(size, page.size(), job.pageWidth);
+    if (long(grid.across) * grid.down > MostPdfPages) {
+        painter.end();
+        throw std::length_error(QStringLiteral("The chart would take %1 pages; at most %2 are printed.")
+                                    .arg(long(grid.across) * grid.down)
+                                    .arg(MostPdfPages)
+                                    .toStdString());
+    }
+    const int pages = printPages(chart, painter, grid, [&printer] { return printer.newPage(); });
     painter.end();
     return pages;
 }

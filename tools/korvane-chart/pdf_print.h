@@ -40,5 +40,9 @@ struct PageGrid {
 int printPages(TavoraChartCtl &chart, QPainter &painter, const PageGrid &grid,
                const std::function<bool()> &newPage);
 
-// The number of pages printed, or 0 when the file could not be opened.
+// The most pages one PDF gets: far more than any timetable fills, few enough to end soon.
+constexpr long MostPdfPages = 1000;
+
+// The number of pages printed, or 0 when the file could not be opened. A chart that would take
+// more than MostPdfPages throws std::length_error.
 [[nodiscard]] int printToPdf(TavoraChartCtl &chart, const PdfJob &job);

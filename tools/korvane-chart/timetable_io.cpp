@@ -1,6 +1,7 @@
 #include "korvane-chart/timetable_io.h"
 
 #include "command_line/command_line.h"
+#include "command_line/output_file.h"
 #include "command_line/timetable_input.h"
 #include "control/control_timetable.h"
 #include "control/tavora_chart_ctl.h"
@@ -8,12 +9,7 @@
 #include "persist/server_timetable.h"
 #include "prompts/dialogs.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-
-#include <cstdio>
 
 namespace {
 
@@ -87,24 +83,11 @@ void saveNewTimetable(TavoraChartCtl &control, const QString &path, const QStrin
         }
         return;
     }
-    const QFileInfo target(path);
-    if (!input.isEmpty() && target.exists() && target.canonicalFilePath() == QFileInfo(input).canonicalFilePath())
-        throw CommandFailure(path, QStringLiteral("the output would replace the input"));
-    if (target.isDir())
-        throw CommandFailure(path, QStringLiteral("is a folder"));
-
-    // The new file is built beside the target and takes its name once it is complete.
-    QTemporaryFile building(target.absoluteDir().filePath(target.fileName() + QStringLiteral(".XXXXXX")));
-    if (!building.open())
-        throw CommandFailure(path, QStringLiteral("cannot write in its folder: %1").arg(building.errorString()));
-    building.close();
+    OutputFile output(path, input.isEmpty() ? QStringList() : QStringList{input});
     try {
-        control.WriteXML(building.fileName() + QStringLiteral("|1"));
+        control.WriteXML(output.buildingPath() + QStringLiteral("|1"));
     } catch (const ChartError &failure) {
         throw CommandFailure(path, failure.Description);
     }
-    if (std::rename(QFile::encodeName(building.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        throw CommandFailure(path, QStringLiteral("cannot replace the file"));
-    building.setAutoRemove(false);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    output.commit();
 }

@@ -11,8 +11,8 @@ class TavoraChartCtl;
 // Reads a timetable (".ars" legacy document or timetable file) into the chart.
 void loadTimetable(TavoraChartCtl &control, const QString &path);
 
-// Writes the whole chart as a new timetable file at `path`, replacing what is there only once the
-// new file is complete. At a server address the timetable is written in one transaction and an
-// existing timetable of that name is never replaced. `input`, when given, is the file the chart came from, which is never
-// replaced.
+// Writes the whole chart as a new timetable file at `path` as an OutputFile: what is there is
+// replaced only once the new file is complete, and never when it is a link, a device or `input`
+// (when given, the file the chart came from). At a server address the timetable is written in one
+// transaction and an existing timetable of that name is never replaced.
 void saveNewTimetable(TavoraChartCtl &control, const QString &path, const QString &input = {});

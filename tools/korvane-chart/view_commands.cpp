@@ -1,16 +1,14 @@
 #include "korvane-chart/command_table.h"
 
+#include "command_line/output_file.h"
 #include "control/tavora_chart_ctl.h"
 #include "korvane-chart/pdf_print.h"
 #include "korvane-chart/render_options.h"
 #include "korvane-chart/view_source.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
-#include <QTemporaryFile>
 
 // show and render: a chart (the built-in sample or a timetable file) in a window, or one frame
 // of it in a file.
@@ -37,39 +35,21 @@ int show(const CommandArguments &arguments)
     return QApplication::exec();
 }
 
-// The frame as the window image holds it, written whole or not at all.
-bool saveImage(const QImage &image, const QString &path, const char *format)
+// The frame as the window image holds it, encoded for the file `path`.
+QByteArray encodedImage(const QImage &image, const char *format, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, format);
-    return writer.write(image) && file.commit();
-}
-
-// The range the frame shows, printed into a PDF built beside `path` that takes its name only when
-// it is complete and no failure was reported meanwhile.
-bool savePdf(TavoraChartCtl &chart, const QString &path, const QString &failure)
-{
-    const QFileInfo target(path);
-    QTemporaryFile building(target.absoluteDir().filePath(target.completeBaseName()
-                                                          + QStringLiteral(".XXXXXX.pdf")));
-    if (!building.open())
-        return false;
-    building.close();
-    if (printToPdf(chart, {building.fileName(), chart.TimeLineStart(), chart.TimeLineEnd(), 0}) == 0
-        || !failure.isEmpty())
-        return false;
-    QFile::remove(path);
-    if (!building.rename(path))
-        return false;
-    building.setAutoRemove(false);
-    return true;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(image))
+        throw CommandFailure(path, QStringLiteral("the picture could not be encoded: %1").arg(writer.errorString()));
+    return buffer.data();
 }
 
 int render(const CommandArguments &arguments)
 {
     const RenderOptions options = parseRenderOptions(arguments);
+    OutputFile output(options.output, options.input.isEmpty() ? QStringList() : QStringList{options.input});
     // A failure inside the frame ends the command like any other.
     const ViewSource source{options.input, options.zoom, options.start, RE_RAISEEVENT};
     TavoraChartCtl chart;
@@ -87,14 +67,17 @@ int render(const CommandArguments &arguments)
     chart.Redraw();
     if (!failure.isEmpty())
         throw CommandFailure(sourceName(source), failure);
-    const bool written = options.format == RenderFormat::Pdf
-                             ? savePdf(chart, options.output, failure)
-                             : saveImage(chart.mp_oWindowImage(), options.output,
-                                         options.format == RenderFormat::Png ? "PNG" : "BMP");
+    if (options.format == RenderFormat::Pdf) {
+        // The range the frame shows.
+        if (printToPdf(chart, {output.buildingPath(), chart.TimeLineStart(), chart.TimeLineEnd(), 0}) == 0)
+            throw CommandFailure(options.output, QStringLiteral("cannot be written"));
+    } else {
+        const char *format = options.format == RenderFormat::Png ? "PNG" : "BMP";
+        output.write(encodedImage(chart.mp_oWindowImage(), format, options.output));
+    }
     if (!failure.isEmpty())
         throw CommandFailure(sourceName(source), failure);
-    if (!written)
-        throw CommandFailure(options.output, QStringLiteral("cannot be written"));
+    output.commit();
     return ExitSuccess;
 }
 

@@ -3,6 +3,7 @@
 #include "support/hot_journal.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -57,4 +58,30 @@ TEST(HotJournalReadTest, CommandsReadTheCommittedStateAndChangeNoFile)
     EXPECT_EQ(korvane::test::fileBytes(crashed), fileBefore);
     EXPECT_EQ(korvane::test::fileBytes(crashed + "-journal"), journalBefore);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), namesBefore);
+}
+
+// A file in write-ahead mode whose log holds its last change, as an open planner leaves it: the
+// commands read the change and leave the file and its log as they were, with no index beside.
+TEST(HotJournalReadTest, CommandsReadAWriteAheadLogAndLeaveItAsItWas)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plan.rcd"));
+    ASSERT_EQ(runTool({QStringLiteral("sample"), QStringLiteral("-o"), path, QStringLiteral("--rows"),
+                       QStringLiteral("5"), QStringLiteral("--items"), QStringLiteral("20")}).exitCode, 0);
+    const QString live = dir.filePath(QStringLiteral("live.rcd"));
+    ASSERT_TRUE(korvane::test::makeLiveLogCopy(path, live, "DELETE FROM GanttItems WHERE ID > 15;"));
+    QFile::remove(path + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
+    const QByteArray fileBefore = korvane::test::fileBytes(live);
+    const QByteArray logBefore = korvane::test::fileBytes(live + "-wal");
+    const QStringList namesBefore = QDir(dir.path()).entryList(QDir::Files);
+
+    for (const QString &file : {path, live}) {
+        const ToolRun info = runTool({QStringLiteral("info"), file});
+        EXPECT_EQ(info.exitCode, 0) << info.err.constData();
+        EXPECT_TRUE(info.out.contains("\"ganttItems\":15")) << info.out.constData();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), namesBefore);
+    }
+    EXPECT_EQ(korvane::test::fileBytes(live), fileBefore);
+    EXPECT_EQ(korvane::test::fileBytes(live + "-wal"), logBefore);
 }

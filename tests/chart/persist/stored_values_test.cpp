@@ -32,6 +32,9 @@ TEST(StoredValues, DatesReadFromTheirDigits)
         // fields out of range carry over
         {"20231301000000", at(2024, 1, 1)},
         {"20240300000000", at(2024, 2, 29)},
+        // the first and the last moment of the four-digit years
+        {"00010101080000", at(1, 1, 1, 8)},
+        {"99991231235959", at(9999, 12, 31, 23, 59, 59)},
         {"", 0.0},
     };
     for (const Case &c : cases) {
@@ -89,6 +92,21 @@ TEST(StoredValues, TextsThatAreNoNumbersAreATypeMismatch)
         EXPECT_THROW((void)StoredValue::dateFromUtf8(text), ChartError) << text;
     }
     EXPECT_THROW((void)StoredValue::timeFromText(QStringLiteral("07h30m")), ChartError);
+}
+
+// Fields that carry over out of the four-digit years are damage, not the year 10007.
+TEST(StoredValues, DatesCarriedOutOfTheYearsOneTo9999AreRefused)
+{
+    for (const char *text : {"99999999000000", "99991231240000", "00000101000000", "00010100235959"}) {
+        try {
+            (void)StoredValue::dateFromUtf8(text);
+            ADD_FAILURE() << text;
+        } catch (const ChartError &e) {
+            EXPECT_EQ(e.Number, ChartErrorNumber::Overflow) << text;
+            EXPECT_TRUE(e.Description.contains(QString::fromLatin1(text))) << e.Description.toStdString();
+        }
+        EXPECT_THROW((void)StoredValue::dateFromText(QString::fromLatin1(text)), ChartError) << text;
+    }
 }
 
 // Writing rounds to the nearest second and keeps the fixed widths.

@@ -1,3 +1,4 @@
+#include "control/control_timetable.h"
 #include "control/tavora_chart_ctl.h"
 #include "helpers/sample_chart.h"
 #include "helpers/qt_printers.h"
@@ -12,8 +13,10 @@
 #include "model/time_blocks.h"
 #include "persist/persist_errors.h"
 #include "persist/sqlite_db.h"
+#include "persist/timetable_reader.h"
 #include "persist/timetable_schema.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -447,6 +450,85 @@ TEST_F(TimetableFileTest, BadFilesAreRefusedAndLeftAsTheyWere)
     const ChartError write = failure([&] { ctl.WriteXML(path(QStringLiteral("notes.rcd"))); });
     EXPECT_EQ(write.Number, PersistErrorNumber::DatabaseBase + 26);
     EXPECT_EQ(fileBytes(path(QStringLiteral("notes.rcd"))), QByteArray("Monday: oil change at 8\n"));
+}
+
+// Values no planner writes are damage: a field longer than 64 KiB is refused before the engine
+// loads it, a date whose fields carry beyond the year 9999 is refused too. A field of exactly
+// 64 KiB reads.
+TEST_F(TimetableFileTest, ValuesBeyondTheLimitsAreDamage)
+{
+    fillSmallChart(ctl);
+    ctl.WriteXML(path(QStringLiteral("good.rcd")));
+    struct Case {
+        const char *name;
+        const char *change;
+        long number; // 0: reads
+    } cases[] = {
+        {"limit.rcd", "UPDATE GanttItems SET Text = printf('%.65536c', 'x') WHERE Key = '{I1}';", 0},
+        {"long.rcd", "UPDATE GanttItems SET Text = printf('%.65537c', 'x') WHERE Key = '{I1}';",
+         PersistErrorNumber::ValueTooLong},
+        {"blob.rcd", "UPDATE GanttItems SET Caption = zeroblob(200000000) WHERE Key = '{I2}';",
+         PersistErrorNumber::ValueTooLong},
+        {"block.rcd", "UPDATE Control SET VALUE = zeroblob(70000);", PersistErrorNumber::ValueTooLong},
+        {"style.rcd", "UPDATE Styles SET Tag = printf('%.70000c', 'x');", PersistErrorNumber::ValueTooLong},
+        {"year.rcd", "UPDATE GanttItems SET EndDate = '99999999000000' WHERE Key = '{I3}';",
+         ChartErrorNumber::Overflow},
+    };
+    for (const Case &c : cases) {
+        const QString file = path(QString::fromLatin1(c.name));
+        ASSERT_TRUE(QFile::copy(path(QStringLiteral("good.rcd")), file));
+        (void)sqliteShell(file, QString::fromLatin1(c.change));
+        const QByteArray before = fileBytes(file);
+        TavoraChartCtl reader;
+        reader.setErrorReports(RE_RAISE);
+        if (c.number == 0) {
+            EXPECT_TRUE(reader.ReadXML(file));
+            EXPECT_EQ(reader.GanttItems()->Item(QStringLiteral("{I1}"))->Text().size(), 65536);
+            continue;
+        }
+        const ChartError read = failure([&] { (void)reader.ReadXML(file); });
+        EXPECT_EQ(read.Number, c.number) << c.name << ": " << read.Description.toStdString();
+        if (c.number == PersistErrorNumber::ValueTooLong) {
+            EXPECT_TRUE(read.Description.contains(file)) << read.Description.toStdString();
+        }
+        EXPECT_EQ(fileBytes(file), before) << c.name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral("-")), QStringList()) << c.name;
+    }
+}
+
+// What the reader refuses is never written: a save with a field beyond the limit fails and the
+// file stays as it was.
+TEST_F(TimetableFileTest, AFieldBeyondTheLimitIsNotSaved)
+{
+    fillSmallChart(ctl);
+    ctl.WriteXML(path());
+    const QByteArray before = fileBytes(path());
+    ctl.GanttItems()->Item(QStringLiteral("{I1}"))->setText(QString(65537, QLatin1Char('x')));
+    const ChartError write = failure([&] { ctl.WriteXML(path()); });
+    EXPECT_EQ(write.Number, PersistErrorNumber::ValueTooLong);
+    EXPECT_EQ(fileBytes(path()), before);
+    EXPECT_TRUE(ctl.GanttItems()->Item(QStringLiteral("{I1}"))->Dirty());
+}
+
+// A file in write-ahead mode reads, and a read that leaves files as they are leaves no log or index
+// beside it.
+TEST_F(TimetableFileTest, AWriteAheadFileIsReadWithoutFilesBesideIt)
+{
+    fillSmallChart(ctl);
+    ctl.WriteXML(path());
+    (void)sqliteShell(path(), QStringLiteral("PRAGMA journal_mode=WAL;"));
+    const QStringList alone{QStringLiteral("plan.rcd")};
+    ASSERT_EQ(QDir(dir.path()).entryList(QDir::Files), alone);
+    const QByteArray before = fileBytes(path());
+    for (int pass = 0; pass < 2; ++pass) {
+        TavoraChartCtl reader;
+        reader.setErrorReports(RE_RAISE);
+        readTimetable(reader.mp_oModel(), *std::make_unique<clsControlTimetable>(reader), path(),
+                      TimetableAccess::LeaveFileAsItIs);
+        EXPECT_EQ(reader.GanttItems()->Count(), 5);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), alone) << pass;
+        EXPECT_EQ(fileBytes(path()), before);
+    }
 }
 
 } // namespace

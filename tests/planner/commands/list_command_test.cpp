@@ -2,6 +2,7 @@
 #include "model/gantt_items.h"
 #include "model/rows.h"
 #include "planner/summaries/csv_reader.h"
+#include "support/hostile_outputs.h"
 #include "support/program_run.h"
 #include "timescale/date_format.h"
 #include "timescale/date_time.h"
@@ -165,4 +166,57 @@ TEST_F(ListCommandTest, BadInputExitsWithOneLineAndWritesNothing)
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_TRUE(missing.err.contains("none.rcd"));
     expectInputUntouched();
+}
+
+// The list's export, --print and ical refuse what every output refuses: links, devices, folders and the
+// timetable by any name; nothing beside the timetable changes.
+TEST_F(ListCommandTest, HostileOutputsAreRefusedUntouched)
+{
+    const std::pair<QString, QString> commands[] = {{"list", "csv"}, {"--print", "pdf"}, {"ical", "ics"}};
+    for (const auto &[command, suffix] : commands) {
+        for (const auto &target : korvane::test::makeHostileTargets(folder.path(), timetable, suffix)) {
+            if (!target.path.endsWith(suffix))
+                continue; // the timetable itself, below
+            const auto before = korvane::test::folderState(folder.path());
+            const auto run = runProgram(QStringLiteral(KORVANE_PLANNER), {command, timetable, "-o", target.path});
+            const std::string what = (command + " to " + target.what).toStdString();
+            EXPECT_EQ(run.exitCode, 2) << what;
+            EXPECT_EQ(run.err.count('\n'), 1) << what << run.err.toStdString();
+            EXPECT_EQ(korvane::test::folderState(folder.path()), before) << what;
+        }
+    }
+    for (const QString &command : {QStringLiteral("list"), QStringLiteral("ical")})
+        EXPECT_EQ(runProgram(QStringLiteral(KORVANE_PLANNER), {command, timetable, "-o", timetable}).exitCode, 2);
+    EXPECT_EQ(contentOf(timetable), original);
+}
+
+// Cells a spreadsheet would take for formulas are kept text in the export and the clipboard
+// text; plain numbers, and the HTML export, stay as they were.
+TEST_F(ListCommandTest, FormulaCellsAreKeptText)
+{
+    {
+        TavoraChartCtl chart;
+        chart.Rows()->Add("R1", "=cmd|' /C calc'!A0");
+        chart.GanttItems()->Add("@SUM(1+1)", "R1", at(1, 9), at(1, 10), "A");
+        chart.GanttItems()->Item("A")->setText("-2+3");
+        chart.GanttItems()->Add("-12,5", "R1", at(2, 9), at(2, 10), "B");
+        chart.GanttItems()->Item("B")->setText("+cmd");
+        QFile::remove(timetable);
+        chart.WriteXML(timetable + QStringLiteral("|1"));
+    }
+    const QString csv = out.filePath("list.csv");
+    ASSERT_EQ(list({"-o", csv}).exitCode, 0);
+    const QString text = QString::fromUtf8(contentOf(csv));
+    EXPECT_TRUE(text.contains("\"'=cmd|' /C calc'!A0\";\"'@SUM(1+1)\";")) << text.toStdString();
+    EXPECT_TRUE(text.contains(";\"'-2+3\"\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains(";-12,5;")) << text.toStdString();
+    EXPECT_TRUE(text.contains(";\"'+cmd\"\r\n")) << text.toStdString();
+
+    const auto copy = list({"--copy"});
+    ASSERT_EQ(copy.exitCode, 0);
+    EXPECT_TRUE(copy.out.contains("\"'=cmd|' /C calc'!A0\"\t\"'@SUM(1+1)\"\t")) << copy.out.toStdString();
+
+    const QString html = out.filePath("list.html");
+    ASSERT_EQ(list({"-o", html}).exitCode, 0);
+    EXPECT_TRUE(QString::fromUtf8(contentOf(html)).contains("<td>=cmd|' /C calc'!A0</td>"));
 }
