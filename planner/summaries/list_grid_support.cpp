@@ -20,7 +20,6 @@ namespace {
 // The platform's number for a file that cannot be written.
 constexpr long PathFileAccessError = 75;
 
-const QString DefaultExportSuffix = QStringLiteral("html");
 
 [[nodiscard]] std::vector<int> allLines(const clsLayoutGrid &grid)
 {
@@ -106,22 +105,12 @@ QString ExportFilters()
     return QStringLiteral("Internet files (*.html);;Export files (*.csv);;All files (*.*)");
 }
 
-QString WithFilterSuffix(const QString &path, const QString &filter)
-{
-    if (!QFileInfo(path).suffix().isEmpty())
-        return path;
-    const QString suffix = filterSuffix(filter);
-    return path + QLatin1Char('.') + (suffix.isEmpty() ? DefaultExportSuffix : suffix);
-}
-
 void ExportGrid(clsLayoutGrid &grid, const QString &title)
 {
-    const SaveFileChoice choice = activeDialogs().saveFileChoice(
-        grid.window(), QStringLiteral("Export file "), QString(), ExportFilters(),
-        DefaultExportSuffix);
-    if (choice.path.isEmpty())
+    const QString path =
+        ChooseSaveFileName(grid.window(), QStringLiteral("Export file "), QString(), ExportFilters());
+    if (path.isEmpty())
         return;
-    const QString path = WithFilterSuffix(choice.path, choice.selectedFilter);
     const HourglassScope hourglass;
     (void)RunStep(QStringLiteral("Sub:bsGridSupport:ExportGrid"), [&] {
         const std::optional<QString> failure =

@@ -32,5 +32,3 @@ void ExportGrid(clsLayoutGrid &grid, const QString &title);
 
 // The export dialog's filters, in Qt's notation; the first is the HTML filter.
 [[nodiscard]] QString ExportFilters();
-// The path the user chose with the suffix of the chosen filter when none was typed.
-[[nodiscard]] QString WithFilterSuffix(const QString &path, const QString &filter);
