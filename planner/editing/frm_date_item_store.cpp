@@ -2,6 +2,7 @@
 
 #include "common/chart_lookup.h"
 #include "common/customer_lookup.h"
+#include "common/date_text.h"
 #include "common/input_field.h"
 #include "common/message.h"
 #include "common/placeholders.h"
@@ -74,6 +75,8 @@ bool frmDateItem::storeChecked()
     // The focus may still be in a field that has not been tidied.
     for (QLineEdit *field : m_dateTime)
         NormaliseField(field);
+    if (RefuseUnreadableField(QList<QLineEdit *>(m_dateTime.begin(), m_dateTime.end())))
+        return false;
     const DateItemEntry entry{m_resources->currentIndex(), m_dateTime[0]->text(),
                               m_dateTime[1]->text(),      m_dateTime[2]->text(),
                               m_dateTime[3]->text(),      m_styles->currentData().toString()};
@@ -83,12 +86,15 @@ bool frmDateItem::storeChecked()
         focusControl(refusal->focus);
         return false;
     }
-    const DateItemSpan span = std::get<DateItemSpan>(checked);
+    DateItemSpan span = std::get<DateItemSpan>(checked);
 
     const StoringFlag storing(m_storing);
     TavoraChartCtl &chart = m_host.chart;
     const QString rowKey = chart.Rows()->mp_oAt(entry.resource + 1)->Key();
     auto item = m_itemKey.isEmpty() ? nullptr : m_host.items.Item(m_itemKey);
+    if (item)
+        span = {KeepShownValue(span.start, item->StartDate()),
+                KeepShownValue(span.end, item->EndDate())};
     const bool conflict = item ? chart.InConflictEx(span.start, span.end, rowKey, item->Index())
                                : chart.InConflict(span.start, span.end, rowKey);
     if (conflict) {
