@@ -10,10 +10,6 @@ namespace {
 
 // Another planner may be reading the shared file at the moment we write it.
 constexpr int BusyTimeoutMs = 2000;
-// Texts up to this length may repeat across rows (keys of rows, styles and layers); a column
-// shares at most this many distinct texts.
-constexpr int MaxPooledTextBytes = 32;
-constexpr qsizetype TextPoolCapacity = 4096;
 
 std::function<void(const QString &)> &statementObserver()
 {
@@ -77,7 +73,7 @@ SqliteStatement::~SqliteStatement()
 
 SqliteStatement::SqliteStatement(SqliteStatement &&other) noexcept
     : m_db(other.m_db), m_stmt(other.m_stmt), m_columns(std::move(other.m_columns)),
-      m_textPools(std::move(other.m_textPools))
+      m_texts(std::move(other.m_texts))
 {
     other.m_stmt = nullptr;
 }
@@ -89,7 +85,7 @@ SqliteStatement &SqliteStatement::operator=(SqliteStatement &&other) noexcept
         m_db = other.m_db;
         m_stmt = other.m_stmt;
         m_columns = std::move(other.m_columns);
-        m_textPools = std::move(other.m_textPools);
+        m_texts = std::move(other.m_texts);
         other.m_stmt = nullptr;
     }
     return *this;
@@ -183,37 +179,7 @@ QString SqliteStatement::text(int column) const
     const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
     if (!data)
         return QString();
-    const int size = sqlite3_column_bytes(m_stmt, column);
-    if (size == 0) {
-        static const QString empty = QString::fromUtf8(data, 0);
-        return empty;
-    }
-    if (size > MaxPooledTextBytes || column < 0)
-        return QString::fromUtf8(data, size);
-    return pooledText(column, data, size);
-}
-
-QString SqliteStatement::pooledText(int column, const char *data, int size) const
-{
-    if (std::size_t(column) >= m_textPools.size())
-        m_textPools.resize(std::size_t(column) + 1);
-    TextPool &pool = m_textPools[std::size_t(column)];
-    if (pool.closed)
-        return QString::fromUtf8(data, size);
-    const auto found = pool.texts.constFind(QByteArray::fromRawData(data, size));
-    if (found != pool.texts.cend()) {
-        ++pool.hits;
-        return *found;
-    }
-    QString text = QString::fromUtf8(data, size);
-    if (pool.texts.size() < TextPoolCapacity) {
-        pool.texts.insert(QByteArray(data, size), text);
-    } else if (pool.hits < pool.texts.size()) {
-        // Captions, keys: texts that hardly repeat are not worth the look-up.
-        pool.closed = true;
-        pool.texts.clear();
-    }
-    return text;
+    return m_texts.text(column, data, sqlite3_column_bytes(m_stmt, column));
 }
 
 QByteArrayView SqliteStatement::utf8(int column) const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/chart_error.h"
+#include "persist/repeated_texts.h"
+#include "persist/stored_row.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -9,8 +11,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <type_traits>
-#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -30,74 +30,50 @@ private:
 
 // One prepared statement. Values are always bound, never spliced into the SQL text; positions
 // are 1-based. Columns of a result row are found by name, letter case ignored.
-class SqliteStatement
+class SqliteStatement final : public iTableRows, public iRowValues
 {
 public:
     SqliteStatement(sqlite3 *db, const QString &sql);
-    ~SqliteStatement();
+    ~SqliteStatement() override;
     SqliteStatement(SqliteStatement &&other) noexcept;
     SqliteStatement &operator=(SqliteStatement &&other) noexcept;
     SqliteStatement(const SqliteStatement &) = delete;
     SqliteStatement &operator=(const SqliteStatement &) = delete;
 
-    template <typename T>
-    void bind(int position, const T &value)
-    {
-        if constexpr (std::is_same_v<T, bool>)
-            bindInteger(position, value ? 1 : 0);
-        else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
-            bindInteger(position, static_cast<qint64>(value));
-        else if constexpr (std::is_floating_point_v<T>)
-            bindReal(position, static_cast<double>(value));
-        else if constexpr (std::is_same_v<T, QByteArray>)
-            bindBlob(position, value);
-        else if constexpr (std::is_same_v<T, std::nullptr_t>)
-            bindNull(position);
-        else
-            bindText(position, QString(value));
-    }
-    void bindNull(int position);
+    using iRowValues::bind;
+    void bindNull(int position) override;
 
     // Runs to the next row: true when a row is ready, false when the statement is done.
     bool step();
+    bool next() override { return step(); }
     // Runs a statement that returns no rows, then makes it ready for the next bindings.
     void execute();
     void reset();
 
     [[nodiscard]] int columnCount() const;
-    // The position of a result column, or -1 when the result has no such column.
-    [[nodiscard]] int column(const QString &name) const;
-    [[nodiscard]] bool isNull(int column) const;
-    // NULL reads as empty text, 0 and false. Short texts that repeat from row to row (row keys,
-    // style and layer references) are converted once and shared by the rows that hold them.
-    [[nodiscard]] QString text(int column) const;
+    [[nodiscard]] int column(const QString &name) const override;
+    [[nodiscard]] bool isNull(int column) const override;
+    // NULL reads as empty text, 0 and false. Short texts that repeat from row to row are
+    // converted once and shared by the rows that hold them.
+    [[nodiscard]] QString text(int column) const override;
     // The column's text as the engine holds it (UTF-8), valid until the next step.
-    [[nodiscard]] QByteArrayView utf8(int column) const;
-    [[nodiscard]] qint64 integer(int column) const;
-    [[nodiscard]] double real(int column) const;
-    [[nodiscard]] bool boolean(int column) const { return integer(column) != 0; }
-    [[nodiscard]] QByteArray blob(int column) const;
+    [[nodiscard]] QByteArrayView utf8(int column) const override;
+    [[nodiscard]] qint64 integer(int column) const override;
+    [[nodiscard]] double real(int column) const override;
+    [[nodiscard]] QByteArray blob(int column) const override;
 
 private:
-    void bindInteger(int position, qint64 value);
-    void bindReal(int position, double value);
-    void bindText(int position, const QString &value);
-    void bindBlob(int position, const QByteArray &value);
+    void bindInteger(int position, qint64 value) override;
+    void bindReal(int position, double value) override;
+    void bindText(int position, const QString &value) override;
+    void bindBlob(int position, const QByteArray &value) override;
     void check(int resultCode) const;
     void release() noexcept;
-
-    // The texts of one column met so far, while they keep repeating.
-    struct TextPool {
-        QHash<QByteArray, QString> texts;
-        qsizetype hits = 0;
-        bool closed = false;
-    };
-    [[nodiscard]] QString pooledText(int column, const char *data, int size) const;
 
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;
     QHash<QString, int> m_columns;
-    mutable std::vector<TextPool> m_textPools;
+    mutable RepeatedTexts m_texts;
 };
 
 // One connection to a database file, used by the thread that opened it. The journal stays the

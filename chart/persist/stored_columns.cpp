@@ -17,7 +17,7 @@ namespace {
 // 32-bit) and dates ("YYYYMMDDHHmmSS"). DateTime is the only double a stored getter returns.
 template <typename V>
 struct Encoding {
-    static void bind(SqliteStatement &statement, int position, const V &value)
+    static void bind(iRowValues &statement, int position, const V &value)
     {
         if constexpr (std::is_same_v<V, QString>)
             statement.bind(position, value);
@@ -31,7 +31,7 @@ struct Encoding {
             statement.bind(position, static_cast<qint64>(value));
     }
 
-    static V read(const SqliteStatement &row, int column)
+    static V read(const iStoredRow &row, int column)
     {
         if constexpr (std::is_same_v<V, QString>)
             return row.text(column);
@@ -45,7 +45,7 @@ struct Encoding {
             return static_cast<V>(row.integer(column));
     }
 
-    static QVariant fetch(const SqliteStatement &row, int column)
+    static QVariant fetch(const iStoredRow &row, int column)
     {
         if constexpr (std::is_same_v<V, QString> || std::is_same_v<V, bool> || std::is_same_v<V, DateTime>)
             return read(row, column);
@@ -76,12 +76,12 @@ StoredColumn<T> column(const char *name)
 {
     using V = std::decay_t<decltype((std::declval<const T &>().*Get)())>;
     return {QString::fromLatin1(name),
-            [](const T &object, SqliteStatement &statement, int position) {
+            [](const T &object, iRowValues &statement, int position) {
                 Encoding<V>::bind(statement, position, (object.*Get)());
             },
-            [](const SqliteStatement &row, int c) { return Encoding<V>::fetch(row, c); },
+            [](const iStoredRow &row, int c) { return Encoding<V>::fetch(row, c); },
             [](T &object, const QVariant &value) { (object.*Set)(Encoding<V>::value(value)); },
-            [](T &object, const SqliteStatement &row, int c) { (object.*Set)(Encoding<V>::read(row, c)); }};
+            [](T &object, const iStoredRow &row, int c) { (object.*Set)(Encoding<V>::read(row, c)); }};
 }
 
 // The style's font is spread over five columns; each reads back into a copy of the font.
@@ -89,16 +89,16 @@ template <typename V, V (*Get)(const QFont &), void (*Set)(QFont &, const V &)>
 StoredColumn<clsStyle> fontColumn(const char *name)
 {
     return {QString::fromLatin1(name),
-            [](const clsStyle &style, SqliteStatement &statement, int position) {
+            [](const clsStyle &style, iRowValues &statement, int position) {
                 Encoding<V>::bind(statement, position, Get(style.Font()));
             },
-            [](const SqliteStatement &row, int c) { return Encoding<V>::fetch(row, c); },
+            [](const iStoredRow &row, int c) { return Encoding<V>::fetch(row, c); },
             [](clsStyle &style, const QVariant &value) {
                 QFont font = style.Font();
                 Set(font, Encoding<V>::value(value));
                 style.setFont(font);
             },
-            [](clsStyle &style, const SqliteStatement &row, int c) {
+            [](clsStyle &style, const iStoredRow &row, int c) {
                 QFont font = style.Font();
                 Set(font, Encoding<V>::read(row, c));
                 style.setFont(font);
@@ -118,13 +118,13 @@ template <typename V, V (clsStyle::*Get)() const, void (clsStyle::*Set)(V), V Ce
 StoredColumn<clsStyle> alignmentColumn(const char *name)
 {
     StoredColumn<clsStyle> stored = column<clsStyle, Get, Set>(name);
-    stored.bind = [](const clsStyle &style, SqliteStatement &statement, int position) {
+    stored.bind = [](const clsStyle &style, iRowValues &statement, int position) {
         statement.bind(position, static_cast<qint64>(validAlignment<V, Centre>((style.*Get)())));
     };
     stored.apply = [](clsStyle &style, const QVariant &value) {
         (style.*Set)(validAlignment<V, Centre>(value.toLongLong()));
     };
-    stored.load = [](clsStyle &style, const SqliteStatement &row, int c) {
+    stored.load = [](clsStyle &style, const iStoredRow &row, int c) {
         (style.*Set)(validAlignment<V, Centre>(row.integer(c)));
     };
     return stored;
@@ -156,12 +156,12 @@ void setFontSize(clsStyle &style, double size)
 StoredColumn<clsStyle> fontSizeColumn()
 {
     return {QStringLiteral("FontSize"),
-            [](const clsStyle &style, SqliteStatement &statement, int position) {
+            [](const clsStyle &style, iRowValues &statement, int position) {
                 statement.bind(position, StoredValue::fontSizeValue(style.Font().pointSizeF()));
             },
-            [](const SqliteStatement &row, int c) { return QVariant(row.real(c)); },
+            [](const iStoredRow &row, int c) { return QVariant(row.real(c)); },
             [](clsStyle &style, const QVariant &value) { setFontSize(style, value.toDouble()); },
-            [](clsStyle &style, const SqliteStatement &row, int c) { setFontSize(style, row.real(c)); }};
+            [](clsStyle &style, const iStoredRow &row, int c) { setFontSize(style, row.real(c)); }};
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "persist/sqlite_db.h"
+#include "persist/stored_row.h"
 
 #include <QString>
 #include <QVariant>
@@ -22,10 +22,10 @@ class clsTimeBlock;
 template <typename T>
 struct StoredColumn {
     QString name;
-    void (*bind)(const T &object, SqliteStatement &statement, int position);
-    QVariant (*fetch)(const SqliteStatement &row, int column);
+    void (*bind)(const T &object, iRowValues &statement, int position);
+    QVariant (*fetch)(const iStoredRow &row, int column);
     void (*apply)(T &object, const QVariant &value);
-    void (*load)(T &object, const SqliteStatement &row, int column);
+    void (*load)(T &object, const iStoredRow &row, int column);
 };
 
 // In the order of the table's columns after [ID].

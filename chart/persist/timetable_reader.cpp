@@ -11,7 +11,7 @@
 #include "model/tasks.h"
 #include "model/time_blocks.h"
 #include "persist/persist_errors.h"
-#include "persist/sqlite_db.h"
+#include "persist/sqlite_storage.h"
 #include "persist/stored_columns.h"
 #include "persist/stored_values.h"
 #include "persist/timetable_schema.h"
@@ -117,15 +117,15 @@ private:
                      QStringLiteral("\"%1\" is not a timetable file: %2").arg(path, why));
 }
 
-void checkTables(SqliteDb &db)
+void checkTables(iTimetableStorage &store)
 {
-    const QStringList existing = db.tableNames();
+    const QStringList existing = store.tableNames();
     for (const QString &name : TimetableSchema::requiredForReading())
         if (!existing.contains(name, Qt::CaseInsensitive))
-            notATimetable(db.path(), QStringLiteral("it has no table [%1]").arg(name));
+            notATimetable(store.name(), QStringLiteral("it has no table [%1]").arg(name));
 }
 
-int requireColumn(const SqliteStatement &select, const QString &table, const QString &column,
+int requireColumn(const iStoredRow &select, const QString &table, const QString &column,
                   const QString &path)
 {
     const int position = select.column(column);
@@ -135,36 +135,42 @@ int requireColumn(const SqliteStatement &select, const QString &table, const QSt
     return position;
 }
 
-std::optional<clsPropertyBag> stageBlock(SqliteDb &db)
+// The block is row 1 of [Control].
+std::optional<clsPropertyBag> stageBlock(iTimetableStorage &store)
 {
-    SqliteStatement select = db.prepare(TimetableSchema::SelectControl);
-    const int value = requireColumn(select, QStringLiteral("Control"), QStringLiteral("VALUE"), db.path());
-    if (!select.step())
+    const auto select = store.select(TimetableSchema::controlTable());
+    const int id = requireColumn(*select, QStringLiteral("Control"), QStringLiteral("ID"), store.name());
+    const int value = requireColumn(*select, QStringLiteral("Control"), QStringLiteral("VALUE"), store.name());
+    bool found = false;
+    while (!found && select->next())
+        found = select->integer(id) == 1;
+    if (!found)
         return std::nullopt;
-    std::optional<clsPropertyBag> block = clsPropertyBag::fromBytes(select.blob(value));
+    std::optional<clsPropertyBag> block = clsPropertyBag::fromBytes(select->blob(value));
     if (!block)
         throw ChartError(PersistErrorNumber::DamagedPropertyBlock,
-                         QStringLiteral("The chart settings stored in \"%1\" are damaged").arg(db.path()));
+                         QStringLiteral("The chart settings stored in \"%1\" are damaged").arg(store.name()));
     return block;
 }
 
-std::vector<StagedWeekday> stageCoreTimes(SqliteDb &db)
+std::vector<StagedWeekday> stageCoreTimes(iTimetableStorage &store)
 {
-    SqliteStatement select = db.prepare(TimetableSchema::SelectCoreTimes);
+    const auto rows = store.select(TimetableSchema::coreTimesTable());
+    const iTableRows &select = *rows;
     const QString table = QStringLiteral("CoreTimes");
-    const int id = requireColumn(select, table, QStringLiteral("ID"), db.path());
+    const int id = requireColumn(select, table, QStringLiteral("ID"), store.name());
     std::array<int, TimetableSchema::CoreTimeIntervals> start{}, stop{};
     for (int n = 0; n < TimetableSchema::CoreTimeIntervals; ++n) {
-        start[n] = requireColumn(select, table, QStringLiteral("Start%1").arg(n), db.path());
-        stop[n] = requireColumn(select, table, QStringLiteral("End%1").arg(n), db.path());
+        start[n] = requireColumn(select, table, QStringLiteral("Start%1").arg(n), store.name());
+        stop[n] = requireColumn(select, table, QStringLiteral("End%1").arg(n), store.name());
     }
     std::vector<StagedWeekday> weekdays;
-    while (select.step()) {
+    while (rows->next()) {
         StagedWeekday day{static_cast<long>(select.integer(id)), {}, {}};
         if (day.weekday < 0 || day.weekday >= clsCoretimes::Max())
             throw ChartError(PersistErrorNumber::SubscriptOutOfRange,
                              QStringLiteral("Subscript out of range: [CoreTimes] of \"%1\" holds weekday %2")
-                                 .arg(db.path())
+                                 .arg(store.name())
                                  .arg(day.weekday));
         for (int n = 0; n < TimetableSchema::CoreTimeIntervals; ++n) {
             day.start[n] = StoredValue::timeFromText(select.text(start[n]));
@@ -177,25 +183,26 @@ std::vector<StagedWeekday> stageCoreTimes(SqliteDb &db)
 
 // The positions of the table's columns in its result rows; a missing column fails the read.
 template <typename T>
-std::vector<int> columnPositions(const SqliteDb &db, const SqliteStatement &select, const QString &table,
+std::vector<int> columnPositions(const QString &storage, const iStoredRow &select, const QString &table,
                                  const std::vector<StoredColumn<T>> &columns)
 {
     std::vector<int> positions;
     for (const auto &column : columns)
-        positions.push_back(requireColumn(select, table, column.name, db.path()));
+        positions.push_back(requireColumn(select, table, column.name, storage));
     return positions;
 }
 
 template <typename T>
-std::vector<StagedRow> stageTable(SqliteDb &db, ObjectTable table, const std::vector<StoredColumn<T>> &columns)
+std::vector<StagedRow> stageTable(iTimetableStorage &store, ObjectTable table, const std::vector<StoredColumn<T>> &columns)
 {
     const auto &statements = TimetableSchema::statements(table);
-    SqliteStatement select = db.prepare(statements.selectAll);
-    const int id = requireColumn(select, statements.name, QStringLiteral("ID"), db.path());
-    const std::vector<int> positions = columnPositions(db, select, statements.name, columns);
+    const auto result = store.select(statements);
+    const iTableRows &select = *result;
+    const int id = requireColumn(select, statements.name, QStringLiteral("ID"), store.name());
+    const std::vector<int> positions = columnPositions(store.name(), select, statements.name, columns);
 
     std::vector<StagedRow> rows;
-    while (select.step()) {
+    while (result->next()) {
         StagedRow row{static_cast<long>(select.integer(id)), {}};
         row.values.reserve(columns.size());
         for (std::size_t c = 0; c < columns.size(); ++c)
@@ -205,19 +212,20 @@ std::vector<StagedRow> stageTable(SqliteDb &db, ObjectTable table, const std::ve
     return rows;
 }
 
-std::vector<std::shared_ptr<clsGanttItem>> stageGanttItems(SqliteDb &db, clsGanttItems &items, long count,
-                                                           ReadingProgress &progress)
+std::vector<std::shared_ptr<clsGanttItem>> stageGanttItems(iTimetableStorage &store, clsGanttItems &items,
+                                                           long count, ReadingProgress &progress)
 {
     const auto &statements = TimetableSchema::statements(ObjectTable::GanttItems);
     const auto &columns = ganttItemColumns();
-    SqliteStatement select = db.prepare(statements.selectAll);
-    const int id = requireColumn(select, statements.name, QStringLiteral("ID"), db.path());
-    const std::vector<int> positions = columnPositions(db, select, statements.name, columns);
+    const auto result = store.select(statements);
+    const iTableRows &select = *result;
+    const int id = requireColumn(select, statements.name, QStringLiteral("ID"), store.name());
+    const std::vector<int> positions = columnPositions(store.name(), select, statements.name, columns);
 
     ChecksSuspended suspended(items.mp_oEngine());
     std::vector<std::shared_ptr<clsGanttItem>> built;
     built.reserve(static_cast<std::size_t>(count));
-    while (select.step()) {
+    while (result->next()) {
         // The items of a file are made together and let go of together.
         auto item = std::allocate_shared<clsGanttItem>(BulkAllocator<clsGanttItem>(), items.mp_oLink());
         item->setID(static_cast<long>(select.integer(id)));
@@ -230,44 +238,49 @@ std::vector<std::shared_ptr<clsGanttItem>> stageGanttItems(SqliteDb &db, clsGant
     return built;
 }
 
-std::vector<StagedTask> stageTasks(SqliteDb &db)
+std::vector<StagedTask> stageTasks(iTimetableStorage &store)
 {
     const auto &statements = TimetableSchema::statements(ObjectTable::Tasks);
-    SqliteStatement select = db.prepare(statements.selectAll);
-    const int id = requireColumn(select, statements.name, QStringLiteral("ID"), db.path());
-    const int text = requireColumn(select, statements.name, QStringLiteral("Text"), db.path());
-    const int duration = requireColumn(select, statements.name, QStringLiteral("Duration"), db.path());
+    const auto result = store.select(statements);
+    const iTableRows &select = *result;
+    const int id = requireColumn(select, statements.name, QStringLiteral("ID"), store.name());
+    const int text = requireColumn(select, statements.name, QStringLiteral("Text"), store.name());
+    const int duration = requireColumn(select, statements.name, QStringLiteral("Duration"), store.name());
     std::vector<StagedTask> tasks;
-    while (select.step())
+    while (result->next())
         tasks.push_back({static_cast<long>(select.integer(id)), select.text(text),
                          static_cast<long>(select.integer(duration))});
     return tasks;
 }
 
-long countItems(SqliteDb &db)
-{
-    SqliteStatement count = db.prepare(QStringLiteral("SELECT count(*) FROM [GanttItems]"));
-    return count.step() ? static_cast<long>(count.integer(0)) : 0;
-}
-
-StagedTimetable stage(SqliteDb &db, TimetableAccess access, clsGanttItems &items, long count,
+StagedTimetable stage(iTimetableStorage &store, TimetableAccess access, clsGanttItems &items, long count,
                       ReadingProgress &progress)
 {
     StagedTimetable file;
-    file.block = stageBlock(db);
-    file.coreTimes = stageCoreTimes(db);
-    file.styles = stageTable(db, ObjectTable::Styles, styleColumns());
-    file.rowHeadings = stageTable(db, ObjectTable::RowHeadings, rowHeadingColumns());
-    file.rows = stageTable(db, ObjectTable::Resources, rowColumns());
-    file.layers = stageTable(db, ObjectTable::Layers, layerColumns());
-    file.ganttItems = stageGanttItems(db, items, count, progress);
-    file.timeBlocks = stageTable(db, ObjectTable::TimeBlocks, timeBlockColumns());
+    file.block = stageBlock(store);
+    file.coreTimes = stageCoreTimes(store);
+    file.styles = stageTable(store, ObjectTable::Styles, styleColumns());
+    file.rowHeadings = stageTable(store, ObjectTable::RowHeadings, rowHeadingColumns());
+    file.rows = stageTable(store, ObjectTable::Resources, rowColumns());
+    file.layers = stageTable(store, ObjectTable::Layers, layerColumns());
+    file.ganttItems = stageGanttItems(store, items, count, progress);
+    file.timeBlocks = stageTable(store, ObjectTable::TimeBlocks, timeBlockColumns());
     // Older files have no task list; the chart adds the table, once the rest has been read.
-    if (db.hasTable(QStringLiteral("Tasks")))
-        file.tasks = stageTasks(db);
+    if (store.hasTable(QStringLiteral("Tasks")))
+        file.tasks = stageTasks(store);
     else if (access == TimetableAccess::AddMissingTables)
-        db.execute(TimetableSchema::statements(ObjectTable::Tasks).create);
+        store.createTable(TimetableSchema::statements(ObjectTable::Tasks));
     return file;
+}
+
+// Checks the tables and stages them all, with the progress window sized to the items.
+StagedTimetable stageAll(iTimetableStorage &store, TimetableAccess access, clsChartModel &model,
+                         iTimetableTarget &target, std::optional<ReadingProgress> &progress)
+{
+    checkTables(store);
+    const long count = store.rowCount(TimetableSchema::statements(ObjectTable::GanttItems));
+    progress.emplace(target.mp_oProgressOwner(), count);
+    return stage(store, access, *model.GanttItems(), count, *progress);
 }
 
 template <typename T>
@@ -361,11 +374,8 @@ void readFrom(clsChartModel &model, iTimetableTarget &target, const QString &pat
     std::optional<ReadingProgress> progress;
     StagedTimetable file;
     {
-        SqliteDb db(path, mode);
-        checkTables(db);
-        const long count = countItems(db);
-        progress.emplace(target.mp_oProgressOwner(), count);
-        file = stage(db, access, *model.GanttItems(), count, *progress);
+        SqliteTimetableStorage store(path, mode);
+        file = stageAll(store, access, model, target, progress);
     }
     apply(model, target, file, *progress);
 }
@@ -404,4 +414,11 @@ void readTimetable(clsChartModel &model, iTimetableTarget &target, const QString
     readFrom(model, target, path,
              access == TimetableAccess::LeaveFileAsItIs ? SqliteDb::Mode::ReadOnly : SqliteDb::Mode::ReadWrite,
              access);
+}
+
+void readTimetable(clsChartModel &model, iTimetableTarget &target, iTimetableStorage &storage, TimetableAccess access)
+{
+    std::optional<ReadingProgress> progress;
+    StagedTimetable file = stageAll(storage, access, model, target, progress);
+    apply(model, target, file, *progress);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class clsChartModel;
+class iTimetableStorage;
 class iTimetableTarget;
 
 enum class TimetableAccess {
@@ -16,4 +17,8 @@ enum class TimetableAccess {
 // content. The whole file is read before either changes, so a damaged or foreign file fails
 // (ChartError) with the chart and the file as they were. A missing file changes nothing.
 void readTimetable(clsChartModel &model, iTimetableTarget &target, const QString &path,
+                   TimetableAccess access = TimetableAccess::AddMissingTables);
+
+// The same from a timetable held elsewhere (a database server); the storage stays open.
+void readTimetable(clsChartModel &model, iTimetableTarget &target, iTimetableStorage &storage,
                    TimetableAccess access = TimetableAccess::AddMissingTables);

@@ -57,7 +57,7 @@ TableStatements table(const char *name, const char *create, const QStringList &c
             insertText(table, columns)};
 }
 
-const std::array<TableStatements, ObjectTableCount> &allTables()
+const std::array<TableStatements, ObjectTableCount> &objectTables()
 {
     static const std::array<TableStatements, ObjectTableCount> tables{
         table("RowHeadings",
@@ -162,7 +162,39 @@ const QString InsertCoreTimes = insertText(QStringLiteral("CoreTimes"),
 
 const TableStatements &statements(ObjectTable table)
 {
-    return allTables()[static_cast<std::size_t>(table)];
+    return objectTables()[static_cast<std::size_t>(table)];
+}
+
+const TableStatements &controlTable()
+{
+    static const TableStatements control{QStringLiteral("Control"),
+                                         CreateControl,
+                                         {QStringLiteral("ID"), QStringLiteral("VALUE")},
+                                         SelectControl,
+                                         QStringLiteral("DELETE FROM [Control] WHERE ID=?"),
+                                         updateText(QStringLiteral("Control"), {QStringLiteral("ID"), QStringLiteral("VALUE")}),
+                                         insertText(QStringLiteral("Control"), {QStringLiteral("ID"), QStringLiteral("VALUE")})};
+    return control;
+}
+
+const TableStatements &coreTimesTable()
+{
+    static const TableStatements coreTimes{QStringLiteral("CoreTimes"),
+                                           CreateCoreTimes,
+                                           QStringList{QStringLiteral("ID")} + coreTimeColumns(),
+                                           SelectCoreTimes,
+                                           QStringLiteral("DELETE FROM [CoreTimes] WHERE ID=?"),
+                                           UpdateCoreTimes,
+                                           InsertCoreTimes};
+    return coreTimes;
+}
+
+std::vector<const TableStatements *> allTables()
+{
+    std::vector<const TableStatements *> tables{&controlTable(), &coreTimesTable()};
+    for (const TableStatements &table : objectTables())
+        tables.push_back(&table);
+    return tables;
 }
 
 QStringList requiredForReading()

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // The tables of the timetable file, with the statements that create them and the statements
 // that store and delete one object. All values go in as bound parameters.
 namespace TimetableSchema {
@@ -36,6 +38,15 @@ struct TableStatements {
 };
 
 [[nodiscard]] const TableStatements &statements(ObjectTable table);
+
+// The property block's table (its select reads row 1 only) and the core times' table, whose ids
+// are the weekdays, in the same form as the object tables.
+[[nodiscard]] const TableStatements &controlTable();
+[[nodiscard]] const TableStatements &coreTimesTable();
+
+// Every table of a timetable in the order a new one creates them: [Control], [CoreTimes], then
+// the object tables.
+[[nodiscard]] std::vector<const TableStatements *> allTables();
 
 // The tables a timetable file must hold before it is read; [Tasks] is added to older files.
 [[nodiscard]] QStringList requiredForReading();

@@ -9,7 +9,7 @@
 #include "model/styles.h"
 #include "model/tasks.h"
 #include "model/time_blocks.h"
-#include "persist/sqlite_db.h"
+#include "persist/sqlite_storage.h"
 #include "persist/stored_columns.h"
 #include "persist/stored_values.h"
 #include "persist/timetable_schema.h"
@@ -71,130 +71,54 @@ private:
     std::vector<std::function<void()>> m_afterCommit;
 };
 
-// A row identified by [ID] is updated in place; when the file has no such row (a new object, or
-// one saved into another file) it is inserted. Objects never saved (an id below 1) get their id
-// from the engine; the weekdays of the core times are their own ids, 0 included.
-class RowWriter
+void createMissingTables(iTimetableStorage &store)
 {
-public:
-    enum class Ids { OfObjects, AsGiven };
-
-    RowWriter(SqliteDb &db, QString update, QString insert, Ids ids = Ids::OfObjects)
-        : m_db(db), m_updateText(std::move(update)), m_insertText(std::move(insert)), m_ids(ids)
-    {
-    }
-
-    // `bindValues` binds every column after [ID] (positions from 2).
-    template <typename BindValues>
-    void write(long id, BindValues &&bindValues)
-    {
-        const bool saved = m_ids == Ids::AsGiven || id >= 1;
-        if (saved) {
-            SqliteStatement &update = statement(m_update, m_updateText);
-            update.bind(1, id);
-            bindValues(update);
-            update.execute();
-            if (m_db.changes() > 0)
-                return;
-        }
-        SqliteStatement &insert = statement(m_insert, m_insertText);
-        if (saved)
-            insert.bind(1, id);
-        else
-            insert.bindNull(1);
-        bindValues(insert);
-        insert.execute();
-    }
-
-private:
-    // Statements are prepared once per save, and only when something is written.
-    SqliteStatement &statement(std::optional<SqliteStatement> &slot, const QString &text)
-    {
-        if (!slot)
-            slot.emplace(m_db.prepare(text));
-        return *slot;
-    }
-
-    SqliteDb &m_db;
-    QString m_updateText;
-    QString m_insertText;
-    Ids m_ids;
-    std::optional<SqliteStatement> m_update;
-    std::optional<SqliteStatement> m_insert;
-};
-
-void createMissingTables(SqliteDb &db)
-{
-    const QStringList existing = db.tableNames();
-    const auto create = [&](const QString &name, const QString &statement) {
-        if (!existing.contains(name, Qt::CaseInsensitive))
-            db.execute(statement);
-    };
-    create(QStringLiteral("Control"), TimetableSchema::CreateControl);
-    create(QStringLiteral("CoreTimes"), TimetableSchema::CreateCoreTimes);
-    for (int t = 0; t < TimetableSchema::ObjectTableCount; ++t) {
-        const auto &table = TimetableSchema::statements(ObjectTable(t));
-        create(table.name, table.create);
-    }
+    const QStringList existing = store.tableNames();
+    for (const auto *table : TimetableSchema::allTables())
+        if (!existing.contains(table->name, Qt::CaseInsensitive))
+            store.createTable(*table);
 }
 
-void storeControlBlock(SqliteDb &db, const iTimetableSource &source)
+void storeControlBlock(iTimetableStorage &store, const iTimetableSource &source)
 {
     clsPropertyBag block;
     source.mp_WritePropertyBlock(block);
     const QByteArray bytes = block.toBytes();
-    SqliteStatement update = db.prepare(TimetableSchema::UpdateControl);
-    update.bind(1, bytes);
-    update.execute();
-    if (db.changes() > 0)
-        return;
-    SqliteStatement insert = db.prepare(TimetableSchema::InsertControl);
-    insert.bind(1, bytes);
-    insert.execute();
+    const auto writer = store.writer(TimetableSchema::controlTable(), iTableWriter::Ids::GivenIds);
+    writer->write(1, [&](iRowValues &values) { values.bind(2, bytes); });
+    writer->finish();
 }
 
-void storeCoreTimes(SqliteDb &db, const clsCoretimes &coretimes)
+void storeCoreTimes(iTimetableStorage &store, const clsCoretimes &coretimes)
 {
-    RowWriter writer(db, TimetableSchema::UpdateCoreTimes, TimetableSchema::InsertCoreTimes,
-                     RowWriter::Ids::AsGiven);
+    const auto writer = store.writer(TimetableSchema::coreTimesTable(), iTableWriter::Ids::GivenIds);
     for (long weekday = 0; weekday < clsCoretimes::Max(); ++weekday) {
-        writer.write(weekday, [&](SqliteStatement &statement) {
+        writer->write(weekday, [&](iRowValues &values) {
             for (int n = 0; n < TimetableSchema::CoreTimeIntervals; ++n) {
-                statement.bind(2 + 2 * n, StoredValue::timeText(coretimes.StartTime(weekday, n)));
-                statement.bind(3 + 2 * n, StoredValue::timeText(coretimes.StopTime(weekday, n)));
+                values.bind(2 + 2 * n, StoredValue::timeText(coretimes.StartTime(weekday, n)));
+                values.bind(3 + 2 * n, StoredValue::timeText(coretimes.StopTime(weekday, n)));
             }
         });
     }
-}
-
-void deleteRows(SqliteDb &db, ObjectTable table, const std::vector<long> &ids)
-{
-    if (ids.empty())
-        return;
-    SqliteStatement remove = db.prepare(TimetableSchema::statements(table).deleteById);
-    for (long id : ids) {
-        remove.bind(1, id);
-        remove.execute();
-    }
+    writer->finish();
 }
 
 template <typename T>
-void storeCollection(SqliteDb &db, ObjectTable table, const std::shared_ptr<clsKeyedCollection<T>> &collection,
+void storeCollection(iTimetableStorage &store, ObjectTable table, const std::shared_ptr<clsKeyedCollection<T>> &collection,
                      const std::vector<StoredColumn<T>> &columns, SaveRecord &record,
                      frmProgress *progress = nullptr)
 {
     std::vector<long> removedIds;
     for (const auto &object : collection->RemovedObjects())
         removedIds.push_back(object->ID());
-    deleteRows(db, table, removedIds);
+    store.deleteRows(TimetableSchema::statements(table), removedIds);
     // Removed again on a later save should one be added meanwhile: deleting by id is idempotent.
     record.afterCommit([collection, count = removedIds.size()] {
         if (collection->RemovedObjects().size() == count)
             collection->mp_ClearRemovedObjects();
     });
 
-    const auto &statements = TimetableSchema::statements(table);
-    RowWriter writer(db, statements.update, statements.insert);
+    const auto writer = store.writer(TimetableSchema::statements(table), iTableWriter::Ids::ObjectIds);
     // Count is read on every pass: the progress window lets the host act between two items.
     for (long p = 1; p <= collection->mp_oEngine().m_lCount(); ++p) {
         if (progress && p % StoringProgressStep == 0)
@@ -203,40 +127,41 @@ void storeCollection(SqliteDb &db, ObjectTable table, const std::shared_ptr<clsK
         if (!object->Dirty())
             continue;
         const long previousId = object->ID();
-        writer.write(previousId, [&](SqliteStatement &statement) {
+        const long id = writer->write(previousId, [&](iRowValues &values) {
             for (std::size_t c = 0; c < columns.size(); ++c)
-                columns[c].bind(*object, statement, static_cast<int>(c) + 2);
+                columns[c].bind(*object, values, static_cast<int>(c) + 2);
         });
         object->setDirty(false);
         record.wrote(object, previousId);
         if (previousId < 1)
-            object->setID(static_cast<long>(db.lastInsertId()));
+            object->setID(id);
     }
+    writer->finish();
 }
 
-void storeTasks(SqliteDb &db, const std::shared_ptr<clsTasks> &tasks, SaveRecord &record)
+void storeTasks(iTimetableStorage &store, const std::shared_ptr<clsTasks> &tasks, SaveRecord &record)
 {
     std::vector<long> removedIds;
     for (const auto &task : tasks->RemovedTasks())
         removedIds.push_back(task->ID());
-    deleteRows(db, ObjectTable::Tasks, removedIds);
+    store.deleteRows(TimetableSchema::statements(ObjectTable::Tasks), removedIds);
     record.afterCommit([tasks, count = removedIds.size()] {
         if (tasks->RemovedTasks().size() == count)
             tasks->mp_ClearRemovedTasks();
     });
 
-    const auto &statements = TimetableSchema::statements(ObjectTable::Tasks);
-    RowWriter writer(db, statements.update, statements.insert);
+    const auto writer = store.writer(TimetableSchema::statements(ObjectTable::Tasks), iTableWriter::Ids::ObjectIds);
     for (const auto &task : *tasks) {
         if (!task->Dirty())
             continue;
-        writer.write(task->ID(), [&](SqliteStatement &statement) {
-            statement.bind(2, task->Text());
-            statement.bind(3, static_cast<qint64>(task->Duration()));
+        writer->write(task->ID(), [&](iRowValues &values) {
+            values.bind(2, task->Text());
+            values.bind(3, static_cast<qint64>(task->Duration()));
         });
         task->setDirty(false);
         record.wroteTask(task);
     }
+    writer->finish();
 }
 
 template <typename T>
@@ -258,23 +183,37 @@ void markEverythingDirty(const clsChartModel &model)
         task->setDirty(true);
 }
 
-void storeEverything(SqliteDb &db, const clsChartModel &model, const iTimetableSource &source, SaveRecord &record)
+void storeEverything(iTimetableStorage &store, const clsChartModel &model, const iTimetableSource &source, SaveRecord &record)
 {
-    createMissingTables(db);
-    storeControlBlock(db, source);
-    storeCoreTimes(db, *model.Coretimes());
-    storeCollection<clsRowHeading>(db, ObjectTable::RowHeadings, model.RowHeadings(), rowHeadingColumns(), record);
-    storeCollection<clsRow>(db, ObjectTable::Resources, model.Rows(), rowColumns(), record);
-    storeCollection<clsLayer>(db, ObjectTable::Layers, model.Layers(), layerColumns(), record);
-    storeCollection<clsStyle>(db, ObjectTable::Styles, model.Styles(), styleColumns(), record);
+    createMissingTables(store);
+    storeControlBlock(store, source);
+    storeCoreTimes(store, *model.Coretimes());
+    storeCollection<clsRowHeading>(store, ObjectTable::RowHeadings, model.RowHeadings(), rowHeadingColumns(), record);
+    storeCollection<clsRow>(store, ObjectTable::Resources, model.Rows(), rowColumns(), record);
+    storeCollection<clsLayer>(store, ObjectTable::Layers, model.Layers(), layerColumns(), record);
+    storeCollection<clsStyle>(store, ObjectTable::Styles, model.Styles(), styleColumns(), record);
     {
         frmProgress progress(QStringLiteral("Storing Items"), model.GanttItems()->mp_oEngine().m_lCount(),
                              false, source.mp_oProgressOwner());
-        storeCollection<clsGanttItem>(db, ObjectTable::GanttItems, model.GanttItems(),
+        storeCollection<clsGanttItem>(store, ObjectTable::GanttItems, model.GanttItems(),
                                       ganttItemColumns(), record, &progress);
     }
-    storeCollection<clsTimeBlock>(db, ObjectTable::TimeBlocks, model.TimeBlocks(), timeBlockColumns(), record);
-    storeTasks(db, model.Tasks(), record);
+    storeCollection<clsTimeBlock>(store, ObjectTable::TimeBlocks, model.TimeBlocks(), timeBlockColumns(), record);
+    storeTasks(store, model.Tasks(), record);
+}
+
+// One transaction: a save that fails stores nothing and puts the chart's save marks back.
+void storeInTransaction(iTimetableStorage &store, clsChartModel &model, const iTimetableSource &source,
+                        SaveRecord &record)
+{
+    store.begin();
+    try {
+        storeEverything(store, model, source, record);
+        store.commit();
+    } catch (...) {
+        store.rollback();
+        throw;
+    }
 }
 
 // A file this save created and could not fill is removed again rather than left empty.
@@ -286,21 +225,30 @@ void removeIfCreatedEmpty(const QString &path, bool existed)
 
 } // namespace
 
+void writeTimetable(clsChartModel &model, const iTimetableSource &source, iTimetableStorage &storage, bool everything)
+{
+    if (everything)
+        markEverythingDirty(model);
+    SaveRecord record;
+    try {
+        storeInTransaction(storage, model, source, record);
+    } catch (...) {
+        record.undo();
+        throw;
+    }
+    record.committed();
+}
+
 void writeTimetable(clsChartModel &model, const iTimetableSource &source, const QString &path, bool everything)
 {
     if (everything)
         markEverythingDirty(model);
     const bool existed = QFileInfo::exists(path);
-    SaveRecord record;
     try {
-        SqliteDb db(path, existed ? SqliteDb::Mode::ReadWrite : SqliteDb::Mode::Create);
-        SqliteTransaction transaction(db);
-        storeEverything(db, model, source, record);
-        transaction.commit();
+        SqliteTimetableStorage store(path, existed ? SqliteDb::Mode::ReadWrite : SqliteDb::Mode::Create);
+        writeTimetable(model, source, store, false);
     } catch (...) {
-        record.undo();
         removeIfCreatedEmpty(path, existed);
         throw;
     }
-    record.committed();
 }

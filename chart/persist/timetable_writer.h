@@ -4,6 +4,7 @@
 
 class clsChartModel;
 class iTimetableSource;
+class iTimetableStorage;
 
 // Writes the model and the source's property block into the timetable file at `path` in one
 // transaction: the property block, the core times, and of the stored collections the objects
@@ -11,3 +12,6 @@ class iTimetableSource;
 // new file. A failure is thrown as ChartError; the file then keeps its previous contents and the
 // chart keeps every change the failed save did not commit, so the next save writes it.
 void writeTimetable(clsChartModel &model, const iTimetableSource &source, const QString &path, bool everything);
+
+// The same into a timetable held elsewhere (a database server), which stays open.
+void writeTimetable(clsChartModel &model, const iTimetableSource &source, iTimetableStorage &storage, bool everything);

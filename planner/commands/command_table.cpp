@@ -4,6 +4,7 @@
 #include "document/print_commands.h"
 #include "editing/series_commands.h"
 #include "summaries/day_commands.h"
+#include "summaries/ical_commands.h"
 #include "summaries/list_commands.h"
 #include "summaries/monthly_commands.h"
 
@@ -31,6 +32,7 @@ const CommandTable &plannerCommands()
             monthlyCommands,
             daySummaryCommands,
             listCommands,
+            icalCommands,
         };
         for (auto group : groups) {
             CommandTable commands = group();

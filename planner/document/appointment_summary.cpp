@@ -4,6 +4,7 @@
 #include "store/addon_data.h"
 #include "timescale/date_format.h"
 #include "timescale/date_time.h"
+#include "timescale/local_time.h"
 
 #include <cmath>
 
@@ -37,10 +38,10 @@ QString datePart(DateTime start, DateTime end)
            + mediumDate(end) + QStringLiteral(" - ") + shortTime(end);
 }
 
-// Whole minutes, counted on whole seconds so that 08:00 to 09:30 is never 89 minutes.
+// The time that really passes, so a change of the clock in between shows in the hours.
 QString durationText(DateTime start, DateTime end)
 {
-    const std::int64_t minutes = (toSerialSeconds(end) - toSerialSeconds(start)) / 60;
+    const std::int64_t minutes = ElapsedMinutes(start, end);
     const std::int64_t days = minutes / (24 * 60);
     const std::int64_t hours = minutes / 60 % 24;
     const std::int64_t rest = minutes % 60;

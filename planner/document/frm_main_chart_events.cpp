@@ -1,6 +1,7 @@
 #include "document/frm_main.h"
 
 #include "common/chart_lookup.h"
+#include "common/clock_change.h"
 #include "common/message.h"
 #include "common/placeholders.h"
 #include "control/tavora_chart_ctl.h"
@@ -13,6 +14,7 @@
 
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStatusBar>
 
 #include <cmath>
 
@@ -43,6 +45,20 @@ protected:
 private:
     Qt::KeyboardModifiers &m_held;
 };
+
+// How long the status bar tells that a dragged time moved past a change of the clock.
+constexpr int ClockNoteMs = 10000;
+
+// A drag that ends at a time the clock skipped stores the time after the change, and says so.
+void fitDraggedToClock(clsGanttItem &item, QStatusBar &statusBar)
+{
+    const ClockFit fit = FitToClock(item.StartDate(), item.EndDate());
+    if (fit.note.isEmpty())
+        return;
+    item.setStartDate(fit.start);
+    item.setEndDate(fit.end);
+    statusBar.showMessage(fit.note, ClockNoteMs);
+}
 
 } // namespace
 
@@ -166,8 +182,11 @@ void frmMain::onGanttItemAdded(long index)
             m_chart->GanttItems()->Remove(QString::number(index));
             return;
         }
+        const auto item = itemAt(index);
+        if (item)
+            fitDraggedToClock(*item, *statusBar());
         setGantItemIndex(index);
-        m_items->Add(itemAt(index), m_id);
+        m_items->Add(item, m_id);
         RefreshState();
         m_justAdded = true;
     });
@@ -195,6 +214,7 @@ void frmMain::onCompleteGanttItemMove(E_GANTTMOVETYPE, long index)
         if (m_copyOnMove)
             CloneGantItem(*item);
         m_copyOnMove = false;
+        fitDraggedToClock(*item, *statusBar());
         m_items->UpdateItem(item, m_id);
         ItemMoved(*m_chart, *m_items, m_oldItem, item, this);
     });

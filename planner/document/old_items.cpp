@@ -4,6 +4,8 @@
 #include "model/gantt_items.h"
 #include "timescale/date_time.h"
 
+#include <QTimeZone>
+
 #include <vector>
 
 namespace {
@@ -14,7 +16,9 @@ constexpr long ProgressStep = 10;
 
 DateTime OldItemsLimit(const QDate &today, long deleteAfterDays)
 {
-    return fromQDateTime(QDateTime(today.addDays(1 - deleteAfterDays), QTime(0, 0)));
+    // Midnight of the local calendar day, taken as a wall-clock value: a zone whose clock skips
+    // midnight on a change day has no local QDateTime for it.
+    return fromQDateTime(QDateTime(today.addDays(1 - deleteAfterDays), QTime(0, 0), QTimeZone::utc()));
 }
 
 long RemoveOldItems(TavoraChartCtl &chart, DateTime limit,

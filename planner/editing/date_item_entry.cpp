@@ -1,5 +1,6 @@
 #include "editing/date_item_entry.h"
 
+#include "common/clock_change.h"
 #include "common/date_text.h"
 #include "control/tavora_chart_ctl.h"
 
@@ -27,8 +28,9 @@ std::variant<DateItemSpan, DateItemRefusal> CheckDateItemEntry(const DateItemEnt
 
     const auto startTime = ReadTimeText(entry.startTime);
     const auto endTime = ReadTimeText(entry.endTime);
-    const DateItemSpan span{std::floor(*startDate) + startTime.value_or(0),
-                            std::floor(*endDate) + endTime.value_or(1)};
+    const ClockFit fit = FitToClock(std::floor(*startDate) + startTime.value_or(0),
+                                    std::floor(*endDate) + endTime.value_or(1));
+    const DateItemSpan span{fit.start, fit.end, fit.note};
     if (span.start >= span.end)
         return refuse("'Finish' must not be before 'Start'", DateItemControl::EndTime);
     if (entry.style.isEmpty())

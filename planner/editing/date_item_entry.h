@@ -25,6 +25,7 @@ struct DateItemEntry {
 struct DateItemSpan {
     DateTime start = 0;
     DateTime end = 0;
+    QString clockNote; // what moved because the clock skipped the time entered
 };
 
 struct DateItemRefusal {
@@ -33,7 +34,8 @@ struct DateItemRefusal {
 };
 
 // The appointment's start and end, or why it cannot be stored. A missing start time is midnight;
-// a missing end time is the midnight after the end date.
+// a missing end time is the midnight after the end date. A time the clock skipped moves past
+// the change (clock_change.h).
 [[nodiscard]] std::variant<DateItemSpan, DateItemRefusal> CheckDateItemEntry(
     const DateItemEntry &entry);
 

@@ -445,14 +445,19 @@ void frmDateItem::ShowItem()
     });
 }
 
+void frmDateItem::showSpan(DateTime start, DateTime end)
+{
+    m_dateTime[0]->setText(FormatDate(start, ShortDate));
+    m_dateTime[1]->setText(FormatDate(start, ShortTime));
+    m_dateTime[2]->setText(FormatDate(end, ShortDate));
+    m_dateTime[3]->setText(FormatDate(end, ShortTime));
+}
+
 void frmDateItem::showAppointment(const std::shared_ptr<clsGanttItem> &item)
 {
     const auto row = FindByKey(*m_host.chart.Rows(), item->RowKey());
     selectResource(row ? row->Index() : -1);
-    m_dateTime[0]->setText(FormatDate(item->StartDate(), ShortDate));
-    m_dateTime[1]->setText(FormatDate(item->StartDate(), ShortTime));
-    m_dateTime[2]->setText(FormatDate(item->EndDate(), ShortDate));
-    m_dateTime[3]->setText(FormatDate(item->EndDate(), ShortTime));
+    showSpan(item->StartDate(), item->EndDate());
     m_caption->setText(item->Caption());
     m_caption->setCursorPosition(0);
     m_shownText.show(m_text, item->Text());

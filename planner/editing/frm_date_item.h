@@ -135,6 +135,7 @@ private:
 
     // Showing.
     void showAppointment(const std::shared_ptr<clsGanttItem> &item);
+    void showSpan(DateTime start, DateTime end);
     void showTasks();
     void clearFields();
     void applyEditMode();

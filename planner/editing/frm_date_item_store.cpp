@@ -111,7 +111,11 @@ bool frmDateItem::storeChecked()
     m_host.items.UpdateItem(item, m_id);
     ItemMoved(chart, m_host.items, before, item, this);
     redrawWhenVisible(*item);
+    if (!span.clockNote.isEmpty())
+        showSpan(span.start, span.end); // the times as stored
     m_changed = false;
+    if (!span.clockNote.isEmpty())
+        ShowMessage(span.clockNote, QMessageBox::Ok, QMessageBox::Information);
     return true;
 }
 

@@ -1,12 +1,11 @@
 #include "editing/task_rule.h"
 
 #include "timescale/date_time.h"
+#include "timescale/local_time.h"
 
 #include <QStringList>
 
 namespace {
-
-constexpr double MinutesPerDay = 24.0 * 60.0;
 
 // A line of a text split at line feeds keeps the carriage return of a "\r\n" break.
 QString withoutCarriageReturn(const QString &line)
@@ -39,9 +38,9 @@ std::optional<DateTime> EndAfterTaskCheck(DateTime start, DateTime end, long min
 {
     if (minutes <= 0)
         return std::nullopt;
-    // Whole seconds, so that a task checked and unchecked again lands exactly where it began.
-    const DateTime moved =
-        fromSerialSeconds(toSerialSeconds(end + (checked ? 1 : -1) * (minutes / MinutesPerDay)));
+    // The task's minutes really pass: across a change of the clock the end reads an hour more or
+    // less. Whole seconds, so that a task checked and unchecked again lands where it began.
+    const DateTime moved = AddElapsedMinutes(end, checked ? minutes : -minutes);
     if (toSerialSeconds(moved) <= toSerialSeconds(start))
         return std::nullopt;
     return moved;

@@ -7,11 +7,22 @@
 #include "summaries/summary_arguments.h"
 #include "summaries/week_of_year.h"
 #include "timescale/date_time.h"
+#include "timescale/local_time.h"
 
 
 namespace {
 
 const QString DateOption = QStringLiteral("date");
+const QString MinutesOption = QStringLiteral("minutes");
+
+// The minutes that really pass during a line's part of the day: a start of 00:00 is the day's
+// first moment, an end of 00:00 its last.
+QString minutesText(const clsDayList::Line &line, std::int64_t day)
+{
+    const auto midnight = DateTime(day);
+    return QString::number(
+        ElapsedMinutes(midnight + line.start, line.end == 0 ? midnight + 1 : midnight + line.end));
+}
 
 // The day of the --date option, written YYYY-MM-DD.
 std::int64_t dayOption(const CommandArguments &arguments)
@@ -53,9 +64,14 @@ int summaryDay(const CommandArguments &arguments)
     clsDayList list;
     list.Rebuild(chart, day);
     applySortOptions(list, arguments);
-    PrintFields(clsDayList::Headings());
-    for (const clsDayList::Line &line : list.Lines())
-        PrintFields(clsDayList::ShownTexts(line));
+    const bool minutes = arguments.isSet(MinutesOption);
+    PrintFields(clsDayList::Headings() + (minutes ? QStringList{QStringLiteral("Minutes")} : QStringList()));
+    for (const clsDayList::Line &line : list.Lines()) {
+        QStringList fields = clsDayList::ShownTexts(line);
+        if (minutes)
+            fields << minutesText(line, day);
+        PrintFields(fields);
+    }
     return ExitSuccess;
 }
 
@@ -84,7 +100,7 @@ CommandTable daySummaryCommands()
 
     Command day;
     day.name = QStringLiteral("summary day");
-    day.usage = QStringLiteral("FILE --date YYYY-MM-DD [--sort HEADING [--descending]]");
+    day.usage = QStringLiteral("FILE --date YYYY-MM-DD [--sort HEADING [--descending]] [--minutes]");
     day.description = QStringLiteral(
         "Prints the appointments of a day as the daily summary lists them: a line of headings, "
         "then one tab-separated line per appointment.");
@@ -93,7 +109,10 @@ CommandTable daySummaryCommands()
                                       QStringLiteral("Sorts by the column of that heading (Start, "
                                                      "End, Resource, Caption, Text, Tasks)."),
                                       QStringLiteral("HEADING")),
-                   QCommandLineOption(DescendingOptionName, QStringLiteral("Sorts in descending order."))};
+                   QCommandLineOption(DescendingOptionName, QStringLiteral("Sorts in descending order.")),
+                   QCommandLineOption(MinutesOption,
+                                      QStringLiteral("Adds a last column: the minutes that really "
+                                                     "pass during the appointment's part of the day."))};
     day.run = summaryDay;
 
     Command week;

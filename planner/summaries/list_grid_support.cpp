@@ -6,10 +6,10 @@
 #include "model/chart_error.h"
 #include "prompts/dialogs.h"
 #include "prompts/progress_window.h"
+#include "summaries/ical_calendar.h"
 #include "summaries/list_model.h"
 
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 
@@ -35,6 +35,22 @@ constexpr long PathFileAccessError = 75;
     static const ListRecords none;
     const auto *model = qobject_cast<const ListModel *>(grid.sourceModel());
     return model ? model->records() : none;
+}
+
+// Asks for a file ("Export file ") and writes what `content` makes for the path chosen, whole
+// or not at all; a failure is reported under `source`.
+void exportLines(clsLayoutGrid &grid, const QString &source, const QString &filters,
+                 const std::function<QByteArray(const QString &path)> &content)
+{
+    const QString path =
+        ChooseSaveFileName(grid.window(), QStringLiteral("Export file "), QString(), filters);
+    if (path.isEmpty())
+        return;
+    const HourglassScope hourglass;
+    (void)RunStep(source, [&] {
+        if (const std::optional<QString> failure = WriteExportBytes(path, content(path)))
+            throw ChartError(PathFileAccessError, path + QStringLiteral(": ") + *failure);
+    });
 }
 
 } // namespace
@@ -105,17 +121,24 @@ QString ExportFilters()
     return QStringLiteral("Internet files (*.html);;Export files (*.csv);;All files (*.*)");
 }
 
+QString CalendarFilters()
+{
+    return QStringLiteral("iCalendar files (*.ics);;All files (*.*)");
+}
+
 void ExportGrid(clsLayoutGrid &grid, const QString &title)
 {
-    const QString path =
-        ChooseSaveFileName(grid.window(), QStringLiteral("Export file "), QString(), ExportFilters());
-    if (path.isEmpty())
-        return;
-    const HourglassScope hourglass;
-    (void)RunStep(QStringLiteral("Sub:bsGridSupport:ExportGrid"), [&] {
-        const std::optional<QString> failure =
-            WriteExportFile(path, title, ShownListTexts(grid, LinesToExport(grid)));
-        if (failure)
-            throw ChartError(PathFileAccessError, path + QStringLiteral(": ") + *failure);
-    });
+    exportLines(grid, QStringLiteral("Sub:bsGridSupport:ExportGrid"), ExportFilters(),
+                [&](const QString &path) {
+                    return ExportDocument(ExportFormatFor(path), title,
+                                          ShownListTexts(grid, LinesToExport(grid)));
+                });
+}
+
+void ExportCalendar(clsLayoutGrid &grid)
+{
+    exportLines(grid, QStringLiteral("Sub:bsGridSupport:ExportCalendar"), CalendarFilters(),
+                [&](const QString &) {
+                    return CalendarDocument(CalendarEventsOf(recordsOf(grid), LinesToExport(grid)));
+                });
 }

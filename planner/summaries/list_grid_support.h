@@ -29,6 +29,10 @@ void Copy2ClipBoard(clsLayoutGrid &grid);
 void SelectAllLines(clsLayoutGrid &grid);
 // Asks for a file ("Export file ") and writes the lines as HTML or semicolon-separated text.
 void ExportGrid(clsLayoutGrid &grid, const QString &title);
+// Asks for a file ("Export file ") and writes the lines' appointments as an iCalendar file.
+void ExportCalendar(clsLayoutGrid &grid);
 
 // The export dialog's filters, in Qt's notation; the first is the HTML filter.
 [[nodiscard]] QString ExportFilters();
+// The iCalendar export's filters; the first is the iCalendar filter.
+[[nodiscard]] QString CalendarFilters();

@@ -181,10 +181,14 @@ QByteArray ExportDocument(ExportFormat format, const QString &title, const ListT
 std::optional<QString> WriteExportFile(const QString &path, const QString &title,
                                        const ListTexts &texts)
 {
+    return WriteExportBytes(path, ExportDocument(ExportFormatFor(path), title, texts));
+}
+
+std::optional<QString> WriteExportBytes(const QString &path, const QByteArray &content)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    const QByteArray content = ExportDocument(ExportFormatFor(path), title, texts);
     if (file.write(content) != content.size()) {
         file.cancelWriting();
         return file.errorString();

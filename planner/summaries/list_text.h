@@ -63,6 +63,9 @@ enum class ExportFormat { Html, Csv };
 // Writes the export to `path` whole or not at all; the reason when it failed.
 [[nodiscard]] std::optional<QString> WriteExportFile(const QString &path, const QString &title,
                                                      const ListTexts &texts);
+// Writes any export's bytes to `path` whole or not at all; the reason when it failed.
+[[nodiscard]] std::optional<QString> WriteExportBytes(const QString &path,
+                                                      const QByteArray &content);
 
 // A stored value as the clipboard carries it: the date columns as the system's short date, the
 // time columns as the fraction of the day, texts as they are.

@@ -113,6 +113,7 @@ void frmListview::createCommands()
     const MenuEntry entries[] = {
         {"mnuPrint", "&File", "&Print", QKeySequence(Qt::CTRL | Qt::Key_P)},
         {"mnuExport", "&File", "E&xport", QKeySequence(Qt::CTRL | Qt::Key_X)},
+        {"mnuExportCalendar", "&File", "Export &iCalendar\u2026", {}},
         {"mnuClose", "&File", "&Close", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {"mnuCopy", "&Edit", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_Insert)},
         {"mnuDelete", "&Edit", "De&lete", QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
@@ -134,7 +135,7 @@ void frmListview::createCommands()
             menuTitle = QLatin1String(entry.menu);
             menu = menuBar()->addMenu(menuTitle);
         }
-        QAction *action = menu->addAction(QString::fromLatin1(entry.text));
+        QAction *action = menu->addAction(QString::fromUtf8(entry.text));
         action->setObjectName(QLatin1String(entry.name));
         action->setShortcut(entry.shortcut);
         // the window sees its keys before the grid does
@@ -149,6 +150,7 @@ void frmListview::createCommands()
     };
     on("mnuPrint", [this] { PrintGrid(*m_grid, windowTitle()); });
     on("mnuExport", [this] { ExportGrid(*m_grid, windowTitle()); });
+    on("mnuExportCalendar", [this] { ExportCalendar(*m_grid); });
     on("mnuClose", [this] { close(); });
     on("mnuCopy", [this] { Copy2ClipBoard(*m_grid); });
     on("mnuDelete", [this] { DeleteItems(); });

@@ -2,7 +2,6 @@
 
 #include "command_line/timetable_input.h"
 #include "commands/command_table.h"
-#include "common/chart_lookup.h"
 #include "control/tavora_chart_ctl.h"
 #include "model/rows.h"
 #include "summaries/month_entries.h"
@@ -19,7 +18,7 @@
 
 namespace {
 
-const QString ResourceOption = QStringLiteral("resource");
+const QString &ResourceOption = ResourceOptionName;
 const QString MonthOption = QStringLiteral("month");
 const QString FromOption = QStringLiteral("from");
 const QString ToOption = QStringLiteral("to");
@@ -41,17 +40,6 @@ QString clockTime(DateTime timeOfDay)
     return QStringLiteral("%1:%2")
         .arg(minutes / 60, 2, 10, QLatin1Char('0'))
         .arg(minutes % 60, 2, 10, QLatin1Char('0'));
-}
-
-std::shared_ptr<clsRow> resourceArgument(TavoraChartCtl &chart, const QString &name)
-{
-    const ResourceLookup found = FindResource(*chart.Rows(), name);
-    if (found.row)
-        return found.row;
-    const QString subject = QStringLiteral("--") + ResourceOption;
-    if (found.ambiguous)
-        throw CommandFailure(subject, QStringLiteral("several resources have the caption '%1'").arg(name));
-    throw CommandFailure(subject, QStringLiteral("no resource has the key or caption '%1'").arg(name));
 }
 
 int runMonthSummary(const CommandArguments &arguments)

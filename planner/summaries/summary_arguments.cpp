@@ -1,12 +1,26 @@
 #include "summaries/summary_arguments.h"
 
 #include "command_line/timetable_input.h"
+#include "common/chart_lookup.h"
+#include "control/tavora_chart_ctl.h"
+#include "model/rows.h"
 #include "timescale/date_time.h"
 
 void readTimetableArgument(TavoraChartCtl &chart, const CommandArguments &arguments)
 {
     arguments.expectPositional(1);
     loadTimetableReadOnly(chart, arguments.positional().constFirst());
+}
+
+std::shared_ptr<clsRow> resourceArgument(TavoraChartCtl &chart, const QString &name)
+{
+    const ResourceLookup found = FindResource(*chart.Rows(), name);
+    if (found.row)
+        return found.row;
+    const QString subject = QStringLiteral("--") + ResourceOptionName;
+    if (found.ambiguous)
+        throw CommandFailure(subject, QStringLiteral("several resources have the caption '%1'").arg(name));
+    throw CommandFailure(subject, QStringLiteral("no resource has the key or caption '%1'").arg(name));
 }
 
 std::optional<DateTime> optionalDateOption(const CommandArguments &arguments, const QString &name)

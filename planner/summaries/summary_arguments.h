@@ -6,17 +6,23 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class TavoraChartCtl;
+class clsRow;
 
 // Argument handling the summary and list commands share.
 
 inline const QString SortOptionName = QStringLiteral("sort");
 inline const QString DescendingOptionName = QStringLiteral("descending");
+inline const QString ResourceOptionName = QStringLiteral("resource");
 
 // Reads the timetable named by the command's single positional argument, leaving the file as it is.
 void readTimetableArgument(TavoraChartCtl &chart, const CommandArguments &arguments);
+
+// The resource the --resource option names by key or caption; a failure when none or several do.
+[[nodiscard]] std::shared_ptr<clsRow> resourceArgument(TavoraChartCtl &chart, const QString &name);
 
 // The date option `name` ("YYYY-MM-DD") as the start of its day; none when it is not given.
 [[nodiscard]] std::optional<DateTime> optionalDateOption(const CommandArguments &arguments,

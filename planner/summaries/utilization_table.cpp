@@ -6,6 +6,7 @@
 #include "model/rows.h"
 #include "store/addon_data.h"
 #include "timescale/date_time.h"
+#include "timescale/local_time.h"
 
 #include <QHash>
 
@@ -67,7 +68,10 @@ std::vector<UtilizationResource> UtilizationResources(TavoraChartCtl &chart)
     resources.reserve(std::size_t(count));
     for (long position = 1; position <= count; ++position) {
         const auto row = rows.mp_oAt(position);
-        resources.push_back({row->Key(), row->Caption(), ResourceCapacity(*row, *chart.Coretimes())});
+        const bool wholeDay =
+            clsAddOnData(row->Tag()).Value(QLatin1String(UtilizationModeName)) != QLatin1String("1");
+        resources.push_back(
+            {row->Key(), row->Caption(), ResourceCapacity(*row, *chart.Coretimes()), wholeDay});
     }
     return resources;
 }
@@ -98,6 +102,10 @@ void clsUtilizationTable::Compute(clsGanttItems &items, std::vector<UtilizationR
     m_firstDay = firstDay;
     m_dayCount = long(std::max<std::int64_t>(0, lastDay - firstDay + 1));
     m_booked.assign(std::size_t(m_dayCount) * m_resources.size(), 0);
+    m_dayMinutes.resize(std::size_t(m_dayCount));
+    for (long line = 0; line < m_dayCount; ++line)
+        m_dayMinutes[std::size_t(line)] =
+            long(ElapsedMinutes(DateTime(DayNumber(line)), DateTime(DayNumber(line) + 1)));
 
     QHash<QString, int> columnOfKey;
     for (int resource = 0; resource < int(m_resources.size()); ++resource)
@@ -111,19 +119,27 @@ void clsUtilizationTable::Compute(clsGanttItems &items, std::vector<UtilizationR
         const auto column = columnOfKey.constFind(item->RowKey().toCaseFolded());
         if (column == columnOfKey.cend())
             continue;
-        book(*column, toSerialSeconds(item->StartDate()), toSerialSeconds(item->EndDate()));
+        book(*column, item->StartDate(), item->EndDate());
     }
 }
 
-void clsUtilizationTable::book(int resource, std::int64_t startSeconds, std::int64_t endSeconds)
+// Each day gets the time that really passes during its part of the appointment.
+void clsUtilizationTable::book(int resource, DateTime start, DateTime end)
 {
+    const std::int64_t startSeconds = toSerialSeconds(start);
+    const std::int64_t endSeconds = toSerialSeconds(end);
+    if (endSeconds <= startSeconds)
+        return;
     const std::int64_t first = std::max(floorDiv(startSeconds, SecondsPerDay), m_firstDay);
     const std::int64_t last = std::min(floorDiv(endSeconds, SecondsPerDay),
                                        m_firstDay + m_dayCount - 1);
     for (std::int64_t day = first; day <= last; ++day) {
         const std::int64_t midnight = day * SecondsPerDay;
-        const long minutes = minutesBetweenSeconds(std::max(startSeconds, midnight),
-                                                   std::min(endSeconds, midnight + SecondsPerDay));
+        const std::int64_t from = std::max(startSeconds, midnight);
+        const std::int64_t to = std::min(endSeconds, midnight + SecondsPerDay);
+        if (to <= from)
+            continue;
+        const long minutes = long(ElapsedMinutes(fromSerialSeconds(from), fromSerialSeconds(to)));
         m_booked[std::size_t(day - m_firstDay) * m_resources.size() + std::size_t(resource)] +=
             std::int32_t(minutes);
     }

@@ -22,6 +22,9 @@ struct UtilizationResource {
     QString key;
     QString caption;
     WeekCapacity capacity{};
+    // Available the whole day: then a day's capacity is the time that really passes that day
+    // (an hour less on the day the clocks go forward, an hour more when they go back).
+    bool wholeDay = true;
 };
 
 // The add-on value of a resource that limits its capacity to the core times.
@@ -69,15 +72,18 @@ public:
     }
     [[nodiscard]] long Capacity(long line, int resource) const
     {
-        return m_resources[std::size_t(resource)]
-            .capacity[std::size_t(WeekdayFromMonday(DayNumber(line)))];
+        const UtilizationResource &column = m_resources[std::size_t(resource)];
+        return column.wholeDay ? m_dayMinutes[std::size_t(line)]
+                               : column.capacity[std::size_t(WeekdayFromMonday(DayNumber(line)))];
     }
 
 private:
-    void book(int resource, std::int64_t startSeconds, std::int64_t endSeconds);
+    void book(int resource, DateTime start, DateTime end);
 
     std::vector<UtilizationResource> m_resources;
     std::int64_t m_firstDay = 0;
     long m_dayCount = 0;
     std::vector<std::int32_t> m_booked;
+    std::vector<long> m_dayMinutes; // the minutes that really pass on each day
+
 };

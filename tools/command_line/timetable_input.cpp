@@ -4,6 +4,8 @@
 #include "control/control_timetable.h"
 #include "control/tavora_chart_ctl.h"
 #include "model/chart_error.h"
+#include "persist/server_address.h"
+#include "persist/server_timetable.h"
 #include "persist/timetable_reader.h"
 #include "timescale/date_time.h"
 
@@ -11,6 +13,16 @@
 
 void loadTimetableReadOnly(TavoraChartCtl &control, const QString &path)
 {
+    if (ServerAddress::isAddress(path)) {
+        // Server failures name the address themselves.
+        try {
+            clsControlTimetable target(control);
+            readServerTimetable(control.mp_oModel(), target, path);
+        } catch (const ChartError &failure) {
+            throw CommandFailure(QString(), failure.Description);
+        }
+        return;
+    }
     const QFileInfo info(path);
     if (!info.exists())
         throw CommandFailure(path, QStringLiteral("no such file"));

@@ -10,7 +10,7 @@ class TavoraChartCtl;
 // the file or the option.
 
 // Reads a timetable file into the chart, opened read-only and left exactly as it is (no lock
-// file, no new table, no journal).
+// file, no new table, no journal), or a timetable on a database server named by its address.
 void loadTimetableReadOnly(TavoraChartCtl &control, const QString &path);
 
 // "YYYY-MM-DD" as the start of that day.

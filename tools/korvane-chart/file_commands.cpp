@@ -24,8 +24,8 @@
 
 namespace {
 
-const QString InfoUsage = QStringLiteral("FILE [--properties]");
-const QString ConvertUsage = QStringLiteral("IN -o OUT.rcd");
+const QString InfoUsage = QStringLiteral("FILE|ADDRESS [--properties]");
+const QString ConvertUsage = QStringLiteral("IN -o OUT");
 const QString SampleUsage = QStringLiteral("-o OUT.rcd [--rows N] [--items M] [--seed S]");
 const QString Output = QStringLiteral("output");
 const QString Rows = QStringLiteral("rows");
@@ -117,8 +117,9 @@ CommandTable fileCommands()
                                                         "stripe colours and formats as indented JSON."))},
          false, info},
         {QStringLiteral("convert"), ConvertUsage,
-         QStringLiteral("Writes a timetable or legacy document as a new timetable file."),
-         {outputOption(QStringLiteral("The new timetable file."))}, false, convert},
+         QStringLiteral("Writes a timetable or legacy document as a new timetable file, or as a new timetable on a "
+                        "database server (IN and OUT are each a path or a postgresql:// address)."),
+         {outputOption(QStringLiteral("The new timetable file or server address."))}, false, convert},
         {QStringLiteral("sample"), SampleUsage, QStringLiteral("Writes a generated timetable."),
          {outputOption(QStringLiteral("The new timetable file.")),
           QCommandLineOption(Rows, QStringLiteral("Resources (default 20)."), number),

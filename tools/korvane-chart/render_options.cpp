@@ -19,7 +19,7 @@ const QString Start = QStringLiteral("start");
 
 QString renderUsage()
 {
-    return QStringLiteral("FILE|--sample -o OUT.png|OUT.bmp|OUT.pdf [--size WxH] [--zoom Z] "
+    return QStringLiteral("FILE|ADDRESS|--sample -o OUT.png|OUT.bmp|OUT.pdf [--size WxH] [--zoom Z] "
                           "[--start \"YYYY-MM-DD hh:mm\"]");
 }
 

@@ -2,7 +2,10 @@
 
 #include "command_line/command_line.h"
 #include "command_line/timetable_input.h"
+#include "control/control_timetable.h"
 #include "control/tavora_chart_ctl.h"
+#include "persist/server_address.h"
+#include "persist/server_timetable.h"
 #include "prompts/dialogs.h"
 
 #include <QDir>
@@ -62,7 +65,7 @@ void importLegacy(TavoraChartCtl &control, const QString &path)
 
 void loadTimetable(TavoraChartCtl &control, const QString &path)
 {
-    if (!isLegacy(path)) {
+    if (!isLegacy(path) || ServerAddress::isAddress(path)) {
         loadTimetableReadOnly(control, path);
         return;
     }
@@ -76,6 +79,14 @@ void loadTimetable(TavoraChartCtl &control, const QString &path)
 
 void saveNewTimetable(TavoraChartCtl &control, const QString &path, const QString &input)
 {
+    if (ServerAddress::isAddress(path)) {
+        try {
+            writeNewServerTimetable(control.mp_oModel(), clsControlTimetable(control), path);
+        } catch (const ChartError &failure) {
+            throw CommandFailure(QString(), failure.Description);
+        }
+        return;
+    }
     const QFileInfo target(path);
     if (!input.isEmpty() && target.exists() && target.canonicalFilePath() == QFileInfo(input).canonicalFilePath())
         throw CommandFailure(path, QStringLiteral("the output would replace the input"));

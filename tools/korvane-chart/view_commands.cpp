@@ -18,7 +18,7 @@
 namespace {
 
 constexpr QSize WindowSize{1280, 720};
-const QString ShowUsage = QStringLiteral("[FILE|--sample]");
+const QString ShowUsage = QStringLiteral("[FILE|ADDRESS|--sample]");
 
 int show(const CommandArguments &arguments)
 {

@@ -3,7 +3,9 @@
 #include "control/tavora_chart_ctl.h"
 #include "korvane-chart/sample_chart.h"
 #include "korvane-chart/timetable_io.h"
+#include "model/chart_error.h"
 #include "model/gantt_items.h"
+#include "persist/server_address.h"
 
 #include <QFileInfo>
 
@@ -42,5 +44,14 @@ void loadViewSource(TavoraChartCtl &chart, const ViewSource &source)
 
 QString sourceName(const ViewSource &source)
 {
-    return source.path.isEmpty() ? QStringLiteral("sample") : QFileInfo(source.path).fileName();
+    if (source.path.isEmpty())
+        return QStringLiteral("sample");
+    if (ServerAddress::isAddress(source.path)) {
+        try {
+            return ServerAddress::parse(source.path).timetable;
+        } catch (const ChartError &) {
+            return source.path;
+        }
+    }
+    return QFileInfo(source.path).fileName();
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +17,12 @@
 #include <memory>
 
 namespace korvane::test {
+
+// The dialog's task list entry with that text.
+inline QListWidgetItem *taskEntry(frmDateItem &dialog, const QString &text)
+{
+    return dialog.taskList()->findItems(text, Qt::MatchExactly).value(0);
+}
 
 // A real chart with two resources, the planner's default styles and two tasks ("Oil", 90
 // minutes, and "Wash" without a duration), its store, and the appointment dialog over them,

@@ -39,11 +39,6 @@ private:
     QStringList &m_calls;
 };
 
-QListWidgetItem *taskEntry(frmDateItem &dialog, const QString &text)
-{
-    return dialog.taskList()->findItems(text, Qt::MatchExactly).value(0);
-}
-
 } // namespace
 
 // Every check of storing: its message with the error icon, the focus on the control to mend, and

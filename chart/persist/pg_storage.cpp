@@ -1,0 +1,121 @@
+#include "persist/pg_storage.h"
+
+#include "persist/pg_connection.h"
+#include "persist/pg_rows.h"
+#include "persist/pg_schema.h"
+#include "persist/pg_table_writer.h"
+
+namespace {
+
+QList<PgValue> idArray(const std::vector<long> &ids)
+{
+    QByteArray array = "{";
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (i > 0)
+            array += ',';
+        array += QByteArray::number(qlonglong(ids[i]));
+    }
+    array += '}';
+    return {array};
+}
+
+} // namespace
+
+PgTimetableStorage::PgTimetableStorage(PgConnection &connection, const QString &timetable)
+    : m_connection(connection), m_timetable(timetable), m_schema(connection.quoteIdentifier(timetable))
+{
+}
+
+QString PgTimetableStorage::name() const
+{
+    return m_connection.name();
+}
+
+QString PgTimetableStorage::qualified(const QString &table) const
+{
+    return m_schema + QLatin1Char('.') + m_connection.quoteIdentifier(table);
+}
+
+bool PgTimetableStorage::exists()
+{
+    return m_connection.exec(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = $1"), {m_timetable.toUtf8()})
+               .rows() > 0;
+}
+
+QStringList PgTimetableStorage::tableNames()
+{
+    const PgResult result = m_connection.exec(
+        QStringLiteral("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                       "WHERE n.nspname = $1 AND c.relkind IN ('r', 'p')"),
+        {m_timetable.toUtf8()});
+    QStringList names;
+    for (int r = 0; r < result.rows(); ++r)
+        names << result.text(r, 0);
+    return names;
+}
+
+void PgTimetableStorage::createTable(const TimetableSchema::TableStatements &table)
+{
+    if (!m_schemaMade)
+        m_connection.exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(m_schema));
+    m_schemaMade = true;
+    m_connection.exec(PgSchema::createTable(m_connection, table, qualified(table.name)));
+    if (m_inTransaction)
+        m_createdInTransaction.insert(table.name);
+}
+
+long PgTimetableStorage::rowCount(const TimetableSchema::TableStatements &table)
+{
+    const PgResult result = m_connection.exec(QStringLiteral("SELECT count(*) FROM %1").arg(qualified(table.name)));
+    return result.text(0, 0).toLong();
+}
+
+// In the order of the ids, which is the order a file gives its rows in.
+std::unique_ptr<iTableRows> PgTimetableStorage::select(const TimetableSchema::TableStatements &table)
+{
+    return std::make_unique<PgRows>(m_connection.exec(
+        QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(qualified(table.name), m_connection.quoteIdentifier(QStringLiteral("ID"))),
+        {}, true));
+}
+
+void PgTimetableStorage::begin()
+{
+    m_connection.exec(QStringLiteral("BEGIN"));
+    m_inTransaction = true;
+    m_createdInTransaction.clear();
+}
+
+void PgTimetableStorage::commit()
+{
+    m_connection.exec(QStringLiteral("COMMIT"));
+    m_inTransaction = false;
+    m_createdInTransaction.clear();
+}
+
+void PgTimetableStorage::rollback() noexcept
+{
+    m_inTransaction = false;
+    m_schemaMade = false;
+    m_createdInTransaction.clear();
+    try {
+        m_connection.exec(QStringLiteral("ROLLBACK"));
+    } catch (const ChartError &) {
+        // A lost connection has ended the transaction on the server already.
+    }
+}
+
+std::unique_ptr<iTableWriter> PgTimetableStorage::writer(const TimetableSchema::TableStatements &table,
+                                                         iTableWriter::Ids ids)
+{
+    return std::make_unique<PgTableWriter>(m_connection, table, qualified(table.name), ids,
+                                           m_createdInTransaction.contains(table.name));
+}
+
+void PgTimetableStorage::deleteRows(const TimetableSchema::TableStatements &table, const std::vector<long> &ids)
+{
+    if (ids.empty())
+        return;
+    m_connection.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ANY($1::bigint[])")
+                          .arg(qualified(table.name), m_connection.quoteIdentifier(QStringLiteral("ID"))),
+                      idArray(ids));
+}

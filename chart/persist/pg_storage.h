@@ -1,0 +1,42 @@
+#pragma once
+
+#include "persist/timetable_storage.h"
+
+#include <QSet>
+
+class PgConnection;
+
+// A timetable held on a database server: one schema of the connection's database, named by the
+// timetable. Whole tables are read in the server's binary form and written through COPY.
+class PgTimetableStorage final : public iTimetableStorage
+{
+public:
+    // `timetable` has passed timetableNameProblem; it is quoted wherever it is used.
+    PgTimetableStorage(PgConnection &connection, const QString &timetable);
+
+    // True when the database holds a schema of that name.
+    [[nodiscard]] bool exists();
+
+    [[nodiscard]] QString name() const override;
+    [[nodiscard]] QStringList tableNames() override;
+    void createTable(const TimetableSchema::TableStatements &table) override;
+    [[nodiscard]] long rowCount(const TimetableSchema::TableStatements &table) override;
+    [[nodiscard]] std::unique_ptr<iTableRows> select(const TimetableSchema::TableStatements &table) override;
+    void begin() override;
+    void commit() override;
+    void rollback() noexcept override;
+    [[nodiscard]] std::unique_ptr<iTableWriter> writer(const TimetableSchema::TableStatements &table,
+                                                       iTableWriter::Ids ids) override;
+    void deleteRows(const TimetableSchema::TableStatements &table, const std::vector<long> &ids) override;
+
+private:
+    [[nodiscard]] QString qualified(const QString &table) const;
+
+    PgConnection &m_connection;
+    QString m_timetable;
+    QString m_schema; // quoted
+    bool m_inTransaction = false;
+    bool m_schemaMade = false;
+    // The tables this transaction created, which writers fill through COPY directly.
+    QSet<QString> m_createdInTransaction;
+};

@@ -1,0 +1,38 @@
+#include "persist/repeated_texts.h"
+
+namespace {
+
+// Texts up to this length may repeat across rows; a column shares at most this many distinct
+// texts.
+constexpr qsizetype MaxPooledTextBytes = 32;
+constexpr qsizetype PoolCapacity = 4096;
+
+} // namespace
+
+QString RepeatedTexts::text(int column, const char *data, qsizetype size)
+{
+    if (size == 0) {
+        static const QString empty = QString::fromUtf8(data, 0);
+        return empty;
+    }
+    if (size > MaxPooledTextBytes || column < 0)
+        return QString::fromUtf8(data, size);
+    if (std::size_t(column) >= m_pools.size())
+        m_pools.resize(std::size_t(column) + 1);
+    Pool &pool = m_pools[std::size_t(column)];
+    if (pool.closed)
+        return QString::fromUtf8(data, size);
+    const auto found = pool.texts.constFind(QByteArray::fromRawData(data, size));
+    if (found != pool.texts.cend()) {
+        ++pool.hits;
+        return *found;
+    }
+    QString text = QString::fromUtf8(data, size);
+    if (pool.texts.size() < PoolCapacity) {
+        pool.texts.insert(QByteArray(data, size), text);
+    } else if (pool.hits < pool.texts.size()) {
+        pool.closed = true;
+        pool.texts.clear();
+    }
+    return text;
+}

@@ -1,0 +1,270 @@
+#include "control/control_timetable.h"
+#include "control/tavora_chart_ctl.h"
+#include "helpers/sample_chart.h"
+#include "helpers/test_files.h"
+#include "model/gantt_items.h"
+#include "model/rows.h"
+#include "model/tasks.h"
+#include "persist/persist_errors.h"
+#include "persist/pg_connection.h"
+#include "persist/pg_storage.h"
+#include "persist/server_address.h"
+#include "persist/server_timetable.h"
+#include "persist/timetable_reader.h"
+#include "persist/timetable_writer.h"
+#include "support/test_server.h"
+
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace korvane::test;
+
+namespace {
+
+// Timetables on the suite's server, compared with files through a dump of every table.
+class ServerTimetableTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KORVANE_REQUIRE_TEST_SERVER(running);
+        server = running;
+        database = server->newDatabase(QString::fromLatin1(
+            ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ctl.InitProperties();
+        ctl.setErrorReports(RE_RAISE);
+    }
+
+    [[nodiscard]] QString address(const QString &timetable = QStringLiteral("Workshop")) const
+    {
+        return server->address(database, timetable);
+    }
+    [[nodiscard]] QString path(const QString &name) const { return dir.filePath(name); }
+
+    std::unique_ptr<TavoraChartCtl> readFromServer(const QString &from)
+    {
+        auto control = std::make_unique<TavoraChartCtl>();
+        control->InitProperties();
+        clsControlTimetable target(*control);
+        readServerTimetable(control->mp_oModel(), target, from);
+        return control;
+    }
+
+    // Every table of a timetable on the server, as text, to show that nothing changed.
+    [[nodiscard]] QString serverDump(const QString &timetable = QStringLiteral("Workshop")) const
+    {
+        QString dump;
+        for (const char *table : {"Control", "CoreTimes", "RowHeadings", "Resources", "Layers", "Styles",
+                                  "GanttItems", "TimeBlocks", "Tasks"})
+            dump += server->psql(database, QStringLiteral("SELECT t::text FROM \"%1\".\"%2\" t ORDER BY \"ID\"")
+                                               .arg(timetable, QString::fromLatin1(table)))
+                    + QLatin1Char('\n');
+        return dump;
+    }
+
+    template <typename Body>
+    ChartError failure(Body &&body)
+    {
+        try {
+            body();
+        } catch (const ChartError &e) {
+            return e;
+        }
+        ADD_FAILURE() << "no failure";
+        return ChartError(0, {});
+    }
+
+    const TestServer *server = nullptr;
+    QString database;
+    QTemporaryDir dir;
+    TavoraChartCtl ctl;
+};
+
+TEST_F(ServerTimetableTest, AFileMovedToTheServerAndBackIsTheSameTableForTable)
+{
+    fillSmallChart(ctl);
+    // a text with every character the bulk path escapes, and ids with gaps
+    ctl.GanttItems()->mp_oAt(2)->setText(QStringLiteral("tab\there\nline\\back\rslash \"quoted\" 'single' \u00e9"));
+    ctl.WriteXML(path(QStringLiteral("original.rcd")) + QStringLiteral("|1"));
+    ctl.GanttItems()->Remove(QStringLiteral("{I3}"));
+    ctl.WriteXML(path(QStringLiteral("original.rcd")));
+
+    auto fromFile = std::make_unique<TavoraChartCtl>();
+    fromFile->InitProperties();
+    ASSERT_TRUE(fromFile->ReadXML(path(QStringLiteral("original.rcd"))));
+    writeNewServerTimetable(fromFile->mp_oModel(), clsControlTimetable(*fromFile), address());
+
+    auto back = readFromServer(address());
+    back->WriteXML(path(QStringLiteral("back.rcd")) + QStringLiteral("|1"));
+    expectSameTables(path(QStringLiteral("back.rcd")), path(QStringLiteral("original.rcd")));
+}
+
+TEST_F(ServerTimetableTest, EditsSaveIncrementallyAndNewObjectsGetIdsPastEveryStoredOne)
+{
+    fillSmallChart(ctl);
+    writeNewServerTimetable(ctl.mp_oModel(), clsControlTimetable(ctl), address());
+
+    const ServerAddress parsed = ServerAddress::parse(address());
+    PgConnection connection(parsed);
+    PgTimetableStorage storage(connection, parsed.timetable);
+    auto planner = readFromServer(address());
+    planner->GanttItems()->Item(QStringLiteral("{I1}"))->setCaption(QStringLiteral("moved"));
+    planner->GanttItems()->Remove(QStringLiteral("{I2}"));
+    planner->GanttItems()->Add(QStringLiteral("new"), QStringLiteral("BAY1"), march2024(20, 8), march2024(20, 9),
+                               QStringLiteral("{N}"));
+    planner->Tasks()->AddNew()->setText(QStringLiteral("Polish"));
+    writeTimetable(planner->mp_oModel(), clsControlTimetable(*planner), storage, false);
+    EXPECT_EQ(planner->GanttItems()->Item(QStringLiteral("{N}"))->ID(), 6);
+    EXPECT_FALSE(planner->GanttItems()->Item(QStringLiteral("{N}"))->Dirty());
+
+    auto again = readFromServer(address());
+    EXPECT_EQ(again->GanttItems()->Item(QStringLiteral("{I1}"))->Caption(), QStringLiteral("moved"));
+    EXPECT_EQ(again->GanttItems()->Item(QStringLiteral("{N}"))->ID(), 6);
+    EXPECT_EQ(again->Tasks()->Count(), 3);
+    EXPECT_EQ(server->psql(database, QStringLiteral("SELECT string_agg(\"Key\", ',' ORDER BY \"ID\") FROM \"Workshop\".\"GanttItems\"")),
+              QStringLiteral("{I1},{I3},{I4},{I5},{N}"));
+
+    // the file converted back holds the edits
+    again->WriteXML(path(QStringLiteral("back.rcd")) + QStringLiteral("|1"));
+    planner->WriteXML(path(QStringLiteral("edited.rcd")) + QStringLiteral("|1"));
+    expectSameTables(path(QStringLiteral("back.rcd")), path(QStringLiteral("edited.rcd")));
+}
+
+TEST_F(ServerTimetableTest, ASaveCutOffOrRefusedChangesNothingAndKeepsTheChanges)
+{
+    fillSmallChart(ctl);
+    writeNewServerTimetable(ctl.mp_oModel(), clsControlTimetable(ctl), address());
+    (void)server->psql(database, QStringLiteral("ALTER TABLE \"Workshop\".\"GanttItems\" "
+                                                "ADD CONSTRAINT refused CHECK (\"Caption\" <> 'boom')"));
+    const QString before = serverDump();
+
+    const ServerAddress parsed = ServerAddress::parse(address());
+    auto planner = readFromServer(address());
+    planner->Rows()->Item(QStringLiteral("BAY1"))->setCaption(QStringLiteral("Bay one"));
+    planner->GanttItems()->Add(QStringLiteral("first"), QStringLiteral("BAY1"), march2024(11, 8), march2024(11, 9),
+                               QStringLiteral("{F}"));
+    planner->GanttItems()->Add(QStringLiteral("boom"), QStringLiteral("BAY1"), march2024(12, 8), march2024(12, 9),
+                               QStringLiteral("{B}"));
+    planner->GanttItems()->Remove(QStringLiteral("{I3}"));
+
+    {
+        // refused by the server part-way
+        PgConnection connection(parsed);
+        PgTimetableStorage storage(connection, parsed.timetable);
+        const ChartError refused = failure([&] {
+            writeTimetable(planner->mp_oModel(), clsControlTimetable(*planner), storage, false);
+        });
+        EXPECT_TRUE(refused.Description.contains(QStringLiteral("refused"))) << refused.Description.toStdString();
+        EXPECT_EQ(refused.Number, PersistErrorNumber::ServerFailure);
+    }
+    EXPECT_EQ(serverDump(), before);
+    EXPECT_TRUE(planner->Rows()->Item(QStringLiteral("BAY1"))->Dirty());
+    EXPECT_EQ(planner->GanttItems()->Item(QStringLiteral("{F}"))->ID(), 0);
+    EXPECT_EQ(planner->GanttItems()->RemovedObjects().size(), 1u);
+
+    planner->GanttItems()->Item(QStringLiteral("{B}"))->setCaption(QStringLiteral("fine"));
+    {
+        // the connection ends before the save: the server is gone
+        PgConnection connection(parsed);
+        PgTimetableStorage storage(connection, parsed.timetable);
+        (void)server->psql(database, QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                                    "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
+        const ChartError cut = failure([&] {
+            writeTimetable(planner->mp_oModel(), clsControlTimetable(*planner), storage, false);
+        });
+        EXPECT_EQ(cut.Number, PersistErrorNumber::ServerFailure);
+        EXPECT_TRUE(cut.Description.contains(parsed.text())) << cut.Description.toStdString();
+        EXPECT_FALSE(connection.isOpen());
+    }
+    EXPECT_EQ(serverDump(), before);
+    EXPECT_TRUE(planner->GanttItems()->Item(QStringLiteral("{F}"))->Dirty());
+
+    {
+        // a load whose connection is cut leaves the chart as it was
+        PgConnection connection(parsed);
+        PgTimetableStorage storage(connection, parsed.timetable);
+        (void)server->psql(database, QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                                    "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
+        clsControlTimetable target(*planner);
+        const ChartError cut = failure([&] { readTimetable(planner->mp_oModel(), target, storage); });
+        EXPECT_EQ(cut.Number, PersistErrorNumber::ServerFailure);
+        EXPECT_EQ(planner->GanttItems()->Count(), 6);
+        EXPECT_TRUE(planner->GanttItems()->Item(QStringLiteral("{F}"))->Dirty());
+    }
+
+    // once the server is reachable again, the same changes save whole
+    PgConnection connection(parsed);
+    PgTimetableStorage storage(connection, parsed.timetable);
+    writeTimetable(planner->mp_oModel(), clsControlTimetable(*planner), storage, false);
+    EXPECT_EQ(server->psql(database, QStringLiteral("SELECT string_agg(\"Key\", ',' ORDER BY \"ID\") FROM \"Workshop\".\"GanttItems\"")),
+              QStringLiteral("{I1},{I2},{I4},{I5},{F},{B}"));
+    EXPECT_EQ(server->psql(database, QStringLiteral("SELECT \"Caption\" FROM \"Workshop\".\"Resources\" WHERE \"Key\" = 'BAY1'")),
+              QStringLiteral("Bay one"));
+}
+
+// Whatever goes wrong before the timetable is reached says what it is and creates nothing.
+TEST_F(ServerTimetableTest, BadAddressesAndRefusedConnectionsAreClearAndChangeNothing)
+{
+    fillSmallChart(ctl);
+    struct Case {
+        QString address;
+        const char *message;
+    };
+    const QString socket = QString::fromLatin1(QUrl::toPercentEncoding(server->host));
+    const QString port = QString::number(server->port);
+    const std::vector<Case> cases{
+        {address(QStringLiteral("a\"b")), "timetable name"},
+        {address(QStringLiteral("it's")), "timetable name"},
+        {address(QStringLiteral("pg_catalog")), "pg_"},
+        {QStringLiteral("postgresql://%1:secret@%2:%3/%4?timetable=x").arg(server->user, socket, port, database),
+         "no password"},
+        {QStringLiteral("postgresql://%1:%2/%3").arg(socket, port, database), "no timetable"},
+        {QStringLiteral("postgresql://%1:%2/nowhere?timetable=x").arg(socket, port), "does not exist"},
+        {QStringLiteral("postgresql://%1:%2/%3?timetable=x&host=elsewhere").arg(socket, port, database),
+         "unknown setting"},
+        {QStringLiteral("postgresql://%1:99999/%2?timetable=x").arg(socket, database), "port"},
+        {server->address(database, QStringLiteral("x"), server->passwordRole), "password"},
+    };
+    qputenv("PGPASSWORD", "wrong");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.address.toStdString());
+        const ChartError write = failure([&] { writeNewServerTimetable(ctl.mp_oModel(), clsControlTimetable(ctl), c.address); });
+        EXPECT_TRUE(write.Description.contains(QLatin1String(c.message))) << write.Description.toStdString();
+        EXPECT_FALSE(write.Description.contains(QLatin1String(":secret")));
+        EXPECT_FALSE(write.Description.contains(server->password));
+        EXPECT_FALSE(write.Description.contains(QLatin1Char('\n')));
+        const ChartError read = failure([&] { (void)readFromServer(c.address); });
+        EXPECT_FALSE(read.Description.isEmpty());
+    }
+    qunsetenv("PGPASSWORD");
+    EXPECT_EQ(server->psql(database, QStringLiteral("SELECT count(*) FROM pg_namespace WHERE nspname NOT LIKE 'pg_%' "
+                                                    "AND nspname NOT IN ('public', 'information_schema')")),
+              QStringLiteral("0"));
+
+    // the right password, from the environment, opens the door
+    qputenv("PGPASSWORD", server->password.toUtf8());
+    (void)server->psql(database, QStringLiteral("GRANT CREATE ON DATABASE \"%1\" TO %2").arg(database, server->passwordRole));
+    writeNewServerTimetable(ctl.mp_oModel(), clsControlTimetable(ctl), server->address(database, QStringLiteral("x"), server->passwordRole));
+    qunsetenv("PGPASSWORD");
+    EXPECT_EQ(server->psql(database, QStringLiteral("SELECT count(*) FROM x.\"GanttItems\"")), QStringLiteral("5"));
+}
+
+TEST_F(ServerTimetableTest, AMissingTimetableIsNamedAndAnExistingOneIsNeverReplaced)
+{
+    const ChartError missing = failure([&] { (void)readFromServer(address()); });
+    EXPECT_EQ(missing.Number, PersistErrorNumber::NoSuchTimetable);
+    EXPECT_TRUE(missing.Description.contains(QStringLiteral("no timetable \"Workshop\"")));
+
+    fillSmallChart(ctl);
+    writeNewServerTimetable(ctl.mp_oModel(), clsControlTimetable(ctl), address());
+    const QString before = serverDump();
+    TavoraChartCtl other;
+    other.InitProperties();
+    const ChartError exists = failure([&] { writeNewServerTimetable(other.mp_oModel(), clsControlTimetable(other), address()); });
+    EXPECT_EQ(exists.Number, PersistErrorNumber::TimetableExists);
+    EXPECT_EQ(serverDump(), before);
+}
+
+} // namespace
