@@ -32,6 +32,15 @@ protected:
     {
         return request.at(argument).toString();
     }
+
+    // The pointer comes to the place, clicks and double clicks there, as a user's hand does.
+    void doubleClick(QPoint at)
+    {
+        QTest::mouseMove(&chart(), at);
+        QTest::mousePress(&chart(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(&chart(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(&chart(), Qt::LeftButton, Qt::NoModifier, at);
+    }
 };
 
 } // namespace
@@ -82,10 +91,7 @@ TEST_F(AddItemTest, DoubleClickOnEmptySpace)
     const auto row = chart().Rows()->mp_oAt(1);
     const QPoint at(int(chart().mp_lGetXCoordinateFromDate(dt(Morning.addSecs(3 * 3600)))),
                     int((row->Top() + row->Bottom()) / 2));
-    QTest::mouseMove(&chart(), at);
-    QTest::mousePress(&chart(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(&chart(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(&chart(), Qt::LeftButton, Qt::NoModifier, at);
+    doubleClick(at);
     ASSERT_EQ(requests.count(), 1);
     EXPECT_EQ(requests[0][0].toLongLong(), -1);
     EXPECT_NEAR(requests[0][1].toDouble(), dt(Morning.addSecs(3 * 3600)), 1.0 / 24);
@@ -105,10 +111,7 @@ TEST_F(AddItemTest, DoubleClickBelowTheLastRow)
     const QPoint at(int(chart().mp_lGetXCoordinateFromDate(dt(Morning.addSecs(3 * 3600)))),
                     int(last->Bottom()) + 40);
     ASSERT_LT(at.y(), chart().height() - 40);
-    QTest::mouseMove(&chart(), at);
-    QTest::mousePress(&chart(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(&chart(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(&chart(), Qt::LeftButton, Qt::NoModifier, at);
+    doubleClick(at);
 
     ASSERT_EQ(requests.count(), 1);
     EXPECT_EQ(requests[0][0].toLongLong(), -1);
@@ -123,9 +126,7 @@ TEST_F(AddItemTest, DoubleClickBelowTheLastRow)
     EXPECT_TRUE(recorder().messages.empty());
 
     // Left of the time area, below the rows, there is no moment: nothing opens.
-    const QPoint heading(5, at.y());
-    QTest::mouseMove(&chart(), heading);
-    QTest::mouseDClick(&chart(), Qt::LeftButton, Qt::NoModifier, heading);
+    doubleClick({5, at.y()});
     EXPECT_EQ(requests.count(), 1);
 }
 
@@ -141,12 +142,6 @@ TEST_F(AddItemTest, DoubleClicksOpenTheAppointmentDialog)
     const int y = int((row->Top() + row->Bottom()) / 2);
     const auto x = [&](int hours) {
         return int(chart().mp_lGetXCoordinateFromDate(dt(Morning.addSecs(hours * 3600))));
-    };
-    const auto doubleClick = [&](QPoint at) {
-        QTest::mouseMove(&chart(), at);
-        QTest::mousePress(&chart(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseRelease(&chart(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseDClick(&chart(), Qt::LeftButton, Qt::NoModifier, at);
     };
 
     doubleClick({x(3), y});
