@@ -279,6 +279,17 @@ void TavoraChartCtl::mp_RaiseClick(bool doubleClick)
     case HoverTarget::TimeLineFixed:
         return (this->*pick(&TavoraChartCtl::TimeLineClick, &TavoraChartCtl::TimeLineDblClick))(
             mp_dtDateAt(m_mouse.releaseX), x, y, button);
+    case HoverTarget::None: {
+        // Below the last row the time area is still the client area: a double click there
+        // names no row, and the host may add an appointment without a resource.
+        const bool belowRows = m_mouse.releaseY > double(mt_RowsBottom())
+                               && m_mouse.releaseY < double(mt_ClientAreaBottomMargin())
+                               && m_mouse.releaseX > double(mt_AfterFixedColumnPosition())
+                               && m_mouse.releaseX < double(mt_RightMargin());
+        if (doubleClick && belowRows)
+            emit ClientAreaDblClick(mp_dtDateAt(m_mouse.releaseX), x, y, button);
+        return;
+    }
     default:
         // Item edges, divisions and the divider have no click.
         return;

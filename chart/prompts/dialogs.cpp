@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QRegularExpression>
@@ -26,12 +27,6 @@ public:
                          const QString &filter) override
     {
         return QFileDialog::getOpenFileName(parent, caption, folder, filter);
-    }
-
-    QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
-                         const QString &filter) override
-    {
-        return QFileDialog::getSaveFileName(parent, caption, folder, filter);
     }
 
     SaveFileChoice saveFileChoice(QWidget *parent, const QString &caption, const QString &folder,
@@ -107,6 +102,29 @@ QString filterSuffix(const QString &nameFilter)
     static const QRegularExpression firstPattern(QStringLiteral(R"(\*\.([A-Za-z0-9_]+)[ );])"));
     const QRegularExpressionMatch match = firstPattern.match(nameFilter + QLatin1Char(' '));
     return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QString WithFilterSuffix(const QString &path, const QString &chosenFilter,
+                         const QString &defaultSuffix)
+{
+    const QFileInfo typed(path);
+    if (path.isEmpty() || !typed.suffix().isEmpty())
+        return path;
+    const QString chosen = filterSuffix(chosenFilter);
+    const QString suffix = chosen.isEmpty() ? defaultSuffix : chosen;
+    if (suffix.isEmpty())
+        return path;
+    // "plan." already has its dot
+    return path.endsWith(QLatin1Char('.')) ? path + suffix : path + QLatin1Char('.') + suffix;
+}
+
+QString ChooseSaveFileName(QWidget *parent, const QString &caption, const QString &folder,
+                           const QString &filters)
+{
+    const QString defaultSuffix = filterSuffix(filters);
+    const SaveFileChoice choice =
+        activeDialogs().saveFileChoice(parent, caption, folder, filters, defaultSuffix);
+    return WithFilterSuffix(choice.path, choice.selectedFilter, defaultSuffix);
 }
 
 QMessageBox::StandardButton SilentDialogs::messageBox(QWidget *, const QString &, const QString &,

@@ -32,10 +32,10 @@ public:
     // An empty result means the user cancelled.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
                                  const QString &filter) = 0;
-    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
-                                 const QString &filter) = 0;
     // A save dialog that starts on the first filter, asks before overwriting a file and gives a
-    // name typed without a suffix the suffix of the chosen filter, else defaultSuffix ("html").
+    // name typed without a suffix the suffix of the chosen filter, else defaultSuffix, so that
+    // the overwrite question is asked for the name the file will have. Callers go through
+    // ChooseSaveFileName, which holds the suffix rule for every dialog.
     virtual SaveFileChoice saveFileChoice(QWidget *parent, const QString &caption,
                                           const QString &folder, const QString &filter,
                                           const QString &defaultSuffix) = 0;
@@ -62,10 +62,6 @@ public:
                                            QMessageBox::Icon icon,
                                            QMessageBox::StandardButton defaultButton) override;
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return {};
-    }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
     {
         return {};
     }
@@ -104,4 +100,13 @@ iDialogs &activeDialogs();
 // The suffix (without dot) of the first pattern of a name filter such as "Export files (*.csv)";
 // empty for a filter without one ("All files (*.*)").
 [[nodiscard]] QString filterSuffix(const QString &nameFilter);
+// A name typed without a suffix gets the suffix of the filter chosen with it, or defaultSuffix
+// when that filter has none ("All files (*.*)"); a name with a suffix stays as typed.
+[[nodiscard]] QString WithFilterSuffix(const QString &path, const QString &chosenFilter,
+                                       const QString &defaultSuffix);
+// Asks for a file to write with the dialogs in use (filters in Qt's notation, the first one
+// chosen at first) and gives the name its suffix by WithFilterSuffix, the first filter's suffix
+// serving as the default. Empty when cancelled.
+[[nodiscard]] QString ChooseSaveFileName(QWidget *parent, const QString &caption,
+                                         const QString &folder, const QString &filters);
 void installDialogs(iDialogs *dialogs);

@@ -141,3 +141,14 @@ std::optional<DateTime> ReadTimeText(const QString &text, const QLocale &locale)
     }
     return std::nullopt;
 }
+
+DateTime KeepShownValue(DateTime typed, DateTime shown)
+{
+    constexpr std::int64_t SecondsPerMinute = 60;
+    const auto minuteOf = [](DateTime value) {
+        const std::int64_t seconds = toSerialSeconds(value);
+        return seconds >= 0 ? seconds / SecondsPerMinute
+                            : -((-seconds + SecondsPerMinute - 1) / SecondsPerMinute);
+    };
+    return minuteOf(typed) == minuteOf(shown) ? shown : typed;
+}

@@ -16,6 +16,11 @@
 [[nodiscard]] std::optional<DateTime> ReadDateText(const QString &text,
                                                    const QLocale &locale = QLocale());
 
+// What a date and time typed into fields gives for a value they were filled from: that value
+// itself while the fields still show it to the minute, so that storing a form neither drops
+// seconds the fields never showed nor changes a time by a rounding step.
+[[nodiscard]] DateTime KeepShownValue(DateTime typed, DateTime shown);
+
 // A time of day "h:mm" or "h:mm:ss" (with an optional AM/PM marker) or in the locale's own short
 // or long form. The result is the fraction of a day; none when the text is no valid time.
 [[nodiscard]] std::optional<DateTime> ReadTimeText(const QString &text,

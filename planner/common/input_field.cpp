@@ -1,5 +1,7 @@
 #include "common/input_field.h"
 
+#include "common/message.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -7,8 +9,13 @@
 #include <QPointer>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
+
+// A field whose date or time cannot be read.
+const QColor UnreadableText(0xB0, 0x00, 0x00);
+const QColor UnreadableBase(0xFF, 0xE4, 0xE1);
 
 void selectWholeText(QWidget *field)
 {
@@ -28,6 +35,9 @@ public:
     {
         setObjectName(QStringLiteral("korvaneFieldWatcher"));
         field->installEventFilter(this);
+        // Whatever changes the text takes its mark away; leaving the field checks it again.
+        if (auto *line = qobject_cast<QLineEdit *>(field))
+            connect(line, &QLineEdit::textChanged, this, [this] { setProblem({}); });
     }
 
     InputMode mode = InputMode::Text;
@@ -78,16 +88,28 @@ private:
         return 1;
     }
 
+public:
+    void setProblem(const QString &problem)
+    {
+        if (problem == m_problem)
+            return;
+        rememberPlainLook();
+        if (m_problem.isEmpty())
+            m_plainToolTip = m_field->toolTip();
+        m_problem = problem;
+        m_field->setToolTip(problem.isEmpty() ? m_plainToolTip : problem);
+        applyLook();
+        if (!problem.isEmpty() && m_field->isVisible())
+            QToolTip::showText(m_field->mapToGlobal(QPoint(0, m_field->height())), problem,
+                               m_field);
+    }
+
+private:
     void highlight()
     {
-        if (!m_highlighted) {
-            m_normalPalette = m_field->palette();
-            QPalette palette = m_normalPalette;
-            palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
-            palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
-            m_field->setPalette(palette);
-            m_highlighted = true;
-        }
+        rememberPlainLook();
+        m_highlighted = true;
+        applyLook();
         // Selecting after the event lets a mouse click that gave the focus place its cursor
         // first, so the selection is not undone by it.
         selectWholeText(m_field);
@@ -100,15 +122,42 @@ private:
     void leave()
     {
         if (m_highlighted) {
-            m_field->setPalette(m_normalPalette);
             m_highlighted = false;
+            applyLook();
         }
         if (auto *line = qobject_cast<QLineEdit *>(m_field))
             NormaliseField(line);
     }
 
+    // The field's own palette is taken while it shows neither the focus nor a mark.
+    void rememberPlainLook()
+    {
+        if (!m_highlighted && m_problem.isEmpty())
+            m_plainPalette = m_field->palette();
+    }
+
+    void applyLook()
+    {
+        if (!m_highlighted && m_problem.isEmpty()) {
+            m_field->setPalette(m_plainPalette);
+            return;
+        }
+        QPalette palette = m_plainPalette;
+        if (m_highlighted) {
+            palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
+            palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
+        } else {
+            palette.setColor(QPalette::Base, UnreadableBase);
+        }
+        if (!m_problem.isEmpty())
+            palette.setColor(QPalette::Text, UnreadableText);
+        m_field->setPalette(palette);
+    }
+
     QWidget *m_field;
-    QPalette m_normalPalette;
+    QPalette m_plainPalette;
+    QString m_plainToolTip;
+    QString m_problem;
     bool m_highlighted = false;
 };
 
@@ -142,9 +191,34 @@ InputMode InputModeOf(const QWidget *field)
 
 void NormaliseField(QLineEdit *field)
 {
-    const QString tidy = NormaliseInput(InputModeOf(field), field->text());
-    if (tidy != field->text())
-        field->setText(tidy);
+    const QString problem = FieldProblem(field);
+    if (problem.isEmpty()) {
+        const QString tidy = NormaliseInput(InputModeOf(field), field->text());
+        if (tidy != field->text())
+            field->setText(tidy);
+    }
+    if (FieldWatcher *watcher = watcherOf(field))
+        watcher->setProblem(problem);
+}
+
+QString FieldProblem(const QLineEdit *field)
+{
+    return field ? UnreadableInput(InputModeOf(field), field->text()) : QString();
+}
+
+bool RefuseUnreadableField(const QList<QLineEdit *> &fields)
+{
+    for (QLineEdit *field : fields) {
+        const QString problem = FieldProblem(field);
+        if (problem.isEmpty())
+            continue;
+        if (FieldWatcher *watcher = watcherOf(field))
+            watcher->setProblem(problem);
+        ShowMessage(problem, QMessageBox::Ok, QMessageBox::Critical);
+        field->setFocus();
+        return true;
+    }
+    return false;
 }
 
 void SetTypingLimit(QWidget *field, int limit)

@@ -2,6 +2,8 @@
 
 #include "common/input_mode.h"
 
+#include <QList>
+
 class QLineEdit;
 class QWidget;
 
@@ -15,8 +17,17 @@ void SetInputMode(QWidget *field, InputMode mode);
 [[nodiscard]] InputMode InputModeOf(const QWidget *field);
 
 // Tidies a line edit's text now, as leaving it would (before a form reads its fields while the
-// focus is still in one of them).
+// focus is still in one of them). A date or time that cannot be read is kept as typed and the
+// field is marked: drawn in the error colours, with what is wrong as its tool tip, shown at once.
+// The mark goes with the next change of the text.
 void NormaliseField(QLineEdit *field);
+
+// What is wrong with the field's date or time (UnreadableInput); empty when it can be read.
+[[nodiscard]] QString FieldProblem(const QLineEdit *field);
+
+// Before a form uses its fields: the first field whose date or time cannot be read is refused
+// with what is wrong (error icon) and gets the focus; true when one was refused.
+bool RefuseUnreadableField(const QList<QLineEdit *> &fields);
 
 // Stops typing once a field holds `limit` characters (0: no limit). Only typing is stopped: a
 // longer text put into the field stays whole.

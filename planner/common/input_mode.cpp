@@ -137,6 +137,15 @@ QString NormaliseInput(InputMode mode, const QString &text, const QLocale &local
     return text;
 }
 
+QString UnreadableInput(InputMode mode, const QString &text, const QLocale &locale)
+{
+    if ((mode != InputMode::Date && mode != InputMode::Time) || text.trimmed().isEmpty()
+        || !NormaliseInput(mode, text, locale).isEmpty())
+        return {};
+    const QString what = mode == InputMode::Date ? QStringLiteral("date") : QStringLiteral("time");
+    return QStringLiteral("'%1' is not a valid %2!").arg(text.trimmed(), what);
+}
+
 bool ReadsAsNumber(const QString &text, const QLocale &locale, double *value)
 {
     const QString trimmed = text.trimmed();

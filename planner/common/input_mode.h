@@ -32,6 +32,12 @@ enum class InputMode {
 [[nodiscard]] QString NormaliseInput(InputMode mode, const QString &text,
                                      const QLocale &locale = QLocale());
 
+// What is wrong with a date or time that cannot be read ("'31.02.2026' is not a valid date!"),
+// for the fields that keep such a text and say so instead of emptying it. Empty for a blank text,
+// a text that fits, and the other modes.
+[[nodiscard]] QString UnreadableInput(InputMode mode, const QString &text,
+                                      const QLocale &locale = QLocale());
+
 // Whether a text reads as a number the way the user may type it: with a full stop or the
 // locale's decimal separator.
 [[nodiscard]] bool ReadsAsNumber(const QString &text, const QLocale &locale = QLocale(),

@@ -9,6 +9,7 @@
 #include "config/style_preview.h"
 #include "config/style_rules.h"
 #include "config/style_usage.h"
+#include "config/window_places.h"
 #include "control/tavora_chart_ctl.h"
 #include "model/styles.h"
 #include "prompts/dialogs.h"
@@ -112,6 +113,7 @@ frmStyles::frmStyles(TavoraChartCtl &mainChart, clsItems &store, QWidget *parent
     layoutControls();
     connectControls();
     FormLoad(today ? today : [] { return std::floor(currentDateTime()); });
+    KeepOnScreenWhenShown(*this);
 }
 
 frmStyles::~frmStyles() = default;

@@ -4,7 +4,14 @@
 #include "config/ini_file.h"
 #include "config/settings_keys.h"
 
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,7 +34,122 @@ constexpr QChar Separator = QLatin1Char('|');
     }
 }
 
+// Room beside a title for the frame's icon and buttons, in lines of the title's font.
+constexpr int TitleBarAllowanceInLines = 8;
+
+[[nodiscard]] QMargins frameMarginsOf(const QWidget &window)
+{
+    const QWindow *handle = window.windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+[[nodiscard]] int overlapArea(const QRect &a, const QRect &b)
+{
+    const QRect common = a.intersected(b);
+    return common.isEmpty() ? 0 : common.width() * common.height();
+}
+
+// The screen that holds most of a frame rectangle; the window's own screen when none holds any.
+[[nodiscard]] QScreen *screenFor(const QRect &frame, const QWidget &window)
+{
+    QScreen *best = nullptr;
+    int bestArea = 0;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const int area = overlapArea(frame, screen->availableGeometry());
+        if (area > bestArea) {
+            best = screen;
+            bestArea = area;
+        }
+    }
+    if (!best)
+        best = window.screen();
+    return best ? best : QGuiApplication::primaryScreen();
+}
+
+// Where a shown window is kept: where it was put, or, when nobody placed it, centred over the
+// window that owns it, as dialogs are. A window with neither is left to the window system, which
+// puts it on the screen.
+[[nodiscard]] std::optional<QRect> shownPlace(const QWidget &window)
+{
+    if (window.testAttribute(Qt::WA_Moved))
+        return window.geometry();
+    const QWidget *owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible())
+        return std::nullopt;
+    QRect place = window.geometry();
+    place.moveCenter(owner->geometry().center());
+    return place;
+}
+
+// Lives as a child of its window and keeps it on the screen whenever it is shown.
+class ScreenKeeper final : public QObject
+{
+public:
+    explicit ScreenKeeper(QWidget &window) : QObject(&window), m_window(window)
+    {
+        setObjectName(QStringLiteral("korvaneScreenKeeper"));
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != &m_window || event->type() != QEvent::Show || !m_window.isWindow()
+            || (m_window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            return false;
+        if (const std::optional<QRect> place = shownPlace(m_window))
+            KeepOnScreen(m_window, *place);
+        return false;
+    }
+
+private:
+    QWidget &m_window;
+};
+
 } // namespace
+
+QRect PlaceOnScreen(const QRect &wanted, const QSize &usable, const QRect &available)
+{
+    const QSize size = wanted.size().expandedTo(usable).boundedTo(available.size());
+    const int left = std::clamp(wanted.left(), available.left(),
+                                available.left() + available.width() - size.width());
+    const int top = std::clamp(wanted.top(), available.top(),
+                               available.top() + available.height() - size.height());
+    return {QPoint(left, top), size};
+}
+
+QSize UsableSize(const QWidget &window)
+{
+    QSize usable = window.minimumSizeHint().expandedTo(window.minimumSize());
+    if (window.windowTitle().isEmpty())
+        return usable;
+    QFont titleFont = window.font();
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    const int titleWidth = title.horizontalAdvance(window.windowTitle())
+                           + TitleBarAllowanceInLines * title.height();
+    usable.setWidth(std::max(usable.width(), titleWidth));
+    return usable;
+}
+
+void KeepOnScreen(QWidget &window, const QRect &wanted)
+{
+    const QMargins frame = frameMarginsOf(window);
+    const QRect wantedFrame = wanted.marginsAdded(frame);
+    const QScreen *screen = screenFor(wantedFrame, window);
+    if (!screen)
+        return;
+    const QSize usable = UsableSize(window).grownBy(frame);
+    const QRect placed =
+        PlaceOnScreen(wantedFrame, usable, screen->availableGeometry()).marginsRemoved(frame);
+    window.setGeometry(placed);
+}
+
+void KeepOnScreenWhenShown(QWidget &window)
+{
+    if (!window.findChild<ScreenKeeper *>(QStringLiteral("korvaneScreenKeeper"),
+                                          Qt::FindDirectChildrenOnly))
+        new ScreenKeeper(window);
+}
 
 QString WindowPlace::toText() const
 {
@@ -59,17 +181,19 @@ void StoreWindowPlace(clsIniFile &file, const QWidget &window, const QString &ke
 
 void RestoreWindowPlace(const clsIniFile &file, QWidget &window, const QString &key)
 {
+    KeepOnScreenWhenShown(window);
     const std::optional<WindowPlace> place = storedPlace(file, key);
     if (!place)
         return;
-    window.setGeometry(place->left, place->top, place->width, place->height);
+    KeepOnScreen(window, QRect(place->left, place->top, place->width, place->height));
     window.setWindowState(windowStates(place->state));
 }
 
 void RestoreWindowPosition(const clsIniFile &file, QWidget &window, const QString &key)
 {
+    KeepOnScreenWhenShown(window);
     const std::optional<WindowPlace> place = storedPlace(file, key);
     if (!place)
         return;
-    window.setGeometry(QRect(QPoint(place->left, place->top), window.size()));
+    KeepOnScreen(window, QRect(QPoint(place->left, place->top), window.size()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -24,9 +25,27 @@ struct WindowPlace {
     friend bool operator==(const WindowPlace &, const WindowPlace &) = default;
 };
 
+// Where a window goes on a screen's available area: at least its usable size and at most the
+// area's size, moved as little as it takes to lie wholly on the area. Rectangles include the
+// window frame.
+[[nodiscard]] QRect PlaceOnScreen(const QRect &wanted, const QSize &usable,
+                                  const QRect &available);
+
+// The smallest size at which a window's controls and title can be read: its layout's minimum,
+// and a width that shows its whole title beside the frame's buttons.
+[[nodiscard]] QSize UsableSize(const QWidget &window);
+
+// Puts a window at `wanted` (its geometry, without frame), kept by PlaceOnScreen on the screen
+// that holds most of it, else on the window's own screen.
+void KeepOnScreen(QWidget &window, const QRect &wanted);
+// Keeps the window on the screen every time it is shown, wherever the window system or its
+// owner placed it. Restoring a place does this as well.
+void KeepOnScreenWhenShown(QWidget &window);
+
 // Stores the window's place under `key`; a minimised window is not stored.
 void StoreWindowPlace(clsIniFile &file, const QWidget &window, const QString &key);
-// Applies the stored state, position and size; nothing when no usable place is stored.
+// Applies the stored state, position and size, kept on the screen; nothing when no usable place
+// is stored.
 void RestoreWindowPlace(const clsIniFile &file, QWidget &window, const QString &key);
-// Applies only the stored position.
+// Applies only the stored position, kept on the screen.
 void RestoreWindowPosition(const clsIniFile &file, QWidget &window, const QString &key);

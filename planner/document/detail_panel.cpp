@@ -256,6 +256,8 @@ bool DetailPanel::SaveChanges()
         // Enter may come while a field still holds what was typed: tidy it first.
         for (QLineEdit *field : m_dateTime)
             NormaliseField(field);
+        if (RefuseUnreadableField(QList<QLineEdit *>(m_dateTime.begin(), m_dateTime.end())))
+            return false;
         const auto startDate = ReadDateText(m_dateTime[0]->text());
         const auto startTime = ReadTimeText(m_dateTime[1]->text());
         const auto endDate = ReadDateText(m_dateTime[2]->text());
@@ -265,8 +267,8 @@ bool DetailPanel::SaveChanges()
                         QMessageBox::Critical);
             return false;
         }
-        const DateTime start = datePart(*startDate) + *startTime;
-        const DateTime end = datePart(*endDate) + *endTime;
+        const DateTime start = KeepShownValue(datePart(*startDate) + *startTime, m_item->StartDate());
+        const DateTime end = KeepShownValue(datePart(*endDate) + *endTime, m_item->EndDate());
         if (start >= end) {
             ShowMessage(QStringLiteral("'Finish' must not be before 'Start'"), QMessageBox::Ok,
                         QMessageBox::Critical);

@@ -312,7 +312,7 @@ bool frmMain::DoSave(bool saveAs)
     if (!m_currentFile.isEmpty() && !saveAs) {
         target = m_currentFile;
     } else {
-        target = activeDialogs().saveFileName(this, SaveTitle, m_currentFile, TimetableFilter);
+        target = ChooseSaveFileName(this, SaveTitle, m_currentFile, TimetableFilter);
         if (target.isEmpty())
             return false;
     }

@@ -1,6 +1,7 @@
 #include "document/print_chart.h"
 
 #include "common/message.h"
+#include "common/print_file.h"
 #include "control/tavora_chart_ctl.h"
 #include "prompts/dialogs.h"
 #include "timescale/date_format.h"
@@ -136,12 +137,13 @@ bool DoPrint(TavoraChartCtl &chart, bool fitToWidth, const QString &title)
         } else if (entries[*chosen] == PreviewEntry) {
             QPrintPreviewDialog preview(&printer);
             QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&](QPrinter *p) {
+                AddPdfSuffix(*p);
                 PrintChartPages(chart, *p, fitToWidth, header);
             });
             return preview.exec() == QDialog::Accepted;
         } else {
-            const QString path = activeDialogs().saveFileName(
-                nullptr, QStringLiteral("Print"), {}, QStringLiteral("PDF files (*.pdf)"));
+            const QString path =
+                ChooseSaveFileName(nullptr, QStringLiteral("Print"), {}, PdfFilter());
             if (path.isEmpty())
                 return false;
             printer.setOutputFormat(QPrinter::PdfFormat);

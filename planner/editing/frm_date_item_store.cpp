@@ -3,6 +3,7 @@
 #include "common/chart_lookup.h"
 #include "common/conflict_message.h"
 #include "common/customer_lookup.h"
+#include "common/date_text.h"
 #include "common/flag_scope.h"
 #include "common/input_field.h"
 #include "common/message.h"
@@ -63,6 +64,8 @@ bool frmDateItem::storeChecked()
     // The focus may still be in a field that has not been tidied.
     for (QLineEdit *field : m_dateTime)
         NormaliseField(field);
+    if (RefuseUnreadableField(QList<QLineEdit *>(m_dateTime.begin(), m_dateTime.end())))
+        return false;
     const DateItemEntry entry{m_resources->currentIndex(), m_dateTime[0]->text(),
                               m_dateTime[1]->text(),      m_dateTime[2]->text(),
                               m_dateTime[3]->text(),      m_styles->currentData().toString()};
@@ -72,7 +75,7 @@ bool frmDateItem::storeChecked()
         focusControl(refusal->focus);
         return false;
     }
-    const DateItemSpan span = std::get<DateItemSpan>(checked);
+    DateItemSpan span = std::get<DateItemSpan>(checked);
 
     // Cleared however storing ends, so that a refused or failed store never leaves the dialog
     // deaf to later selections.
@@ -80,6 +83,10 @@ bool frmDateItem::storeChecked()
     TavoraChartCtl &chart = m_host.chart;
     const QString rowKey = chart.Rows()->mp_oAt(entry.resource + 1)->Key();
     auto item = m_itemKey.isEmpty() ? nullptr : m_host.items.Item(m_itemKey);
+    if (item) {
+        span.start = KeepShownValue(span.start, item->StartDate());
+        span.end = KeepShownValue(span.end, item->EndDate());
+    }
     if (RefuseConflict(chart, span.start, span.end, rowKey, item ? item->Index() : 0))
         return false;
     // Storing the dialog, with what the series rules carry over, is one step.

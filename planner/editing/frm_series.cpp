@@ -175,6 +175,8 @@ bool frmSeries::Update()
         NormaliseField(m_interval);
         NormaliseField(m_count);
         NormaliseField(m_until);
+        if (RefuseUnreadableField({m_until}))
+            return false;
         const auto master = m_items.Item(m_itemId);
         SeriesRequest series;
         series.interval = m_interval->text().toLong();

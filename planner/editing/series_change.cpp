@@ -172,7 +172,9 @@ void update(TavoraChartCtl &chart, const std::vector<std::shared_ptr<clsGanttIte
 int SeriesChangeFlags(const OldItemRecord &before, const clsGanttItem &item)
 {
     int flags = ChangeOther;
-    if (before.startDate != item.StartDate() || before.endDate != item.EndDate())
+    // Times compare to the second: a step of rounding is no change.
+    if (toSerialSeconds(before.startDate) != toSerialSeconds(item.StartDate())
+        || toSerialSeconds(before.endDate) != toSerialSeconds(item.EndDate()))
         flags |= ChangeStartAndEnd;
     if (before.rowKey != item.RowKey())
         flags |= ChangeResource;

@@ -1,10 +1,12 @@
 #include "editing/series_change_dialogs.h"
 
+#include "config/window_places.h"
 #include "timescale/date_format.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -73,9 +75,13 @@ SeriesChangeDialog::SeriesChangeDialog(const SeriesChange &proposal, QWidget *pa
         m_scopes[i]->setChecked(ScopeButtons[i].scope == proposal.scope);
         scopeLayout->addWidget(m_scopes[i]);
     }
-    layout->addWidget(flags);
-    layout->addWidget(scopes);
+    // What and where side by side, the scopes at the top of their column.
+    auto *choices = new QHBoxLayout;
+    choices->addWidget(flags);
+    choices->addWidget(scopes, 0, Qt::AlignTop);
+    layout->addLayout(choices);
     layout->addWidget(okCancel(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
+    setMinimumWidth(UsableSize(*this).width());
 }
 
 SeriesChange SeriesChangeDialog::change() const
@@ -139,6 +145,7 @@ SeriesConflictsDialog::SeriesConflictsDialog(const std::vector<SeriesConflict> &
     layout->addWidget(m_table);
     layout->addWidget(m_moveOthers);
     layout->addWidget(okCancel(this, QDialogButtonBox::Ok));
+    setMinimumWidth(UsableSize(*this).width());
 }
 
 bool SeriesConflictsDialog::moveOthers(QWidget *parent,

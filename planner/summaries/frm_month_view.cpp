@@ -4,6 +4,7 @@
 #include "model/styles.h"
 #include "common/placeholders.h"
 #include "common/report_step.h"
+#include "config/window_places.h"
 #include "control/tavora_chart_ctl.h"
 #include "model/gantt_items.h"
 #include "model/rows.h"
@@ -52,6 +53,7 @@ frmMonthView::frmMonthView(iSummaryHost &host, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(TitlePrefix);
     createControls();
+    KeepOnScreenWhenShown(*this);
 }
 
 frmMonthView::~frmMonthView()

@@ -10,7 +10,6 @@
 #include "summaries/list_model.h"
 
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 
@@ -21,8 +20,6 @@ namespace {
 // The platform's number for a file that cannot be written.
 constexpr long PathFileAccessError = 75;
 
-const QString DefaultExportSuffix = QStringLiteral("html");
-const QString CalendarSuffix = QStringLiteral("ics");
 
 [[nodiscard]] std::vector<int> allLines(const clsLayoutGrid &grid)
 {
@@ -43,14 +40,12 @@ const QString CalendarSuffix = QStringLiteral("ics");
 // Asks for a file ("Export file ") and writes what `content` makes for the path chosen, whole
 // or not at all; a failure is reported under `source`.
 void exportLines(clsLayoutGrid &grid, const QString &source, const QString &filters,
-                 const QString &defaultSuffix,
                  const std::function<QByteArray(const QString &path)> &content)
 {
-    const SaveFileChoice choice = activeDialogs().saveFileChoice(
-        grid.window(), QStringLiteral("Export file "), QString(), filters, defaultSuffix);
-    if (choice.path.isEmpty())
+    const QString path =
+        ChooseSaveFileName(grid.window(), QStringLiteral("Export file "), QString(), filters);
+    if (path.isEmpty())
         return;
-    const QString path = WithFilterSuffix(choice.path, choice.selectedFilter);
     const HourglassScope hourglass;
     (void)RunStep(source, [&] {
         if (const std::optional<QString> failure = WriteExportBytes(path, content(path)))
@@ -131,18 +126,10 @@ QString CalendarFilters()
     return QStringLiteral("iCalendar files (*.ics);;All files (*.*)");
 }
 
-QString WithFilterSuffix(const QString &path, const QString &filter)
-{
-    if (!QFileInfo(path).suffix().isEmpty())
-        return path;
-    const QString suffix = filterSuffix(filter);
-    return path + QLatin1Char('.') + (suffix.isEmpty() ? DefaultExportSuffix : suffix);
-}
-
 void ExportGrid(clsLayoutGrid &grid, const QString &title)
 {
     exportLines(grid, QStringLiteral("Sub:bsGridSupport:ExportGrid"), ExportFilters(),
-                DefaultExportSuffix, [&](const QString &path) {
+                [&](const QString &path) {
                     return ExportDocument(ExportFormatFor(path), title,
                                           ShownListTexts(grid, LinesToExport(grid)));
                 });
@@ -151,7 +138,7 @@ void ExportGrid(clsLayoutGrid &grid, const QString &title)
 void ExportCalendar(clsLayoutGrid &grid)
 {
     exportLines(grid, QStringLiteral("Sub:bsGridSupport:ExportCalendar"), CalendarFilters(),
-                CalendarSuffix, [&](const QString &) {
+                [&](const QString &) {
                     return CalendarDocument(CalendarEventsOf(recordsOf(grid), LinesToExport(grid)));
                 });
 }

@@ -36,5 +36,3 @@ void ExportCalendar(clsLayoutGrid &grid);
 [[nodiscard]] QString ExportFilters();
 // The iCalendar export's filters; the first is the iCalendar filter.
 [[nodiscard]] QString CalendarFilters();
-// The path the user chose with the suffix of the chosen filter when none was typed.
-[[nodiscard]] QString WithFilterSuffix(const QString &path, const QString &filter);

@@ -1,5 +1,6 @@
 #include "summaries/list_print.h"
 
+#include "common/print_file.h"
 #include "common/report_step.h"
 #include "config/grid_layout_view.h"
 #include "summaries/list_grid_support.h"
@@ -150,6 +151,7 @@ void PrintGrid(clsLayoutGrid &grid, const QString &title)
         QPrintPreviewDialog preview(&printer, grid.window());
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                          [&](QPrinter *target) {
+                             AddPdfSuffix(*target);
                              (void)PrintListTexts(*target, title, texts, widths, printed);
                          });
         SetPreviewTexts(preview);

@@ -59,18 +59,11 @@ QString DialogRecorder::openFileName(QWidget *, const QString &title, const QStr
     return takeFront(fileAnswers).value_or(QString());
 }
 
-QString DialogRecorder::saveFileName(QWidget *, const QString &title, const QString &folder,
-                                     const QString &filter)
-{
-    fileDialogs.push_back({title, folder, filter});
-    return takeFront(fileAnswers).value_or(QString());
-}
-
-SaveFileChoice DialogRecorder::saveFileChoice(QWidget *, const QString &caption, const QString &,
-                                              const QString &filter,
+SaveFileChoice DialogRecorder::saveFileChoice(QWidget *, const QString &caption,
+                                              const QString &folder, const QString &filter,
                                               const QString &defaultSuffix)
 {
-    saveRequests.push_back({caption, filter, defaultSuffix});
+    saveRequests.push_back({caption, folder, filter, defaultSuffix});
     return takeFront(saveAnswers).value_or(SaveFileChoice{});
 }
 

@@ -29,7 +29,7 @@ public:
     // question.
     std::function<void()> onMessage;
     std::deque<QString> fileAnswers;
-    // File dialogs: what was asked, in order.
+    // Open-file dialogs: what was asked, in order.
     struct FileDialog {
         QString title;
         QString folder;
@@ -39,6 +39,7 @@ public:
     // Save dialogs with a filter choice: what was asked, and the choice to answer (none cancels).
     struct SaveRequest {
         QString caption;
+        QString folder;
         QString filter;
         QString defaultSuffix;
     };
@@ -73,9 +74,7 @@ public:
                                            QMessageBox::StandardButton defaultButton) override;
     QString openFileName(QWidget *, const QString &title, const QString &folder,
                          const QString &filter) override;
-    QString saveFileName(QWidget *, const QString &title, const QString &folder,
-                         const QString &filter) override;
-    SaveFileChoice saveFileChoice(QWidget *, const QString &caption, const QString &,
+    SaveFileChoice saveFileChoice(QWidget *, const QString &caption, const QString &folder,
                                   const QString &filter, const QString &defaultSuffix) override;
     std::optional<QColor> chooseColor(QWidget *, const QColor &) override;
     std::optional<QFont> chooseFont(QWidget *, const QFont &) override;

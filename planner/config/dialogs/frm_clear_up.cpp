@@ -92,6 +92,8 @@ void frmClearUp::cmdOK_Click()
 bool frmClearUp::CleanUp()
 {
     NormaliseField(m_date);
+    if (RefuseUnreadableField({m_date}))
+        return false;
     const std::optional<DateTime> upTo = ReadDateText(m_date->text());
     if (!upTo) {
         ShowMessage(QStringLiteral("Please input a date!"), QMessageBox::Ok, QMessageBox::Critical);

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include <tuple>
@@ -242,15 +243,21 @@ void frmSettings::ShowCoreTimes(int weekday)
     m_refreshing = false;
 }
 
-void frmSettings::storeShownFields()
+bool frmSettings::storeShownFields()
 {
-    CoreTimeWeek::Day &day = m_week.day(m_shownWeekday);
+    QList<QLineEdit *> fields;
     for (int i = 0; i < CoreTimeWeek::Intervals; ++i) {
+        fields << m_starts[std::size_t(i)] << m_ends[std::size_t(i)];
         NormaliseField(m_starts[std::size_t(i)]);
         NormaliseField(m_ends[std::size_t(i)]);
+    }
+    if (RefuseUnreadableField(fields))
+        return false;
+    CoreTimeWeek::Day &day = m_week.day(m_shownWeekday);
+    for (int i = 0; i < CoreTimeWeek::Intervals; ++i)
         day[std::size_t(i)] = {fieldTime(*m_starts[std::size_t(i)]),
                                fieldTime(*m_ends[std::size_t(i)])};
-    }
+    return true;
 }
 
 void frmSettings::optWeekday_Click(int weekday)
@@ -258,8 +265,13 @@ void frmSettings::optWeekday_Click(int weekday)
     if (m_refreshing)
         return;
     (void)RunStep(source("optWeekday_Click"), [&] {
-        storeShownFields();
-        ShowCoreTimes(weekday);
+        if (storeShownFields()) {
+            ShowCoreTimes(weekday);
+            return;
+        }
+        // The day shown keeps its fields until they can be read.
+        const QScopedValueRollback refreshing(m_refreshing, true);
+        m_weekdays->button(m_shownWeekday)->setChecked(true);
     });
 }
 
@@ -280,6 +292,8 @@ void frmSettings::openCleanUp()
 
 bool frmSettings::SaveData()
 {
+    if (!storeShownFields())
+        return false;
     return RunStep(source("SaveData"), [this] {
         m_settings.setDeleteAfterDays(LeadingInteger(m_days->text()));
         for (int level = 0; level < clsSettings::UtilizationLevels; ++level)

@@ -51,7 +51,7 @@ private:
     void Form_Load();
     void Form_Activate();
     void optWeekday_Click(int weekday);
-    void storeShownFields();
+    bool storeShownFields();
     void chooseLevelColor(int level);
     void openCleanUp();
     void markDirty();

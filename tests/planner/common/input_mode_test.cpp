@@ -1,6 +1,7 @@
 #include "common/date_text.h"
 #include "common/input_field.h"
 #include "common/input_mode.h"
+#include "support/dialog_recorder.h"
 #include "timescale/date_time.h"
 
 #include <QApplication>
@@ -65,6 +66,32 @@ TEST(InputMode, NormalisesOnLeaving)
         EXPECT_EQ(NormaliseInput(c.mode, typed, German), QString::fromUtf8(c.german))
             << "mode " << static_cast<int>(c.mode) << " typed " << c.typed;
     }
+}
+
+// A date or time that cannot be read is named in what is said about it; blank and readable texts
+// and the other modes have nothing to say.
+TEST(InputMode, UnreadableDatesAndTimes)
+{
+    const struct {
+        InputMode mode;
+        const char *typed;
+        const char *problem;
+    } cases[] = {
+        {InputMode::Date, "31.02.2026", "'31.02.2026' is not a valid date!"},
+        {InputMode::Date, " 311124 ", "'311124' is not a valid date!"},
+        {InputMode::Date, "28.02.2026", ""},
+        {InputMode::Date, "  ", ""},
+        {InputMode::Time, "25:70", "'25:70' is not a valid time!"},
+        {InputMode::Time, "830", "'830' is not a valid time!"},
+        {InputMode::Time, "8.5", ""},
+        {InputMode::Time, "", ""},
+        {InputMode::Count, "-1", ""},
+        {InputMode::Text, "31.02.2026", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(UnreadableInput(c.mode, QString::fromUtf8(c.typed), German),
+                  QString::fromUtf8(c.problem))
+            << c.typed;
 }
 
 // A tidied text reads back as the same value, so leaving a field twice changes nothing.
@@ -163,6 +190,38 @@ TEST_F(InputFieldTest, TypedKeysAndLeavingTheField)
     EXPECT_EQ(first->text(), QStringLiteral("08:30"));
     EXPECT_EQ(InputModeOf(first), InputMode::Time);
     EXPECT_EQ(InputModeOf(second), InputMode::Text);
+}
+
+// A date that cannot be read stays as typed when the field is left, marked with what is wrong;
+// the next change of the text takes the mark away and the field looks as before.
+TEST_F(InputFieldTest, AnUnreadableDateIsKeptAndMarked)
+{
+    SetInputMode(first, InputMode::Date);
+    first->setToolTip(QStringLiteral("Start"));
+    second->setFocus();
+    const QPalette plain = first->palette();
+    first->setFocus();
+    QTest::keyClicks(first, QStringLiteral("31.02.2026"));
+    second->setFocus();
+    EXPECT_EQ(first->text(), QStringLiteral("31.02.2026"));
+    EXPECT_EQ(FieldProblem(first), QStringLiteral("'31.02.2026' is not a valid date!"));
+    EXPECT_EQ(first->toolTip(), FieldProblem(first));
+    EXPECT_NE(first->palette().color(QPalette::Text), plain.color(QPalette::Text));
+    EXPECT_NE(first->palette().color(QPalette::Base), plain.color(QPalette::Base));
+
+    first->setText(QStringLiteral("28.02.2026"));
+    EXPECT_EQ(first->toolTip(), QStringLiteral("Start"));
+    EXPECT_EQ(first->palette().color(QPalette::Text), plain.color(QPalette::Text));
+    EXPECT_EQ(first->palette().color(QPalette::Base), plain.color(QPalette::Base));
+    EXPECT_FALSE(RefuseUnreadableField({first, second}));
+
+    first->setText(QStringLiteral("32.01.2026"));
+    EXPECT_TRUE(RefuseUnreadableField({second, first}));
+    ASSERT_EQ(korvane::test::dialogRecorder().messages.size(), 1u);
+    EXPECT_EQ(korvane::test::dialogRecorder().messages[0].text, FieldProblem(first));
+    EXPECT_EQ(korvane::test::dialogRecorder().messages[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(first->hasFocus());
+    EXPECT_EQ(first->toolTip(), QStringLiteral("'32.01.2026' is not a valid date!"));
 }
 
 // A focused field shows the tool-tip colours with its whole text selected; leaving restores it.

@@ -42,10 +42,6 @@ public:
     {
         return dialogRecorder().openFileName(p, c, d, f);
     }
-    QString saveFileName(QWidget *p, const QString &c, const QString &d, const QString &f) override
-    {
-        return dialogRecorder().saveFileName(p, c, d, f);
-    }
     SaveFileChoice saveFileChoice(QWidget *p, const QString &c, const QString &d,
                                   const QString &f, const QString &suffix) override
     {

@@ -14,6 +14,20 @@ using namespace korvane::test;
 
 namespace {
 
+// An editor the window system would show past the screen's bottom right corner is shown wholly
+// on the screen, at a size that holds its controls.
+TEST_F(StyleEditorTest, AnEditorPlacedOffTheScreenIsShownOnIt)
+{
+    editor = std::make_unique<frmStyles>(chart, store, nullptr, [this] { return today; });
+    editor->SetMode(Appointments);
+    const QRect screen = editor->screen()->availableGeometry();
+    editor->move(screen.right() - 40, screen.bottom() - 30);
+    editor->show();
+    EXPECT_TRUE(screen.contains(editor->frameGeometry()));
+    EXPECT_GE(editor->width(), editor->minimumSizeHint().width());
+    EXPECT_GE(editor->height(), std::min(editor->minimumSizeHint().height(), screen.height()));
+}
+
 // The title and the check boxes of each mode.
 TEST_F(StyleEditorTest, ModeSetsTitleAndCheckBoxes)
 {

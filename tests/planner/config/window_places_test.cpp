@@ -3,6 +3,8 @@
 #include "config/settings_keys.h"
 #include "config/window_places.h"
 
+#include <QFontMetrics>
+#include <QScreen>
 #include <QWidget>
 
 using korvane::test::IniFileTest;
@@ -27,7 +29,60 @@ TEST(WindowPlaceTest, TextForm)
     EXPECT_EQ(WindowPlace({2, -8, -8, 1024, 768}).toText(), "2|-8|-8|1024|768");
 }
 
+// A stored or first-shown place is moved as little as it takes to lie wholly on the available
+// area, grown to the window's usable size and shrunk to the area; on a small screen and a large
+// one, and on an area that starts below a panel.
+TEST(WindowPlaceTest, PlaceOnScreen)
+{
+    const QRect small(0, 0, 800, 600);
+    const QRect large(0, 0, 1600, 1000);
+    const QRect belowPanel(0, 32, 1600, 968);
+    const QRect secondScreen(1600, 0, 1280, 1024);
+    const struct {
+        const char *name;
+        QRect wanted;
+        QSize usable;
+        QRect available;
+        QRect placed;
+    } cases[] = {
+        {"on the screen: kept", {100, 80, 400, 300}, {200, 150}, large, {100, 80, 400, 300}},
+        {"past the bottom right", {1269, 779, 620, 480}, {300, 200}, large, {980, 520, 620, 480}},
+        {"same place, small screen", {1269, 779, 620, 480}, {300, 200}, small, {180, 120, 620, 480}},
+        {"above and left of the screen", {-500, -300, 304, 272}, {200, 150}, large,
+         {0, 0, 304, 272}},
+        {"smaller than usable", {1400, 900, 304, 272}, {520, 380}, large, {1080, 620, 520, 380}},
+        {"larger than the screen", {50, 50, 1200, 900}, {300, 200}, small, {0, 0, 800, 600}},
+        {"usable larger than the screen", {50, 50, 300, 200}, {1000, 700}, small,
+         {0, 0, 800, 600}},
+        {"under the panel", {10, 0, 400, 300}, {200, 150}, belowPanel, {10, 32, 400, 300}},
+        {"on a second screen", {2800, 900, 400, 300}, {200, 150}, secondScreen,
+         {2480, 724, 400, 300}},
+        {"nothing stored: usable size", {0, 0, 0, 0}, {320, 240}, small, {0, 0, 320, 240}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PlaceOnScreen(c.wanted, c.usable, c.available), c.placed) << c.name;
+}
+
 using WindowPlacesTest = IniFileTest;
+
+// A place stored off the screen of this run comes back wholly on it, at the window's usable size.
+TEST_F(WindowPlacesTest, AStoredPlaceOffTheScreenIsBroughtOnIt)
+{
+    writeFile("[ScreenLayout]\r\nListview=0|1269|779|304|272\r\nDateItem=0|-400|-300|10|10\r\n");
+    QWidget list;
+    list.setWindowTitle(QStringLiteral("Appointment list of the whole workshop"));
+    list.setMinimumSize(380, 300);
+    RestoreWindowPlace(ini, list, WindowKeys::Listview);
+    const QRect screen = list.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(list.geometry())) << list.geometry().x() << "," << list.geometry().y();
+    EXPECT_EQ(list.size(), UsableSize(list));
+    EXPECT_GE(list.width(), QFontMetrics(list.font()).horizontalAdvance(list.windowTitle()));
+
+    QWidget dialog;
+    dialog.resize(300, 200);
+    RestoreWindowPosition(ini, dialog, WindowKeys::DateItem);
+    EXPECT_EQ(dialog.geometry(), QRect(screen.topLeft(), QSize(300, 200)));
+}
 
 TEST_F(WindowPlacesTest, StoredPlaceIsRestored)
 {

@@ -32,6 +32,15 @@ protected:
     {
         return request.at(argument).toString();
     }
+
+    // The pointer comes to the place, clicks and double clicks there, as a user's hand does.
+    void doubleClick(QPoint at)
+    {
+        QTest::mouseMove(&chart(), at);
+        QTest::mousePress(&chart(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(&chart(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(&chart(), Qt::LeftButton, Qt::NoModifier, at);
+    }
 };
 
 } // namespace
@@ -82,14 +91,43 @@ TEST_F(AddItemTest, DoubleClickOnEmptySpace)
     const auto row = chart().Rows()->mp_oAt(1);
     const QPoint at(int(chart().mp_lGetXCoordinateFromDate(dt(Morning.addSecs(3 * 3600)))),
                     int((row->Top() + row->Bottom()) / 2));
-    QTest::mouseMove(&chart(), at);
-    QTest::mousePress(&chart(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(&chart(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(&chart(), Qt::LeftButton, Qt::NoModifier, at);
+    doubleClick(at);
     ASSERT_EQ(requests.count(), 1);
     EXPECT_EQ(requests[0][0].toLongLong(), -1);
     EXPECT_NEAR(requests[0][1].toDouble(), dt(Morning.addSecs(3 * 3600)), 1.0 / 24);
     EXPECT_EQ(text(requests[0], 2), QStringLiteral("K1"));
+}
+
+// Below the last row there is no resource: a double click there opens the dialog of a new
+// appointment at that moment, with no resource named, and the chart keeps no item.
+TEST_F(AddItemTest, DoubleClickBelowTheLastRow)
+{
+    loadPlan();
+    window->Activate();
+    auto *windows = new clsDateItemWindows(*window);
+    QSignalSpy requests(window.get(), &frmMain::appointmentDialogRequested);
+    const long items = chart().GanttItems()->Count();
+    const auto last = chart().Rows()->mp_oAt(chart().Rows()->Count());
+    const QPoint at(int(chart().mp_lGetXCoordinateFromDate(dt(Morning.addSecs(3 * 3600)))),
+                    int(last->Bottom()) + 40);
+    ASSERT_LT(at.y(), chart().height() - 40);
+    doubleClick(at);
+
+    ASSERT_EQ(requests.count(), 1);
+    EXPECT_EQ(requests[0][0].toLongLong(), -1);
+    EXPECT_NEAR(requests[0][1].toDouble(), dt(Morning.addSecs(3 * 3600)), 1.0 / 24);
+    EXPECT_TRUE(text(requests[0], 2).isEmpty());
+    frmDateItem *dialog = windows->dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->ItemKey().isEmpty());
+    EXPECT_FALSE(dialog->lineField(0)->text().isEmpty());
+    EXPECT_EQ(chart().GanttItems()->Count(), items);
+    EXPECT_TRUE(recorder().messages.empty());
+
+    // Left of the time area, below the rows, there is no moment: nothing opens.
+    doubleClick({5, at.y()});
+    EXPECT_EQ(requests.count(), 1);
 }
 
 // The program's wiring: a double click on empty space opens the dialog for a new appointment
@@ -104,12 +142,6 @@ TEST_F(AddItemTest, DoubleClicksOpenTheAppointmentDialog)
     const int y = int((row->Top() + row->Bottom()) / 2);
     const auto x = [&](int hours) {
         return int(chart().mp_lGetXCoordinateFromDate(dt(Morning.addSecs(hours * 3600))));
-    };
-    const auto doubleClick = [&](QPoint at) {
-        QTest::mouseMove(&chart(), at);
-        QTest::mousePress(&chart(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseRelease(&chart(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseDClick(&chart(), Qt::LeftButton, Qt::NoModifier, at);
     };
 
     doubleClick({x(3), y});

@@ -544,7 +544,7 @@ TEST_F(MainWindowTest, PrintFromMenuAndToolbar)
     const QString viaMenu = path(QStringLiteral("menu.pdf"));
     const QString viaToolbar = path(QStringLiteral("toolbar.pdf"));
     recorder().choiceAnswers = {pdfEntry, pdfEntry};
-    recorder().fileAnswers = {viaMenu, viaToolbar};
+    recorder().saveAnswers = {{viaMenu, {}}, {viaToolbar, {}}};
     EXPECT_EQ(window->fileActions().print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     window->fileActions().print->trigger();
     window->ToolbarCommand("print");

@@ -1,3 +1,4 @@
+#include "common/print_file.h"
 #include "control/tavora_chart_ctl.h"
 #include "document/print_chart.h"
 #include "model/gantt_items.h"
@@ -119,17 +120,33 @@ TEST_F(PrintChart, APdfThatCannotBeWrittenIsReportedAndLeavesNothing)
     ASSERT_GE(pdfEntry, 0);
 
     const QString target = dir.filePath(QStringLiteral("missing/out.pdf"));
-    recorder.fileAnswers.push_back(target);
+    recorder.saveAnswers.push_back({target, {}});
     recorder.choiceAnswers.push_back(pdfEntry);
     EXPECT_FALSE(DoPrint(chart, true, QStringLiteral("plan")));
     ASSERT_EQ(recorder.messages.size(), 1u);
     EXPECT_TRUE(recorder.messages.front().text.contains(QStringLiteral("Sub:bsSupport:DoPrint")));
     EXPECT_FALSE(QFile::exists(target));
 
+    // A name typed without a suffix is printed into that name with ".pdf".
     recorder.choiceAnswers.push_back(pdfEntry);
-    recorder.fileAnswers.push_back(dir.filePath(QStringLiteral("plan.pdf")));
+    recorder.saveAnswers.push_back({dir.filePath(QStringLiteral("plan")), {}});
     EXPECT_TRUE(DoPrint(chart, true, QStringLiteral("plan")));
+    EXPECT_EQ(recorder.saveRequests.back().filter, QStringLiteral("PDF files (*.pdf)"));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("plan.pdf"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("plan"))));
+}
+
+// A preview's print dialog may name a PDF without its suffix; the print goes to the name with it.
+TEST_F(PrintChart, APreviewPrintIntoAFileTypedWithoutSuffixGetsPdf)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("chart")));
+    AddPdfSuffix(printer);
+    EXPECT_EQ(printer.outputFileName(), dir.filePath(QStringLiteral("chart.pdf")));
+    printer.setOutputFileName(dir.filePath(QStringLiteral("chart.PDF")));
+    AddPdfSuffix(printer);
+    EXPECT_EQ(printer.outputFileName(), dir.filePath(QStringLiteral("chart.PDF")));
 }
 
 TEST(PrintCommand, PrintsATimetableWithoutTouchingIt)

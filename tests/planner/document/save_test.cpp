@@ -24,15 +24,15 @@ TEST_F(DocumentTest, SaveOfUntitledAsksForAName)
     window->StartNewTimetable();
     ASSERT_TRUE(window->SetDirty());
     EXPECT_FALSE(window->DoSave(false));
-    ASSERT_EQ(recorder().fileDialogs.size(), 1u);
-    EXPECT_EQ(recorder().fileDialogs[0].title, "Save this timetable");
-    EXPECT_TRUE(recorder().fileDialogs[0].filter.startsWith("Timetable files (*.rcd)"));
+    ASSERT_EQ(recorder().saveRequests.size(), 1u);
+    EXPECT_EQ(recorder().saveRequests[0].caption, "Save this timetable");
+    EXPECT_TRUE(recorder().saveRequests[0].filter.startsWith("Timetable files (*.rcd)"));
     EXPECT_TRUE(QDir(folder()).isEmpty());
     EXPECT_TRUE(window->Dirty());
 
     // A name given: written, clean, out of edit mode, a fresh stamp, first recent file.
     const QString plan = path("new.rcd");
-    recorder().fileAnswers = {plan};
+    recorder().saveAnswers = {{plan, {}}};
     EXPECT_TRUE(window->DoSave(false));
     EXPECT_EQ(window->CurrentFile(), plan);
     EXPECT_FALSE(window->Dirty());
@@ -64,7 +64,7 @@ TEST_F(DocumentTest, SaveAsOntoAnUndeletableTargetFails)
     const QString blocked = path("blocked.rcd");
     ASSERT_TRUE(QDir().mkpath(blocked + "/inside"));
 
-    recorder().fileAnswers = {blocked};
+    recorder().saveAnswers = {{blocked, {}}};
     EXPECT_FALSE(window->DoSave(true));
     ASSERT_EQ(recorder().messages.size(), 1u);
     EXPECT_EQ(recorder().messages[0].text,
@@ -77,6 +77,20 @@ TEST_F(DocumentTest, SaveAsOntoAnUndeletableTargetFails)
     EXPECT_EQ(chart().ErrorReports(), RE_RAISEEVENT);
 }
 
+// A name typed without a suffix is saved with the timetable suffix and opened under it after.
+TEST_F(DocumentTest, SaveAsAddsTheSuffixToANameTypedWithoutOne)
+{
+    window->StartNewTimetable();
+    ASSERT_TRUE(window->SetDirty());
+    recorder().saveAnswers = {{path("workshop"), "Timetable files (*.rcd)"}};
+    EXPECT_TRUE(window->DoSave(true));
+    EXPECT_EQ(recorder().saveRequests.at(0).defaultSuffix, "rcd");
+    EXPECT_EQ(window->CurrentFile(), path("workshop.rcd"));
+    EXPECT_TRUE(QFile::exists(path("workshop.rcd")));
+    EXPECT_FALSE(QFile::exists(path("workshop")));
+    EXPECT_EQ(window->fileActions().recent[0]->data().toString(), path("workshop.rcd"));
+}
+
 // Save as onto the open file is a save of it: refused outside edit mode, nothing written.
 TEST_F(DocumentTest, SaveAsOntoTheOpenFileNeedsEditMode)
 {
@@ -84,7 +98,7 @@ TEST_F(DocumentTest, SaveAsOntoTheOpenFileNeedsEditMode)
     writeTimetable(plan, {{"Oil change", Morning, Morning.addSecs(3600)}});
     load(plan);
     const QByteArray before = fileHash(plan);
-    recorder().fileAnswers = {plan};
+    recorder().saveAnswers = {{plan, {}}};
     EXPECT_FALSE(window->DoSave(true));
     ASSERT_EQ(recorder().messages.size(), 1u);
     EXPECT_TRUE(recorder().messages[0].text.endsWith("Timetable was not saved!"));
@@ -94,7 +108,7 @@ TEST_F(DocumentTest, SaveAsOntoTheOpenFileNeedsEditMode)
     ASSERT_TRUE(multiUser->TransactionBeginn());
     ASSERT_TRUE(window->SetDirty());
     addAppointment(chart(), "Added");
-    recorder().fileAnswers = {plan};
+    recorder().saveAnswers = {{plan, {}}};
     EXPECT_TRUE(window->DoSave(true));
     TavoraChartCtl reread;
     ASSERT_TRUE(reread.ReadXML(plan));
@@ -143,7 +157,7 @@ TEST_F(DocumentTest, AskSaveTable)
         options->setSaveAuto(c.saveAuto);
         window->setDirty(c.dirty);
         const QString target = path(QString("saved%1.rcd").arg(run++));
-        recorder().fileAnswers = {target};
+        recorder().saveAnswers = {{target, {}}};
         if (c.answer != QMessageBox::NoButton)
             recorder().answers = {c.answer};
         EXPECT_EQ(window->AskSave(), c.expected);

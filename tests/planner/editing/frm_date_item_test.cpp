@@ -1,6 +1,7 @@
 #include "common/clock.h"
 #include "common/customer_lookup.h"
 #include "common/date_picker.h"
+#include "common/input_field.h"
 #include "config/general_options.h"
 #include "config/ini_file.h"
 #include "planner/editing/date_item_fixture.h"
@@ -47,7 +48,7 @@ private:
 TEST_F(DateItemTest, StoreRefusesIncompleteEntries)
 {
     appointment(QStringLiteral("busy"), day(2024, 3, 4) + 9 * Hour, day(2024, 3, 4) + 11 * Hour);
-    enum Focus { Resource, StartDate, EndDate, EndTime, Style, Unchanged };
+    enum Focus { Resource, StartDate, EndDate, EndTime, Style, Unchanged, StartTime };
     const struct Case {
         const char *what;
         int resource;
@@ -60,6 +61,12 @@ TEST_F(DateItemTest, StoreRefusesIncompleteEntries)
          "Please select a resource!", Resource},
         {"no start", 0, "", "12:00", "04/03/2024", "13:00", true, "Please input the start!",
          StartDate},
+        {"start date unreadable", 0, "31.02.2026", "12:00", "04/03/2024", "13:00", true,
+         "'31.02.2026' is not a valid date!", StartDate},
+        {"start time unreadable", 0, "04/03/2024", "25:70", "04/03/2024", "13:00", true,
+         "'25:70' is not a valid time!", StartTime},
+        {"end time unreadable", -1, "04/03/2024", "12:00", "04/03/2024", "13:99", true,
+         "'13:99' is not a valid time!", EndTime},
         {"no end", 0, "04/03/2024", "12:00", "", "13:00", true, "Please input the end!", EndDate},
         {"end before start", 0, "04/03/2024", "12:00", "03/03/2024", "13:00", true,
          "'Finish' must not be before 'Start'", EndTime},
@@ -74,8 +81,9 @@ TEST_F(DateItemTest, StoreRefusesIncompleteEntries)
          Unchanged},
     };
     open();
-    QWidget *const focusFor[] = {dialog->resourceList(), line(0), line(2), line(3),
-                                 dialog->styleList(), dialog->button("cmdOK")};
+    QWidget *const focusFor[] = {dialog->resourceList(), line(0),  line(2),
+                                 line(3),                dialog->styleList(), dialog->button("cmdOK"),
+                                 line(1)};
     for (const Case &c : cases) {
         dialogRecorder().reset();
         dialog->InitItem();
@@ -97,6 +105,41 @@ TEST_F(DateItemTest, StoreRefusesIncompleteEntries)
     // After a refusal the dialog still follows selections: it is not left storing.
     select(QStringLiteral("busy"));
     EXPECT_EQ(line(4)->text(), QStringLiteral("Caption busy"));
+}
+
+// A date or time that cannot be read stays as typed when the field is left: the field is marked
+// and says what is wrong; mending the text takes the mark away, and the entry then stores.
+TEST_F(DateItemTest, AnUnreadableDateIsKeptAndMarked)
+{
+    open(1);
+    const QString plainTip = line(0)->toolTip();
+    const QColor plainText = line(0)->palette().color(QPalette::Text);
+    type(line(0), QStringLiteral("31.02.2026"));
+    EXPECT_EQ(line(0)->text(), QStringLiteral("31.02.2026"));
+    EXPECT_EQ(FieldProblem(line(0)), QStringLiteral("'31.02.2026' is not a valid date!"));
+    EXPECT_EQ(line(0)->toolTip(), FieldProblem(line(0)));
+    EXPECT_NE(line(0)->palette().color(QPalette::Text), plainText);
+    EXPECT_TRUE(dialogRecorder().messages.empty()); // leaving the field asks nothing
+    type(line(1), QStringLiteral("25:70"));
+    EXPECT_EQ(line(1)->text(), QStringLiteral("25:70"));
+    EXPECT_FALSE(FieldProblem(line(1)).isEmpty());
+
+    click("cmdOK");
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("'31.02.2026' is not a valid date!")});
+    EXPECT_EQ(chart.GanttItems()->Count(), 0);
+
+    line(0)->selectAll();
+    type(line(0), QStringLiteral("28.02.2026"));
+    EXPECT_TRUE(FieldProblem(line(0)).isEmpty());
+    EXPECT_EQ(line(0)->toolTip(), plainTip);
+    EXPECT_EQ(line(0)->palette().color(QPalette::Text), plainText);
+    line(1)->selectAll();
+    type(line(1), QStringLiteral("10"));
+    EXPECT_EQ(line(1)->text(), QStringLiteral("10:00"));
+    line(2)->setText(line(0)->text());
+    line(3)->setText(QStringLiteral("11:00"));
+    click("cmdOK");
+    EXPECT_EQ(chart.GanttItems()->Count(), 1);
 }
 
 // A new appointment takes every field; its changes reach the store with the dialog's own ID.

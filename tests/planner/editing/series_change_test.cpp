@@ -1,10 +1,13 @@
+#include "config/window_places.h"
 #include "document/old_item_record.h"
 #include "editing/series_change.h"
 #include "editing/series_change_dialogs.h"
+#include "planner/editing/date_item_fixture.h"
 #include "planner/store/store_fixture.h"
 #include "timescale/date_time.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -192,6 +195,85 @@ TEST_F(SeriesChangeTest, PropertiesCarryOverAndSingleAppointmentsAskNothing)
                           Monday + 9 * Hour);
     EXPECT_FALSE(ItemMoved(chart, store, OldItemRecordOf(*single), single));
     EXPECT_EQ(dialogs.proposals.size(), 1u);
+}
+
+// The flags name what differs from the record; times differ only by a whole second or more, so a
+// step of rounding in a time written back is no change of start and end.
+TEST_F(SeriesChangeTest, FlagsNameWhatChanged)
+{
+    const auto item = chart.GanttItems()->Item(QStringLiteral("s1"));
+    const OldItemRecord record = OldItemRecordOf(*item);
+    const DateTime noise = 1e-11; // well below a second, above a step of rounding
+    const struct {
+        const char *what;
+        OldItemRecord before;
+        int flags;
+    } cases[] = {
+        {"nothing", record, ChangeOther},
+        {"caption", [&] { auto r = record; r.caption = "Old"; return r; }(),
+         ChangeCaption | ChangeOther},
+        {"start rounded", [&] { auto r = record; r.startDate += noise; return r; }(), ChangeOther},
+        {"end rounded", [&] { auto r = record; r.endDate -= noise; return r; }(), ChangeOther},
+        {"start a second", [&] { auto r = record; r.startDate -= 1.0 / 86400; return r; }(),
+         ChangeStartAndEnd | ChangeOther},
+        {"resource", [&] { auto r = record; r.rowKey = "R2"; return r; }(),
+         ChangeResource | ChangeOther},
+        {"style, picture, text", [&] {
+             auto r = record;
+             r.styleIndex = "Other";
+             r.pictureFile = "/car.jpg";
+             r.text = "old text";
+             return r;
+         }(),
+         ChangeStyle | ChangePicture | ChangeText | ChangeOther},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(SeriesChangeFlags(c.before, *item), c.flags) << c.what;
+}
+
+// The appointment dialog of a series appointment drawn without the grid (08:07:13): a change of
+// the caption alone proposes the caption, and the times keep their seconds.
+class SeriesFromTheDialogTest : public DateItemTest
+{
+protected:
+    void SetUp() override { installSeriesDialogs(&dialogs); }
+    void TearDown() override { installSeriesDialogs(nullptr); }
+    ScriptedSeriesDialogs dialogs;
+};
+
+TEST_F(SeriesFromTheDialogTest, ACaptionChangeProposesTheCaptionOnly)
+{
+    const DateTime start = joinDateTime(dayNumberFromCivil(2024, 3, 4), 8, 7, 13);
+    for (int day = 0; day < 2; ++day) {
+        auto item = appointment(QStringLiteral("a%1").arg(day), start + day, start + day + Hour);
+        item->setSeriesID(QStringLiteral("{SERIES}"));
+    }
+    open();
+    select(QStringLiteral("a0"));
+    line(4)->selectAll();
+    type(line(4), QStringLiteral("Inspection"));
+    click("cmdOK");
+
+    ASSERT_EQ(dialogs.proposals.size(), 1u);
+    EXPECT_EQ(dialogs.proposals[0].flags, ChangeCaption | ChangeOther);
+    const auto first = chart.GanttItems()->Item(QStringLiteral("a0"));
+    const auto second = chart.GanttItems()->Item(QStringLiteral("a1"));
+    EXPECT_EQ(first->Caption(), QStringLiteral("Inspection"));
+    EXPECT_EQ(first->StartDate(), start);
+    EXPECT_EQ(first->EndDate(), start + Hour);
+    EXPECT_EQ(second->Caption(), QStringLiteral("Inspection"));
+    EXPECT_EQ(second->StartDate(), start + 1);
+}
+
+// The series dialog is wide enough for its whole title beside the frame's buttons.
+TEST(SeriesChangeDialogs, TheTitleFits)
+{
+    SeriesChangeDialog dialog({ChangeCaption | ChangeOther, SeriesScope::Subsequent});
+    dialog.show();
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    EXPECT_GT(dialog.width(), QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()));
+    EXPECT_EQ(dialog.minimumWidth(), UsableSize(dialog).width());
 }
 
 // The dialogs show the boxes in their order, preset from the flags, and give back the choice.

@@ -109,17 +109,27 @@ TEST_F(ClearUpTest, NoDeletesNothingAndKeepsTheDialog)
     EXPECT_TRUE(dialog.statusLine()->text().isEmpty());
 }
 
+// An empty field asks for a date; a text that is no date is kept and refused with its reason.
 TEST_F(ClearUpTest, NonDateAsksForADate)
 {
     addEndingAt("A", March10 - 1);
-    typeInto(dialog.dateField(), "99");
-    click(ok());
-    ASSERT_EQ(dialogRecorder().messages.size(), 1u);
-    EXPECT_EQ(dialogRecorder().messages[0].text, "Please input a date!");
-    EXPECT_EQ(dialogRecorder().messages[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(chartKeys(), "A");
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(dialog.dateField()->hasFocus());
+    const struct {
+        const char *typed;
+        const char *message;
+    } cases[] = {{"", "Please input a date!"}, {"99", "'99' is not a valid date!"}};
+    for (const auto &c : cases) {
+        dialogRecorder().reset();
+        dialog.dateField()->clear();
+        typeInto(dialog.dateField(), c.typed);
+        click(ok());
+        ASSERT_EQ(dialogRecorder().messages.size(), 1u) << c.typed;
+        EXPECT_EQ(dialogRecorder().messages[0].text, c.message);
+        EXPECT_EQ(dialogRecorder().messages[0].icon, QMessageBox::Critical);
+        EXPECT_EQ(dialog.dateField()->text(), c.typed);
+        EXPECT_EQ(chartKeys(), "A");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(dialog.dateField()->hasFocus());
+    }
 }
 
 // Closing the dialog while it deletes stops the clean-up: what was deleted stays deleted, the

@@ -1,3 +1,4 @@
+#include "common/input_field.h"
 #include "config/dialogs/ctr_osc.h"
 #include "config/dialogs/frm_settings.h"
 #include "dialog_test_support.h"
@@ -90,19 +91,45 @@ TEST_F(SettingsDialogTest, EmptyFieldStoresMidnight)
     EXPECT_DOUBLE_EQ(chartStop(0, 0), Hours(16));
 }
 
-// Leaving a time field puts its text in the short time form; a text that is no time is cleared.
+// Leaving a time field puts its text in the short time form; a text that is no time is kept and
+// the field says what is wrong.
 TEST_F(SettingsDialogTest, TimeFieldsAreNormalisedOnLeaving)
 {
     const struct {
         QString typed;
         QString shown;
-    } cases[] = {{"8", "08:00"}, {"8.5", "08:30"}, {"17:45", "17:45"}, {"garbage", ""}, {"830", ""}};
+        QString problem;
+    } cases[] = {{"8", "08:00", ""},
+                 {"8.5", "08:30", ""},
+                 {"17:45", "17:45", ""},
+                 {"25:70", "25:70", "'25:70' is not a valid time!"},
+                 {"830", "830", "'830' is not a valid time!"}};
     for (const auto &c : cases) {
         start(2)->setFocus();
         start(2)->setText(c.typed);
         end(2)->setFocus();
         EXPECT_EQ(start(2)->text(), c.shown) << c.typed.toStdString();
+        EXPECT_EQ(FieldProblem(start(2)), c.problem) << c.typed.toStdString();
+        EXPECT_EQ(start(2)->toolTip().isEmpty(), c.problem.isEmpty()) << c.typed.toStdString();
     }
+}
+
+// A time that cannot be read is refused with what is wrong, on OK and on a switch of the day:
+// nothing is stored and the day stays shown with the text as typed.
+TEST_F(SettingsDialogTest, AnUnreadableTimeIsRefusedAndKept)
+{
+    typeInto(start(0), "25:70");
+    click(weekday(4));
+    EXPECT_EQ(dialog().ShownWeekday(), 0);
+    EXPECT_TRUE(weekday(0)->isChecked());
+    click(ok());
+    EXPECT_TRUE(dialog().isVisible());
+    EXPECT_EQ(start(0)->text(), "25:70");
+    EXPECT_TRUE(start(0)->hasFocus());
+    ASSERT_EQ(dialogRecorder().messages.size(), 2u);
+    EXPECT_EQ(dialogRecorder().messages[1].text, "'25:70' is not a valid time!");
+    EXPECT_EQ(dialogRecorder().messages[1].icon, QMessageBox::Critical);
+    EXPECT_DOUBLE_EQ(chartStart(0, 0), Hours(7));
 }
 
 TEST_F(SettingsDialogTest, ColourOnlyChangeEnablesApplyAndCancelStoresNothing)
