@@ -68,9 +68,10 @@ public:
         return SilentDialogs::messageBox(parent, title, text, buttons, icon, defaultButton);
     }
 
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    SaveFileChoice saveFileChoice(QWidget *, const QString &, const QString &, const QString &,
+                                  const QString &) override
     {
-        return std::exchange(saveAnswer, QString());
+        return {std::exchange(saveAnswer, QString()), QString()};
     }
 };
 
