@@ -62,7 +62,7 @@ void frmMain::syncUndoSession()
     if (editMode != m_undoSession) {
         const bool ended = m_undoSession;
         m_undoSession = editMode;
-        if (ended && m_history->Stack().count() > 0)
+        if (ended)
             clearUndoHistory(QStringLiteral("Undo history cleared: edit mode ended"));
         else
             m_history->Clear();
@@ -72,8 +72,10 @@ void frmMain::syncUndoSession()
 
 void frmMain::clearUndoHistory(const QString &why)
 {
+    // Only dropped steps are worth a word: a planner that never edited loses nothing.
+    if (m_history->Stack().count() > 0)
+        statusBar()->showMessage(why, HistoryMessageMs);
     m_history->Clear();
-    statusBar()->showMessage(why, HistoryMessageMs);
     refreshUndoActions();
 }
 

@@ -256,4 +256,12 @@ TEST_F(UndoStepsTest, TheHistoryIsEmptyAfterOpeningLeavingEditModeAndAResync)
     ctrlZChangesNothing();
     EXPECT_EQ(window->statusBar()->currentMessage(),
               QStringLiteral("Undo history cleared: timetable reloaded after another user's save"));
+
+    // A planner with no steps to drop reloads without a word about its history.
+    window->statusBar()->clearMessage();
+    ASSERT_TRUE(stamp.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    stamp.write("{ANOTHER-USER-SAVE}\r\n");
+    stamp.close();
+    window->Resync(true);
+    EXPECT_EQ(window->statusBar()->currentMessage(), QString());
 }
