@@ -1,5 +1,4 @@
 #include "app/program_windows.h"
-#include "app/state_probe.h"
 #include "commands/command_table.h"
 #include "document/startup.h"
 
@@ -18,7 +17,6 @@ int main(int argc, char **argv)
     windows.run = [](int count, char **arguments) {
         return Main(count, arguments, [](frmMain &main) {
             InstallProgramWindows(main);
-            InstallStateProbe(main);
         });
     };
     return runCommandLine(argc, argv, QStringLiteral("KorvanePlanner"), plannerCommands(), windows);

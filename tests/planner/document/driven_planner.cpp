@@ -11,6 +11,9 @@
 //   answer B      the next message box is answered with B (Yes, No, Ok) -> ok
 //   tick          one tick of the main window's timer                -> ok
 //   state         dirty=0|1 edit=0|1
+//   view          what a user sees, fields separated by tabs: ticks=T (timer ticks since the
+//                 start), items=N (the status bar's count), edit=E (the edit-state button's
+//                 text), captions=C1|C2|... (the chart's appointments in order)
 //   quit          ends the process at once, releasing nothing
 //
 // Every message box is appended as one line to the file named by KORVANE_TEST_MESSAGES. A box
@@ -31,7 +34,10 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QSocketNotifier>
+#include <QTimer>
+#include <QToolButton>
 
 #include <cstdio>
 #include <deque>
@@ -96,6 +102,7 @@ public:
     {
         installDialogs(&m_dialogs);
         connect(&m_input, &QSocketNotifier::activated, this, &Driver::readInput);
+        connect(&main.Timer(), &QTimer::timeout, this, [this] { ++m_ticks; });
     }
     ~Driver() override { installDialogs(nullptr); }
 
@@ -151,6 +158,8 @@ private:
         if (command == QLatin1String("state"))
             return QStringLiteral("dirty=%1 edit=%2")
                 .arg(yesNo(m_main.Dirty()), yesNo(m_main.MultiUser().TransactionActive()));
+        if (command == QLatin1String("view"))
+            return view();
         if (command == QLatin1String("quit"))
             ::_exit(0);
         return QStringLiteral("unknown command");
@@ -175,10 +184,23 @@ private:
         return chart.GanttItems()->Count() == count;
     }
 
+    [[nodiscard]] QString view() const
+    {
+        QStringList captions;
+        const auto items = m_main.AcGt().GanttItems();
+        for (long i = 1; i <= items->Count(); ++i)
+            captions << items->mp_oAt(i)->Caption();
+        return QStringLiteral("ticks=%1\titems=%2\tedit=%3\tcaptions=%4")
+            .arg(m_ticks)
+            .arg(m_main.statusPanel(6)->text(), m_main.editStateButton()->text(),
+                 captions.join(QLatin1Char('|')));
+    }
+
     frmMain &m_main;
     QSocketNotifier m_input;
     DriverDialogs m_dialogs;
     QByteArray m_pending;
+    int m_ticks = 0;
 };
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "document_fixture.h"
 
-#include "app/state_probe.h"
 #include "lock_client_process.h"
 #include "multiuser/lock_record.h"
 
@@ -14,8 +13,8 @@ using namespace korvane::test;
 
 namespace {
 
-// A real planner process on the offscreen platform with its state probe on: it answers one line
-// per command on stdin. Each planner has a home of its own, as two users would.
+// A real planner process (the test driver around the shipped program) on the offscreen platform:
+// it answers one line per command on stdin. Each planner has a home of its own, as two users would.
 class ProbedPlanner
 {
 public:
@@ -26,10 +25,9 @@ public:
         environment.insert("HOME", home);
         environment.insert("XDG_CONFIG_HOME", home + "/.config");
         environment.remove(SettingsFolderVariable);
-        environment.insert(StateProbeVariable, "1");
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(KORVANE_PLANNER, {timetable});
+        m_process.start(KORVANE_DRIVEN_PLANNER, {timetable});
         m_process.waitForStarted(30000);
     }
     ~ProbedPlanner()
@@ -61,7 +59,7 @@ public:
     {
         QString state;
         QTest::qWaitFor([&] {
-            state = ask("state");
+            state = ask("view");
             return done(state);
         }, timeoutMs);
         return state;
@@ -148,10 +146,12 @@ TEST_F(DocumentTest, SecondPlannerFollowsTheFirstsSaveWithinOneTick)
     const QString secondLoaded = second.stateWhen(loaded, 30000);
     ASSERT_TRUE(loaded(secondLoaded)) << secondLoaded.toStdString();
 
-    EXPECT_EQ(ProbedPlanner::field(first.ask("edit"), "edit"), "F12 *Save*");
-    EXPECT_EQ(ProbedPlanner::field(first.ask("add Brakes"), "items"), "2");
-    ASSERT_EQ(first.ask("save"), "saved");
-    const int ticksAtSave = ProbedPlanner::field(second.ask("state"), "ticks").toInt();
+    ASSERT_EQ(first.ask("edit"), "1");
+    EXPECT_EQ(ProbedPlanner::field(first.ask("view"), "edit"), "F12 *Save*");
+    ASSERT_EQ(first.ask("add Brakes"), "1");
+    EXPECT_EQ(ProbedPlanner::field(first.ask("view"), "items"), "2");
+    ASSERT_EQ(first.ask("save"), "1");
+    const int ticksAtSave = ProbedPlanner::field(second.ask("view"), "ticks").toInt();
 
     const QString followed = second.stateWhen(
         [](const QString &state) { return ProbedPlanner::field(state, "items") == "2"; }, 30000);
