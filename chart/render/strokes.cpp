@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -21,9 +23,22 @@ constexpr std::array<Qt::PenStyle, 5> penStyles{
 };
 
 // The pixels from `from` up to, not including, `to` along one axis, as first and count.
-std::pair<int, int> coveredRun(int from, int to)
+std::pair<std::int64_t, std::int64_t> coveredRun(int from, int to)
 {
-    return from < to ? std::pair(from, to - from) : std::pair(to + 1, from - to);
+    return from < to ? std::pair(std::int64_t(from), std::int64_t(to) - from)
+                     : std::pair(std::int64_t(to) + 1, std::int64_t(from) - to);
+}
+
+// The rectangle of `width` by `height` pixels from left, top. Pixels past the largest coordinate
+// (a row millions of pixels high) are cut off, so that the rectangle keeps a last pixel.
+QRect pixelRect(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height)
+{
+    const auto bounded = [](std::int64_t value) {
+        return int(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                            std::numeric_limits<int>::max()));
+    };
+    return QRect(QPoint(bounded(left), bounded(top)),
+                 QPoint(bounded(left + width - 1), bounded(top + height - 1)));
 }
 
 // A solid horizontal or vertical segment as the rectangle of pixels it covers, as wide as the
@@ -35,10 +50,12 @@ void fillAxisSegment(QPainter &painter, const QPoint &from, const QPoint &to)
     const int side = (width - 1) / 2;
     if (from.y() == to.y()) {
         const auto [first, count] = coveredRun(from.x(), to.x());
-        painter.fillRect(QRect(first, from.y() - side, count, width), painter.pen().brush());
+        painter.fillRect(pixelRect(first, std::int64_t(from.y()) - side, count, width),
+                         painter.pen().brush());
     } else {
         const auto [first, count] = coveredRun(from.y(), to.y());
-        painter.fillRect(QRect(from.x() - side, first, width, count), painter.pen().brush());
+        painter.fillRect(pixelRect(std::int64_t(from.x()) - side, first, width, count),
+                         painter.pen().brush());
     }
 }
 
