@@ -1,5 +1,8 @@
 #pragma once
 
+#include "persist/persist_errors.h"
+
+#include <QString>
 #include <QtGlobal>
 
 // What a timetable file or legacy document may hold, far above anything a planner writes: a
@@ -12,3 +15,13 @@ constexpr qsizetype ValueBytes = 64 * 1024;
 // or two that another writer may add are let through.
 constexpr int ElementAttributes = 8;
 } // namespace PersistLimit
+
+// The refusal of a timetable (a file's path, a server's address) that holds a longer value.
+[[nodiscard]] inline ChartError valueTooLongIn(const QString &timetable)
+{
+    return ChartError(PersistErrorNumber::ValueTooLong,
+                      QStringLiteral("\"%1\" is damaged: it holds a value longer than %2 KiB, the most "
+                                     "one field holds")
+                          .arg(timetable)
+                          .arg(PersistLimit::ValueBytes / 1024));
+}

@@ -1,5 +1,7 @@
 #include "persist/pg_rows.h"
 
+#include "persist/persist_limits.h"
+
 #include <QtEndian>
 
 #include <libpq-fe.h>
@@ -18,7 +20,8 @@ constexpr Oid Real8Type = 701;
 
 } // namespace
 
-PgRows::PgRows(PgResult result) : m_result(std::move(result)), m_rowCount(m_result.rows())
+PgRows::PgRows(PgResult result, QString timetable)
+    : m_result(std::move(result)), m_timetable(std::move(timetable)), m_rowCount(m_result.rows())
 {
     const int count = m_result.columns();
     for (int c = 0; c < count; ++c) {
@@ -51,6 +54,9 @@ bool PgRows::next()
     if (m_row + 1 >= m_rowCount)
         return false;
     ++m_row;
+    for (int c = 0; c < int(m_kinds.size()); ++c)
+        if (m_kinds[std::size_t(c)] == Kind::Bytes && m_result.length(m_row, c) > PersistLimit::ValueBytes)
+            throw valueTooLongIn(m_timetable);
     return true;
 }
 

@@ -10,10 +10,12 @@
 
 // The rows of one result in the server's binary form, read as the file's rows read: NULL is
 // empty text, 0 and false; a boolean reads as 1 or 0, a number as its text where text is asked.
+// A row with a value longer than a timetable holds is refused as damage of `timetable`, as a
+// file's is, before anything reads it.
 class PgRows final : public iTableRows
 {
 public:
-    explicit PgRows(PgResult result);
+    PgRows(PgResult result, QString timetable);
 
     bool next() override;
     [[nodiscard]] int column(const QString &name) const override;
@@ -29,6 +31,7 @@ private:
     [[nodiscard]] QByteArrayView raw(int column) const;
 
     PgResult m_result;
+    QString m_timetable;
     int m_rowCount = 0;
     int m_row = -1;
     QHash<QString, int> m_columns;

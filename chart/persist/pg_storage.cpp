@@ -75,7 +75,7 @@ std::unique_ptr<iTableRows> PgTimetableStorage::select(const TimetableSchema::Ta
 {
     return std::make_unique<PgRows>(m_connection.exec(
         QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(qualified(table.name), m_connection.quoteIdentifier(QStringLiteral("ID"))),
-        {}, true));
+        {}, true), name());
 }
 
 void PgTimetableStorage::begin()

@@ -400,11 +400,7 @@ void readFrom(clsChartModel &model, iTimetableTarget &target, const QString &pat
     } catch (const SqliteError &failure) {
         if (!failure.isValueTooLong())
             throw;
-        throw ChartError(PersistErrorNumber::ValueTooLong,
-                         QStringLiteral("\"%1\" is damaged: it holds a value longer than %2 KiB, the most "
-                                        "one field holds")
-                             .arg(path)
-                             .arg(PersistLimit::ValueBytes / 1024));
+        throw valueTooLongIn(path);
     }
     apply(model, target, file, *progress);
 }

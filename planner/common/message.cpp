@@ -41,6 +41,25 @@ void logUnanswered(const QString &title, const QString &prompt)
     std::fflush(stderr);
 }
 
+// The dialogs nobody answers.
+class UnattendedDialogs final : public SilentDialogs
+{
+public:
+    QMessageBox::StandardButton messageBox(QWidget *, const QString &title, const QString &text,
+                                           QMessageBox::StandardButtons buttons, QMessageBox::Icon,
+                                           QMessageBox::StandardButton) override
+    {
+        logUnanswered(title, text);
+        return UnattendedAnswer(buttons);
+    }
+};
+
+UnattendedDialogs &unattendedDialogs()
+{
+    static UnattendedDialogs dialogs;
+    return dialogs;
+}
+
 } // namespace
 
 QString ApplicationTitle()
@@ -58,10 +77,8 @@ QMessageBox::StandardButton ShowMessage(const QString &prompt, QMessageBox::Stan
                                         QMessageBox::StandardButton defaultButton)
 {
     const QString shownTitle = title.isEmpty() ? ApplicationTitle() : title;
-    if (Unattended()) {
-        logUnanswered(shownTitle, prompt);
-        return UnattendedAnswer(buttons);
-    }
+    if (Unattended())
+        return unattendedDialogs().messageBox(nullptr, shownTitle, prompt, buttons, icon, defaultButton);
     const MainTimerPause pause;
     return activeDialogs().messageBox(QApplication::activeWindow(), shownTitle, prompt, buttons,
                                       icon, defaultButton);
@@ -75,6 +92,17 @@ QMessageBox::StandardButton UnattendedAnswer(QMessageBox::StandardButtons button
             return cautious;
     }
     return QMessageBox::NoButton;
+}
+
+void AnswerUnattended(bool unattended)
+{
+    static iDialogs *attended = nullptr;
+    if (unattended && &activeDialogs() != &unattendedDialogs()) {
+        attended = &activeDialogs();
+        installDialogs(&unattendedDialogs());
+    } else if (!unattended && &activeDialogs() == &unattendedDialogs()) {
+        installDialogs(attended);
+    }
 }
 
 ErrorInfo CurrentErrorInfo()

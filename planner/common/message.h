@@ -27,6 +27,11 @@ QMessageBox::StandardButton ShowMessage(const QString &prompt,
 // order, whatever the default), so that no routine repeats a step or goes on with a change.
 [[nodiscard]] QMessageBox::StandardButton UnattendedAnswer(QMessageBox::StandardButtons buttons);
 
+// Puts in the dialogs for a program that ends unattended, or takes them out again: every box,
+// the chart library's own included, goes to the log with its safe answer, every other dialog is
+// cancelled. setUnattended calls it.
+void AnswerUnattended(bool unattended);
+
 // What the error report shows of a failure. A line of 0 means the failing line is unknown.
 struct ErrorInfo {
     long number = 0;

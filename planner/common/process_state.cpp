@@ -1,5 +1,7 @@
 #include "common/process_state.h"
 
+#include "common/message.h"
+
 namespace {
 
 bool &terminatingFlag()
@@ -40,6 +42,7 @@ bool Unattended()
 void setUnattended(bool value)
 {
     unattendedFlag() = value;
+    AnswerUnattended(value);
 }
 
 const QStringList &CommandLine()

@@ -17,11 +17,41 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 
 const QString UntitledName = QStringLiteral("Untitled");
+
+// Gives the finished file `building` the first free name of "BASE.rcd", "BASE (2).rcd", ... A
+// hard link is made only where no file is, so a name another process took meanwhile is skipped,
+// never replaced (a folder without hard links gets the first name that does not exist). The
+// name given, or empty.
+QString claimFreeName(const QString &building, const QString &base)
+{
+    const QByteArray from = QFile::encodeName(building);
+    for (int number = 1; number < 1000; ++number) {
+        const QString candidate =
+            base + (number == 1 ? QString() : QStringLiteral(" (%1)").arg(number)) +
+            QStringLiteral(".rcd");
+        const QByteArray to = QFile::encodeName(candidate);
+        if (::link(from.constData(), to.constData()) == 0)
+            return candidate;
+        if (errno == EEXIST)
+            continue;
+        if (QFileInfo::exists(candidate))
+            continue;
+        return std::rename(from.constData(), to.constData()) == 0 ? candidate : QString();
+    }
+    return {};
+}
 
 } // namespace
 
@@ -136,17 +166,24 @@ QString frmMain::WriteRescueCopy()
 {
     const QString name =
         m_currentFile.isEmpty() ? UntitledName : QFileInfo(m_currentFile).completeBaseName();
-    const QString path = DocumentsFolder() + name + QStringLiteral(" rescue ") +
-                         Now().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss")) +
-                         QStringLiteral(".rcd");
+    const QString base = DocumentsFolder() + name + QStringLiteral(" rescue ") +
+                         Now().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"));
+    // Written under a name nobody else uses, then given the first free name of the copies: two
+    // copies in one second (a lost lock, then the end of the session; two planners ended
+    // together) each keep their own file.
+    const QString building =
+        base + QStringLiteral(" ") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     try {
         m_settings->WriteData();
         m_chart->setErrorReports(RE_RAISE);
-        m_chart->WriteXML(path + QStringLiteral("|1"));
+        m_chart->WriteXML(building + QStringLiteral("|1"));
         m_chart->setErrorReports(RE_RAISEEVENT);
-        return path;
     } catch (...) {
         m_chart->setErrorReports(RE_RAISEEVENT);
+        QFile::remove(building);
         return {};
     }
+    const QString rescue = claimFreeName(building, base);
+    QFile::remove(building);
+    return rescue;
 }

@@ -1,5 +1,7 @@
 #include "summaries/list_text.h"
 
+#include "command_line/command_line.h"
+#include "command_line/output_file.h"
 #include "common/delimited_text.h"
 #include "config/grid_layout.h"
 #include "config/grid_layout_proxy.h"
@@ -8,7 +10,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
-#include <QSaveFile>
 
 namespace {
 
@@ -186,15 +187,13 @@ std::optional<QString> WriteExportFile(const QString &path, const QString &title
 
 std::optional<QString> WriteExportBytes(const QString &path, const QByteArray &content)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
-        return file.errorString();
+    // The export is an output like any command's: never through a link into another file, never
+    // onto a device, and the old file stays whole until the new one is complete.
+    try {
+        writeOutputFile(path, content);
+    } catch (const CommandFailure &failure) {
+        return failure.problem();
     }
-    if (!file.commit())
-        return file.errorString();
     return std::nullopt;
 }
 

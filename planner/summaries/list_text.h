@@ -65,7 +65,8 @@ enum class ExportFormat { Html, Csv };
 // Writes the export to `path` whole or not at all; the reason when it failed.
 [[nodiscard]] std::optional<QString> WriteExportFile(const QString &path, const QString &title,
                                                      const ListTexts &texts);
-// Writes any export's bytes to `path` whole or not at all; the reason when it failed.
+// Writes any export's bytes to `path` whole or not at all; a symbolic link, a device or a folder
+// is refused. The reason when it failed.
 [[nodiscard]] std::optional<QString> WriteExportBytes(const QString &path,
                                                       const QByteArray &content);
 

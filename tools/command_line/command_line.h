@@ -34,6 +34,8 @@ public:
     {
         return m_subject.isEmpty() ? m_problem : m_subject + QStringLiteral(": ") + m_problem;
     }
+    // What went wrong, without the subject: for callers that name the subject themselves.
+    [[nodiscard]] const QString &problem() const { return m_problem; }
 
 private:
     QString m_subject;

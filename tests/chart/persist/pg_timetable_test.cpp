@@ -267,4 +267,24 @@ TEST_F(ServerTimetableTest, AMissingTimetableIsNamedAndAnExistingOneIsNeverRepla
     EXPECT_EQ(serverDump(), before);
 }
 
+// A damaged or hostile server timetable is held to the same limit as a file: a caption longer
+// than a timetable holds is refused with one line that names the timetable, and nothing is read.
+TEST_F(ServerTimetableTest, AValueLongerThanATimetableHoldsIsRefusedAsDamage)
+{
+    fillSmallChart(ctl);
+    writeNewServerTimetable(ctl.mp_oModel(), clsControlTimetable(ctl), address());
+    (void)server->psql(database, QStringLiteral("UPDATE \"Workshop\".\"GanttItems\" SET \"Caption\" = repeat('x', 65537) "
+                                          "WHERE \"Key\" = '{I2}'"));
+
+    const ChartError refused = failure([&] { (void)readFromServer(address()); });
+    EXPECT_EQ(refused.Number, PersistErrorNumber::ValueTooLong);
+    EXPECT_TRUE(refused.Description.contains(QStringLiteral("longer than 64 KiB"))) << refused.Description.toStdString();
+    EXPECT_FALSE(refused.Description.contains(QLatin1Char('\n')));
+
+    // at the limit it is read whole
+    (void)server->psql(database, QStringLiteral("UPDATE \"Workshop\".\"GanttItems\" SET \"Caption\" = repeat('x', 65536) "
+                                          "WHERE \"Key\" = '{I2}'"));
+    EXPECT_EQ(readFromServer(address())->GanttItems()->Item(QStringLiteral("{I2}"))->Caption().size(), 65536);
+}
+
 } // namespace

@@ -115,8 +115,16 @@ TEST_F(MessageTest, UnattendedMessagesTakeTheirSafeAnswer)
         EXPECT_EQ(ShowMessage(QStringLiteral("Question"), c.buttons, B::Question, {},
                               c.defaultButton),
                   c.expected);
+    // the chart library's own boxes, which do not go through ShowMessage, are not shown either
+    EXPECT_EQ(activeDialogs().messageBox(nullptr, "XML Read Issue", "damaged", B::Ok | B::Cancel,
+                                         B::NoIcon, B::Ok),
+              B::Cancel);
     setUnattended(false);
     EXPECT_TRUE(dialogRecorder().messages.empty());
+
+    // once someone is there again, boxes reach the dialogs that were in use
+    (void)activeDialogs().messageBox(nullptr, "XML Read Issue", "damaged", B::Ok, B::NoIcon, B::Ok);
+    EXPECT_EQ(dialogRecorder().messages.size(), 1u);
 }
 
 // The main timer stops while a box is open and afterwards runs again only if it ran before.

@@ -172,3 +172,25 @@ TEST_F(DocumentTest, PanicAbortKeepsARescueCopy)
     ASSERT_TRUE(reread.ReadXML(DocumentsFolder() + rescues[0]));
     EXPECT_EQ(reread.GanttItems()->Count(), 2);
 }
+
+// Copies written in the same second (the clock here stands still) each keep a file of their own.
+TEST_F(DocumentTest, RescueCopiesInOneSecondDoNotReplaceEachOther)
+{
+    const QString plan = path("plan.rcd");
+    writeTimetable(plan, {{"Oil change", Morning, Morning.addSecs(3600)}});
+    load(plan);
+    const QString first = window->WriteRescueCopy();
+    chart().GanttItems()->Add("Second", "K1", dt(Morning), dt(Morning.addSecs(60)));
+    const QString second = window->WriteRescueCopy();
+
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_FALSE(second.isEmpty());
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(second.endsWith(" (2).rcd")) << second.toStdString();
+    EXPECT_EQ(QDir(DocumentsFolder()).entryList({"plan rescue *"}).size(), 2);
+    for (const auto &[copy, count] : {std::pair{first, 1}, std::pair{second, 2}}) {
+        TavoraChartCtl reread;
+        ASSERT_TRUE(reread.ReadXML(copy));
+        EXPECT_EQ(reread.GanttItems()->Count(), count) << copy.toStdString();
+    }
+}

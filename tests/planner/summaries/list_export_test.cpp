@@ -7,6 +7,7 @@
 #include "timescale/date_format.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -76,6 +77,27 @@ TEST(ListTextTest, AFileThatCannotBeWrittenLeavesNoPartialFile)
     const QString blocked = dir.filePath("missing-folder/list.csv");
     EXPECT_TRUE(WriteExportFile(blocked, "All Appointments", Awkward).has_value());
     EXPECT_FALSE(QFile::exists(blocked));
+}
+
+TEST(ListTextTest, AnExportNeverWritesThroughALinkOrOntoADevice)
+{
+    QTemporaryDir dir;
+    const QString timetable = dir.filePath("plan.rcd");
+    {
+        QFile file(timetable);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("timetable");
+    }
+    const QString link = dir.filePath("list.csv");
+    ASSERT_TRUE(QFile::link(timetable, link));
+
+    const std::optional<QString> refused = WriteExportFile(link, "All Appointments", Awkward);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_TRUE(refused->contains("symbolic link")) << refused->toStdString();
+    EXPECT_EQ(contentOf(timetable), "timetable");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+
+    EXPECT_TRUE(WriteExportBytes("/dev/null", "x").has_value());
 }
 
 TEST_F(ListTest, ExportWritesTheVisibleColumnsAsShown)
