@@ -1,9 +1,5 @@
-#include "control/tavora_chart_ctl.h"
+#include "bench/support/row_chart.h"
 #include "document/print_chart.h"
-#include "model/gantt_items.h"
-#include "model/row_headings.h"
-#include "model/rows.h"
-#include "timescale/date_time.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -17,39 +13,15 @@
 
 namespace {
 
-constexpr double Hour = 1.0 / 24;
-
-struct Chart {
-    Chart(long rows, long items)
-    {
-        ctl.resize(1920, 1080);
-        ctl.InitProperties();
-        ctl.setErrorReports(RE_HIDE);
-        PaintSuppressor suppress(&ctl);
-        ctl.RowHeadings()->Add(QStringLiteral("Resource"));
-        for (long r = 1; r <= rows; ++r)
-            ctl.Rows()->Add(QStringLiteral("R%1").arg(r), QStringLiteral("Resource %1").arg(r));
-        // Every appointment in the printed week: two a day per resource at most, then stacked.
-        ctl.GanttItems()->BatchModeOn();
-        for (long i = 0; i < items; ++i) {
-            const long row = i % rows + 1;
-            const long round = i / rows;
-            const DateTime from = start + double(round % 5) + (round / 5 % 2) * 5 * Hour + 7 * Hour;
-            ctl.GanttItems()->Add(QStringLiteral("Customer %1 service").arg(i), QStringLiteral("R%1").arg(row),
-                                  from, from + 4 * Hour, QStringLiteral("K%1").arg(i));
-        }
-        ctl.GanttItems()->BatchModeOff();
-        ctl.setZoomFactor(7);
-        ctl.PositionTimeLine(start);
-    }
-
-    const DateTime start = joinDateTime(dayNumberFromCivil(2026, 3, 2), 0, 0, 0);
-    TavoraChartCtl ctl;
-};
+// Every appointment in the printed week, on weekdays from 07:00 and 12:00.
+DateTime weekItems(long, long round)
+{
+    return RowChartStart + double(round % 5) + (7 + (round / 5 % 2) * 5) / 24.0;
+}
 
 void BM_PrintToPdf(benchmark::State &state)
 {
-    Chart chart(state.range(0), state.range(1));
+    RowChart chart(state.range(0), state.range(1), weekItems);
     chart.ctl.Redraw();
     QTemporaryDir dir;
     int pages = 0;
