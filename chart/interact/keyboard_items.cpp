@@ -1,5 +1,6 @@
 #include "control/tavora_chart_ctl.h"
 
+#include "control/chart_accessible.h"
 #include "interact/tool_tip.h"
 #include "model/gantt_items.h"
 #include "model/layers.h"
@@ -136,6 +137,7 @@ void TavoraChartCtl::mp_KeySelect(KeyStep step)
     if (target != SelectedGanttItemIndex())
         mp_SelectGanttItem(target);
     mp_ShowItem(target);
+    announceSelectedItem(*this, QAccessible::Focus);
 }
 
 // Enter on the selected appointment is its double click, with no button (0) and the middle of
@@ -196,7 +198,8 @@ void TavoraChartCtl::mp_KeyMoveItem(E_GANTTMOVETYPE moveType, int timeSteps, int
     const ItemPlace place = mp_oCheckItemPlace(moveType, start, end);
     if (place.allowed && mp_bCommitItemMove(moveType, start, end)) {
         m_mouse.operation = MouseOperation::Idle;
-        return mp_ShowItem(SelectedGanttItemIndex());
+        mp_ShowItem(SelectedGanttItemIndex());
+        return announceSelectedItem(*this, QAccessible::NameChanged);
     }
     // A refused place is told as the pointer tells it: the tool tip of the step, naming what
     // the place collides with, stays above the appointment until the next key.
