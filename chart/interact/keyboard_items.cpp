@@ -234,9 +234,13 @@ void TavoraChartCtl::mp_ShowItem(long index)
     const long row = mp_lRowOf(*item);
     if (row >= 1 && row < FirstVisibleRow())
         setFirstVisibleRow(row);
-    // A row below the view comes up one row at a time until its bottom is in view: rows differ
-    // in height.
-    for (long guard = Rows()->mp_oEngine().m_lCount(); guard > 0 && row > FirstVisibleRow(); --guard) {
+    // A row below the view comes up as the last row of as many as the view shows now, then one
+    // row at a time until its bottom is in view: rows differ in height.
+    const long shownRows = LastVisibleRow() - FirstVisibleRow();
+    if (row > LastVisibleRow() && shownRows >= 0)
+        setFirstVisibleRow(std::max(FirstVisibleRow(), row - shownRows));
+    const long rowCount = Rows()->mp_oEngine().m_lCount();
+    for (long guard = rowCount; guard > 0 && row > FirstVisibleRow(); --guard) {
         const auto rowObject = mp_oRowAt(row);
         const bool inView = row <= LastVisibleRow() && rowObject->Visible()
                             && rowObject->Bottom() <= mt_ClientAreaBottomMargin();
