@@ -108,7 +108,10 @@ public:
     {
     }
 
-    [[nodiscard]] bool alive() const override { return holds(*m_chart->GanttItems(), m_item.lock()); }
+    [[nodiscard]] bool alive() const override
+    {
+        return holds(*m_chart->GanttItems(), m_item.lock());
+    }
     [[nodiscard]] QAccessibleInterface *parent() const override
     {
         const auto item = m_item.lock();
@@ -168,7 +171,10 @@ public:
     {
     }
 
-    [[nodiscard]] bool alive() const override { return holds(*m_chart->Rows(), m_row.lock()); }
+    [[nodiscard]] bool alive() const override
+    {
+        return holds(*m_chart->Rows(), m_row.lock());
+    }
     [[nodiscard]] const std::weak_ptr<clsRow> &row() const { return m_row; }
     [[nodiscard]] QAccessibleInterface *parent() const override { return chartInterface(); }
     [[nodiscard]] int childCount() const override { return int(items().size()); }
@@ -307,8 +313,9 @@ std::vector<std::shared_ptr<clsGanttItem>> clsChartAccessible::itemsOn(const cls
     return items;
 }
 
-QAccessibleInterface *clsChartAccessible::part(const void *object,
-                                               const std::function<QAccessibleInterface *()> &make) const
+QAccessibleInterface *
+clsChartAccessible::part(const void *object,
+                         const std::function<QAccessibleInterface *()> &make) const
 {
     if (const auto found = m_parts.constFind(object); found != m_parts.constEnd()) {
         QAccessibleInterface *known = QAccessible::accessibleInterface(*found);

@@ -1,4 +1,4 @@
-#include "common/readable_text.h"
+#include "render/colors.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,33 @@ TEST(ReadableTextColor, SwitchesNearTheMiddleGrey)
     // The two contrasts are equal at a luminance of about 0.18, an sRGB grey of about 118.
     EXPECT_EQ(ReadableTextColor(QColor(112, 112, 112)), QColor(Qt::white));
     EXPECT_EQ(ReadableTextColor(QColor(124, 124, 124)), QColor(Qt::black));
+}
+
+// Text in a desktop colour, or on one, switches to black or white only where it would read
+// poorly; a pair of the user's own colours stays as chosen.
+TEST(TextColorOn, FollowsTheDesktopOnlyWhereTheTextWouldNotRead)
+{
+    constexpr OLE_COLOR System = 0x80000008; // window text
+    constexpr OLE_COLOR Rgb = 0x00FFFF;
+    const QColor yellow(Qt::yellow);
+    const QColor darkGrey(40, 40, 40);
+    struct Case {
+        OLE_COLOR fore;
+        QColor foreResolved;
+        OLE_COLOR back;
+        QColor backResolved;
+        QColor expected;
+    };
+    const Case cases[] = {
+        {System, Qt::white, Rgb, yellow, Qt::black},       // a dark desktop's text on a yellow bar
+        {System, Qt::black, Rgb, yellow, Qt::black},       // a light desktop's text reads already
+        {Rgb, Qt::black, System, darkGrey, Qt::white},     // black text on a dark desktop's face
+        {Rgb, Qt::red, System, Qt::white, Qt::red},        // a colour that reads keeps it
+        {Rgb, Qt::white, Rgb, yellow, Qt::white},          // the user's own pair
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TextColorOn(c.fore, c.foreResolved, c.back, c.backResolved), c.expected)
+            << c.foreResolved.name().toStdString() << " on " << c.backResolved.name().toStdString();
 }
 
 } // namespace
