@@ -199,7 +199,13 @@ void TavoraChartCtl::mp_KeyMoveItem(E_GANTTMOVETYPE moveType, int timeSteps, int
     if (place.allowed && mp_bCommitItemMove(moveType, start, end)) {
         m_mouse.operation = MouseOperation::Idle;
         mp_ShowItem(SelectedGanttItemIndex());
-        return announceSelectedItem(*this, QAccessible::NameChanged);
+        // The host may have refused the End: only a changed appointment has a new name.
+        const auto moved = mp_oSelectedItem();
+        if (moved && (moved->StartDate() != m_mouse.dragStartDate
+                      || moved->EndDate() != m_mouse.dragEndDate
+                      || moved->RowKey() != m_mouse.originRowKey))
+            announceSelectedItem(*this, QAccessible::NameChanged);
+        return;
     }
     // A refused place is told as the pointer tells it: the tool tip of the step, naming what
     // the place collides with, stays above the appointment until the next key.

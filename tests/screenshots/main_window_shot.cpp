@@ -17,8 +17,9 @@ namespace {
 
 using namespace korvane::screenshots;
 
-// The main window on the demo timetable with an appointment selected, in view or edit mode.
-std::unique_ptr<QWidget> mainWindow(bool editing)
+// The main window on the demo timetable, written to its own file `name`, with an appointment
+// selected, in view or edit mode.
+std::unique_ptr<QWidget> mainWindow(bool editing, const QString &name)
 {
     static clsIniFile ini(SettingsFilePath());
     static clsGeneralOptions options(ini);
@@ -27,9 +28,7 @@ std::unique_ptr<QWidget> mainWindow(bool editing)
     options.setConfirmQuit(false);
     options.setInterfaceAdr(1);
 
-    const QString plan = scratchFolder()
-                         + (editing ? QStringLiteral("/korvane-demo-edit.rcd")
-                                    : QStringLiteral("/korvane-demo-view.rcd"));
+    const QString plan = scratchFolder() + QLatin1Char('/') + name;
     const QDate monday = QDate::currentDate().addDays(1 - QDate::currentDate().dayOfWeek());
     WriteDemoTimetable(plan, monday);
 
@@ -63,15 +62,17 @@ std::unique_ptr<QWidget> darkMainWindow()
     dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
     dark.setColor(QPalette::HighlightedText, Qt::black);
     QApplication::setPalette(dark);
-    auto window = mainWindow(true);
+    auto window = mainWindow(true, QStringLiteral("korvane-demo-dark.rcd"));
     QObject::connect(window.get(), &QObject::destroyed, [] { QApplication::setPalette(light); });
     return window;
 }
 
-const Registration viewShot{QStringLiteral("main-window-view"), {1100, 650},
-                            [] { return mainWindow(false); }};
-const Registration editShot{QStringLiteral("main-window-edit"), {1100, 650},
-                            [] { return mainWindow(true); }};
+const Registration viewShot{QStringLiteral("main-window-view"), {1100, 650}, [] {
+    return mainWindow(false, QStringLiteral("korvane-demo-view.rcd"));
+}};
+const Registration editShot{QStringLiteral("main-window-edit"), {1100, 650}, [] {
+    return mainWindow(true, QStringLiteral("korvane-demo-edit.rcd"));
+}};
 const Registration darkShot{QStringLiteral("main-window-dark"), {1100, 650}, darkMainWindow};
 
 } // namespace

@@ -139,7 +139,7 @@ TEST_F(ChartAccessibility, SelectionAndFocusAreStates)
 }
 
 // A key that moves the selection moves the focus of assistive tools with it; a key that moves
-// the appointment tells its new name.
+// the appointment tells its new name, unless the host refused the move.
 TEST_F(ChartAccessibility, KeysAnnounceTheSelection)
 {
     QTest::keyClick(&ctl, Qt::Key_Home);
@@ -159,6 +159,15 @@ TEST_F(ChartAccessibility, KeysAnnounceTheSelection)
     EXPECT_EQ(announced.back().type, QAccessible::NameChanged);
     EXPECT_EQ(announced.back().name,
               QStringLiteral("Tyres, Bay 1, Friday 1 March 11:45 to 12:15"));
+
+    // A move the host refuses changes no name.
+    QObject::connect(&ctl, &TavoraChartCtl::EndGanttItemMove,
+                     [](E_GANTTMOVETYPE, long, DateTime, DateTime, long, bool &Cancel) {
+                         Cancel = true;
+                     });
+    announced.clear();
+    QTest::keyClick(&ctl, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_TRUE(announced.empty());
 }
 
 } // namespace

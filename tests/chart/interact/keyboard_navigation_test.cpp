@@ -5,7 +5,8 @@
 namespace {
 
 // One row: item 4 at 9:00, items 2 and 7 both at 10:00 (in chart order), item 5 at 12:00.
-const std::vector<KeyTarget> Row{{5, 1, 0.5}, {7, 1, 10.0 / 24}, {4, 1, 9.0 / 24}, {2, 1, 10.0 / 24}};
+const std::vector<KeyTarget> Row{
+    {5, 1, 0.5}, {7, 1, 10.0 / 24}, {4, 1, 9.0 / 24}, {2, 1, 10.0 / 24}};
 
 // Left and Right walk the row by start; equal starts keep the chart's order; the ends and an
 // appointment not on the row go nowhere.

@@ -1,6 +1,5 @@
-#include "document_fixture.h"
+#include "program_windows_fixture.h"
 
-#include "app/program_windows.h"
 #include "config/dialogs/frm_clear_up.h"
 #include "config/dialogs/frm_colors.h"
 #include "config/dialogs/frm_schedule_appearance.h"
@@ -44,8 +43,9 @@ bool isField(const QWidget &widget)
     if (qobject_cast<const QLineEdit *>(&widget))
         return !qobject_cast<const QComboBox *>(widget.parentWidget())
                && !qobject_cast<const QAbstractSpinBox *>(widget.parentWidget());
-    return qobject_cast<const QAbstractSpinBox *>(&widget) || qobject_cast<const QComboBox *>(&widget)
-           || qobject_cast<const QTextEdit *>(&widget) || qobject_cast<const QPlainTextEdit *>(&widget)
+    return qobject_cast<const QAbstractSpinBox *>(&widget)
+           || qobject_cast<const QComboBox *>(&widget) || qobject_cast<const QTextEdit *>(&widget)
+           || qobject_cast<const QPlainTextEdit *>(&widget)
            || qobject_cast<const QAbstractItemView *>(&widget);
 }
 
@@ -60,7 +60,9 @@ QStringList unnamedFields(QWidget &window)
     }
     QStringList unnamed;
     for (QWidget *widget : window.findChildren<QWidget *>()) {
-        if (!isField(*widget) || !widget->isVisibleTo(&window) || widget->focusPolicy() == Qt::NoFocus)
+        const bool shownField = isField(*widget) && widget->isVisibleTo(&window)
+                                && widget->focusPolicy() != Qt::NoFocus;
+        if (!shownField)
             continue;
         if (widget->accessibleName().isEmpty() && !labelled.contains(widget))
             unnamed << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ')
@@ -69,17 +71,13 @@ QStringList unnamedFields(QWidget &window)
     return unnamed;
 }
 
-// The main window with every window of the program open on a timetable with one resource.
-class LabelledFieldsTest : public DocumentTest
+// The program windows in edit mode, so that every field is as the user meets it.
+class LabelledFieldsTest : public ProgramWindowsTest
 {
 protected:
     void SetUp() override
     {
-        DocumentTest::SetUp();
-        windows = &InstallProgramWindows(*window);
-        const QString plan = path(QStringLiteral("plan.rcd"));
-        writeTimetable(plan, {{QStringLiteral("Oil change"), Morning, Morning.addSecs(3600)}});
-        load(plan);
+        ProgramWindowsTest::SetUp();
         ASSERT_TRUE(multiUser->TransactionBeginn());
         window->RefreshState();
     }
@@ -90,8 +88,6 @@ protected:
         EXPECT_TRUE(unnamed.isEmpty()) << checked.metaObject()->className() << ": "
                                        << unnamed.join(QStringLiteral(", ")).toStdString();
     }
-
-    clsProgramWindows *windows = nullptr;
 };
 
 } // namespace

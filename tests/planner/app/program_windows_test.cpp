@@ -1,6 +1,5 @@
-#include "document_fixture.h"
+#include "program_windows_fixture.h"
 
-#include "app/program_windows.h"
 #include "summaries/frm_day_view.h"
 #include "summaries/frm_month_view.h"
 #include "summaries/frm_utilization.h"
@@ -8,32 +7,8 @@
 #include "summaries/list_window.h"
 
 #include <QAction>
-#include <QCoreApplication>
 
 using namespace korvane::test;
-
-namespace {
-
-// The main window with its program windows on a timetable with one resource "Bay 1".
-class ProgramWindowsTest : public DocumentTest
-{
-protected:
-    void SetUp() override
-    {
-        DocumentTest::SetUp();
-        windows = &InstallProgramWindows(*window);
-        const QString plan = path(QStringLiteral("plan.rcd"));
-        writeTimetable(plan, {{QStringLiteral("Oil change"), Morning, Morning.addSecs(3600)}});
-        load(plan);
-    }
-
-    // Closed windows go at the next turn of the event loop.
-    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    clsProgramWindows *windows = nullptr;
-};
-
-} // namespace
 
 // Every entry of the menus and the toolbar is usable once the program's windows are installed;
 // those that change the timetable in edit mode only.
