@@ -71,6 +71,21 @@ QStringList unnamedFields(QWidget &window)
     return unnamed;
 }
 
+// The multi-line fields of a window that keep the Tab key: the keyboard could not leave them.
+QStringList tabTraps(QWidget &window)
+{
+    QStringList traps;
+    for (const QPlainTextEdit *field : window.findChildren<QPlainTextEdit *>()) {
+        if (!field->tabChangesFocus())
+            traps << field->objectName();
+    }
+    for (const QTextEdit *field : window.findChildren<QTextEdit *>()) {
+        if (!field->tabChangesFocus())
+            traps << field->objectName();
+    }
+    return traps;
+}
+
 // The program windows in edit mode, so that every field is as the user meets it.
 class LabelledFieldsTest : public ProgramWindowsTest
 {
@@ -84,16 +99,21 @@ protected:
 
     void expectNamed(QWidget &checked)
     {
+        const char *window = checked.metaObject()->className();
         const QStringList unnamed = unnamedFields(checked);
-        EXPECT_TRUE(unnamed.isEmpty()) << checked.metaObject()->className() << ": "
-                                       << unnamed.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(unnamed.isEmpty())
+            << window << ": " << unnamed.join(QStringLiteral(", ")).toStdString();
+        const QStringList traps = tabTraps(checked);
+        EXPECT_TRUE(traps.isEmpty())
+            << window << " keeps Tab in " << traps.join(QStringLiteral(", ")).toStdString();
     }
 };
 
 } // namespace
 
 // Every field of every window has a name a screen reader can say: its label as buddy, or an
-// accessible name where no label stands beside it.
+// accessible name where no label stands beside it; and Tab leaves every field, multi-line ones
+// too.
 TEST_F(LabelledFieldsTest, EveryFieldOfEveryWindowHasAName)
 {
     TavoraChartCtl &chart = window->AcGt();
