@@ -72,7 +72,7 @@ int summaryDay(const CommandArguments &arguments)
             fields << minutesText(line, day);
         PrintFields(fields);
     }
-    return ExitSuccess;
+    return FinishCommand(ExitSuccess);
 }
 
 int summaryWeek(const CommandArguments &arguments)
@@ -88,7 +88,7 @@ int summaryWeek(const CommandArguments &arguments)
         for (const clsDayList::Line &line : list.Lines())
             PrintFields(QStringList{isoDayText(day)} + clsDayList::ShownTexts(line));
     }
-    return ExitSuccess;
+    return FinishCommand(ExitSuccess);
 }
 
 } // namespace

@@ -109,10 +109,7 @@ int runList(const CommandArguments &arguments)
     if (sortColumn)
         (void)SortItemTable(store.XArray(), *sortColumn, !request.descending);
 
-    ListRecords records;
-    records.reserve(static_cast<std::size_t>(store.Count()));
-    for (long row = 0; row < store.Count(); ++row)
-        records.push_back(store.XArray().Row(row));
+    const ListRecords &records = store.XArray().Records();
     const bool selecting = request.from || request.to;
     const std::vector<int> lines =
         selecting ? LinesTouching(records, request.from, request.to) : allLines(records);
@@ -122,11 +119,15 @@ int runList(const CommandArguments &arguments)
             ClipboardTexts(layout, records, layout.visibleColumnsInOrder(), lines);
         // exactly one selected line goes without its heading line, as in the list
         writeStdout(ClipboardDocument(texts, !(selecting && lines.size() == 1)));
-        return ExitSuccess;
+        return FinishCommand(ExitSuccess);
     }
-    exported->write(ExportDocument(ExportFormatFor(*output), ListTitle, ShownTexts(layout, records, lines)));
+    ShownLines shown(layout, records);
+    exported->write([&](QIODevice &file) {
+        WriteExport(file, ExportFormatFor(*output), ListTitle, shown.Headings(), lines.size(),
+                    [&](std::size_t i) { return shown.Line(lines[i]); });
+    });
     exported->commit();
-    return ExitSuccess;
+    return FinishCommand(ExitSuccess);
 }
 
 } // namespace

@@ -59,7 +59,7 @@ int runMonthSummary(const CommandArguments &arguments)
     for (const MonthEntry &entry : entries)
         PrintFields({isoDayText(firstDay + entry.day - 1), clockTime(entry.start),
                      clockTime(entry.end), entry.caption});
-    return ExitSuccess;
+    return FinishCommand(ExitSuccess);
 }
 
 int runUtilization(const CommandArguments &arguments)
@@ -91,7 +91,7 @@ int runUtilization(const CommandArguments &arguments)
                          QString::number(capacity), figure.text, QString::number(figure.level)});
         }
     }
-    return ExitSuccess;
+    return FinishCommand(ExitSuccess);
 }
 
 } // namespace
