@@ -17,10 +17,18 @@
 
 namespace {
 
-const QString ChartTool = QStringLiteral(KORVANE_CHART_TOOL);
-const QString Planner = QStringLiteral(KORVANE_PLANNER);
+// The programs measured: these builds', or others named in the environment (to measure an older
+// build against the same files).
+QString program(const char *variable, const char *built)
+{
+    const QString named = qEnvironmentVariable(variable);
+    return named.isEmpty() ? QString::fromLocal8Bit(built) : named;
+}
+
+const QString ChartTool = program("KORVANE_BENCH_CHART_TOOL", KORVANE_CHART_TOOL);
+const QString Planner = program("KORVANE_BENCH_PLANNER", KORVANE_PLANNER);
 const QString Shell = QStringLiteral("sqlite3");
-// A Monday in June, a full working day on every resource's share of the year.
+// A Monday in June, a day of the year like any other.
 const QString Day = QStringLiteral("2026-06-15");
 const QString DayFirst = QStringLiteral("20260615000000");
 const QString DayAfter = QStringLiteral("20260616000000");

@@ -75,8 +75,8 @@ inline QString taskData(QRandomGenerator &random)
     return data.AddOnData();
 }
 
-// Item i sits on resource i % resources; a resource's appointments are spread evenly over the
-// year, in working hours.
+// Item i sits on resource i % resources on day i * 365 / appointments of the year, in working
+// hours: every day has its share of the appointments, and so has every resource.
 inline void fill(TavoraChartCtl &chart, long resources, long appointments)
 {
     QRandomGenerator random(quint32(appointments * 7919 + resources));
@@ -88,10 +88,9 @@ inline void fill(TavoraChartCtl &chart, long resources, long appointments)
         keys << guid(random);
         chart.Rows()->Add(keys.back(), QStringLiteral("Bay %1").arg(r), true, true, QStringLiteral("Resources"));
     }
-    const long rounds = (appointments + resources - 1) / resources;
     chart.GanttItems()->BatchModeOn();
     for (long i = 0; i < appointments; ++i) {
-        const long day = (i / resources) * DaysInYear / rounds;
+        const long day = i * DaysInYear / appointments;
         const DateTime start = YearStart + day + (7 + random.bounded(9)) / 24.0 + random.bounded(4) / 96.0;
         const DateTime end = start + (30 + 15 * random.bounded(15)) / (24.0 * 60);
         const QString caption = QStringLiteral("%1 - %2 %3 %4")
