@@ -2,9 +2,9 @@
 
 namespace {
 
-// Texts up to this length may repeat across rows; a column shares at most this many distinct
-// texts.
-constexpr qsizetype MaxPooledTextBytes = 32;
+// Texts up to this length may repeat across rows (a key column holds 64 characters, a row key
+// is mostly a braced GUID of 38); a column shares at most this many distinct texts.
+constexpr qsizetype MaxPooledTextBytes = 64;
 constexpr qsizetype PoolCapacity = 4096;
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <memory>
+
 #include <sqlite3.h>
 
 namespace {
@@ -285,6 +287,40 @@ QStringList SqliteDb::tableNames()
     while (query.step())
         names << query.text(0);
     return names;
+}
+
+namespace {
+
+QByteArrayView valueText(sqlite3_value *value)
+{
+    const auto *data = reinterpret_cast<const char *>(sqlite3_value_text(value));
+    return data ? QByteArrayView(data, sqlite3_value_bytes(value)) : QByteArrayView();
+}
+
+void callTextPairTest(sqlite3_context *context, int, sqlite3_value **values)
+{
+    const auto &test = *static_cast<const SqliteDb::TextPairTest *>(sqlite3_user_data(context));
+    const bool passed = test(valueText(values[0]), valueText(values[1]), sqlite3_value_double(values[2]),
+                             sqlite3_value_double(values[3]));
+    sqlite3_result_int(context, passed ? 1 : 0);
+}
+
+void destroyTextPairTest(void *test)
+{
+    const std::unique_ptr<SqliteDb::TextPairTest> owned(static_cast<SqliteDb::TextPairTest *>(test));
+}
+
+} // namespace
+
+void SqliteDb::defineFunction(const char *name, TextPairTest test)
+{
+    // The engine owns the test from here, also when the definition fails: a statement may keep
+    // the connection, and the test with it, beyond this object.
+    auto *owned = std::make_unique<TextPairTest>(std::move(test)).release();
+    const int rc = sqlite3_create_function_v2(m_db, name, 4, SQLITE_UTF8 | SQLITE_DETERMINISTIC, owned,
+                                              callTextPairTest, nullptr, nullptr, destroyTextPairTest);
+    if (rc != SQLITE_OK)
+        fail(m_db, rc);
 }
 
 void SqliteDb::limitValueLength()

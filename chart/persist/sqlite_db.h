@@ -107,6 +107,13 @@ public:
     void limitValueLength();
     [[nodiscard]] bool hasTable(const QString &name);
 
+    // A test of two stored values against two numbers.
+    using TextPairTest = std::function<bool(QByteArrayView, QByteArrayView, double, double)>;
+    // Defines the SQL function `name`(a, b, x, y) on this connection: it answers 1 when `test`
+    // passes for a and b as text (UTF-8, NULL as empty, as a statement's utf8() reads them) and x
+    // and y as numbers, else 0. `test` must not throw.
+    void defineFunction(const char *name, TextPairTest test);
+
     // Tests and benchmarks watch the statements run, with their bound values in place. The
     // observer applies to connections opened after it is set; an empty function removes it.
     static void setStatementObserver(std::function<void(const QString &)> observer);

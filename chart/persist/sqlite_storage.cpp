@@ -1,5 +1,7 @@
 #include "persist/sqlite_storage.h"
 
+#include "persist/stored_values.h"
+
 namespace {
 
 // A row identified by [ID] is updated in place; when the file has no such row (a new object, or
@@ -49,6 +51,19 @@ private:
     std::optional<SqliteStatement> m_insert;
 };
 
+// The engine picks the items by their dates as the reader reads them. A date the reader cannot
+// read is taken, so that it fails the read as it fails a read of every item.
+const char *const TouchesSpan = "korvane_touches_span";
+
+bool touchesSpan(QByteArrayView start, QByteArrayView end, double from, double to)
+{
+    try {
+        return ItemSpan{from, to}.touches(StoredValue::dateFromUtf8(start), StoredValue::dateFromUtf8(end));
+    } catch (...) {
+        return true;
+    }
+}
+
 } // namespace
 
 SqliteTimetableStorage::SqliteTimetableStorage(const QString &path, SqliteDb::Mode mode) : m_db(path, mode)
@@ -69,6 +84,17 @@ long SqliteTimetableStorage::rowCount(const TimetableSchema::TableStatements &ta
 std::unique_ptr<iTableRows> SqliteTimetableStorage::select(const TimetableSchema::TableStatements &table)
 {
     return std::make_unique<SqliteStatement>(m_db.prepare(table.selectAll));
+}
+
+std::unique_ptr<iTableRows> SqliteTimetableStorage::selectItems(const TimetableSchema::TableStatements &table,
+                                                                const ItemSpan &span)
+{
+    m_db.defineFunction(TouchesSpan, touchesSpan);
+    auto select = std::make_unique<SqliteStatement>(m_db.prepare(
+        table.selectAll + QStringLiteral(" WHERE %1([StartDate], [EndDate], ?1, ?2)").arg(QLatin1String(TouchesSpan))));
+    select->bind(1, span.from);
+    select->bind(2, span.to);
+    return select;
 }
 
 void SqliteTimetableStorage::begin()

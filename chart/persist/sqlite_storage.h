@@ -18,6 +18,8 @@ public:
     void createTable(const TimetableSchema::TableStatements &table) override;
     [[nodiscard]] long rowCount(const TimetableSchema::TableStatements &table) override;
     [[nodiscard]] std::unique_ptr<iTableRows> select(const TimetableSchema::TableStatements &table) override;
+    [[nodiscard]] std::unique_ptr<iTableRows> selectItems(const TimetableSchema::TableStatements &table,
+                                                          const ItemSpan &span) override;
     void begin() override;
     void commit() override;
     void rollback() noexcept override;

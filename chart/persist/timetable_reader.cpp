@@ -214,11 +214,12 @@ std::vector<StagedRow> stageTable(iTimetableStorage &store, ObjectTable table, c
 }
 
 std::vector<std::shared_ptr<clsGanttItem>> stageGanttItems(iTimetableStorage &store, clsGanttItems &items,
-                                                           long count, ReadingProgress &progress)
+                                                           long count, const std::optional<ItemSpan> &span,
+                                                           ReadingProgress &progress)
 {
     const auto &statements = TimetableSchema::statements(ObjectTable::GanttItems);
     const auto &columns = ganttItemColumns();
-    const auto result = store.select(statements);
+    const auto result = span ? store.selectItems(statements, *span) : store.select(statements);
     const iTableRows &select = *result;
     const int id = requireColumn(select, statements.name, QStringLiteral("ID"), store.name());
     const std::vector<int> positions = columnPositions(store.name(), select, statements.name, columns);
@@ -233,6 +234,9 @@ std::vector<std::shared_ptr<clsGanttItem>> stageGanttItems(iTimetableStorage &st
         for (std::size_t c = 0; c < columns.size(); ++c)
             columns[c].load(*item, select, positions[c]);
         item->setDirty(false);
+        // The storage picks the rows by their stored text; the dates as read decide.
+        if (span && !span->touches(item->StartDate(), item->EndDate()))
+            continue;
         built.push_back(std::move(item));
         progress.staged(static_cast<long>(built.size()));
     }
@@ -255,7 +259,7 @@ std::vector<StagedTask> stageTasks(iTimetableStorage &store)
 }
 
 StagedTimetable stage(iTimetableStorage &store, TimetableAccess access, clsGanttItems &items, long count,
-                      ReadingProgress &progress)
+                      const std::optional<ItemSpan> &span, ReadingProgress &progress)
 {
     StagedTimetable file;
     file.block = stageBlock(store);
@@ -264,7 +268,7 @@ StagedTimetable stage(iTimetableStorage &store, TimetableAccess access, clsGantt
     file.rowHeadings = stageTable(store, ObjectTable::RowHeadings, rowHeadingColumns());
     file.rows = stageTable(store, ObjectTable::Resources, rowColumns());
     file.layers = stageTable(store, ObjectTable::Layers, layerColumns());
-    file.ganttItems = stageGanttItems(store, items, count, progress);
+    file.ganttItems = stageGanttItems(store, items, count, span, progress);
     file.timeBlocks = stageTable(store, ObjectTable::TimeBlocks, timeBlockColumns());
     // Older files have no task list; the chart adds the table, once the rest has been read.
     if (store.hasTable(QStringLiteral("Tasks")))
@@ -275,13 +279,15 @@ StagedTimetable stage(iTimetableStorage &store, TimetableAccess access, clsGantt
 }
 
 // Checks the tables and stages them all, with the progress window sized to the items.
+// A read limited to a span does not count the items first: it reads only a few of them.
 StagedTimetable stageAll(iTimetableStorage &store, TimetableAccess access, clsChartModel &model,
-                         iTimetableTarget &target, std::optional<ReadingProgress> &progress)
+                         iTimetableTarget &target, const std::optional<ItemSpan> &span,
+                         std::optional<ReadingProgress> &progress)
 {
     checkTables(store);
-    const long count = store.rowCount(TimetableSchema::statements(ObjectTable::GanttItems));
+    const long count = span ? 0 : store.rowCount(TimetableSchema::statements(ObjectTable::GanttItems));
     progress.emplace(target.mp_oProgressOwner(), count);
-    return stage(store, access, *model.GanttItems(), count, *progress);
+    return stage(store, access, *model.GanttItems(), count, span, *progress);
 }
 
 template <typename T>
@@ -389,14 +395,14 @@ bool usesWriteAheadLog(const QString &path)
 // The file is closed once it has been read, which frees the engine's page cache before the
 // chart is filled.
 void readFrom(clsChartModel &model, iTimetableTarget &target, const QString &path, SqliteDb::Mode mode,
-              TimetableAccess access)
+              TimetableAccess access, const std::optional<ItemSpan> &span)
 {
     std::optional<ReadingProgress> progress;
     StagedTimetable file;
     try {
         SqliteTimetableStorage store(path, mode);
         store.db().limitValueLength();
-        file = stageAll(store, access, model, target, progress);
+        file = stageAll(store, access, model, target, span, progress);
     } catch (const SqliteError &failure) {
         if (!failure.isValueTooLong())
             throw;
@@ -409,7 +415,8 @@ void readFrom(clsChartModel &model, iTimetableTarget &target, const QString &pat
 // read, and refuses to on a read-only connection; a file in write-ahead mode gets a log and an
 // index beside it from any read. A read that must leave the file as it is reads a private copy of
 // the file and its journal or log; the committed state reads as it stands.
-void readPrivateCopy(clsChartModel &model, iTimetableTarget &target, const QString &path)
+void readPrivateCopy(clsChartModel &model, iTimetableTarget &target, const QString &path,
+                     const std::optional<ItemSpan> &span)
 {
     QTemporaryDir scratch;
     const QString copy = scratch.filePath(QStringLiteral("timetable"));
@@ -424,7 +431,7 @@ void readPrivateCopy(clsChartModel &model, iTimetableTarget &target, const QStri
         QFile::setPermissions(side(copy), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     try {
-        readFrom(model, target, copy, SqliteDb::Mode::ReadWrite, TimetableAccess::LeaveFileAsItIs);
+        readFrom(model, target, copy, SqliteDb::Mode::ReadWrite, TimetableAccess::LeaveFileAsItIs, span);
     } catch (ChartError &failure) {
         // Messages name the user's file, not the copy.
         failure.Description.replace(QFileInfo(copy).absoluteFilePath(), path);
@@ -434,23 +441,24 @@ void readPrivateCopy(clsChartModel &model, iTimetableTarget &target, const QStri
 
 } // namespace
 
-void readTimetable(clsChartModel &model, iTimetableTarget &target, const QString &path, TimetableAccess access)
+void readTimetable(clsChartModel &model, iTimetableTarget &target, const QString &path, TimetableAccess access,
+                   const std::optional<ItemSpan> &span)
 {
     if (!QFileInfo::exists(path))
         return;
     if (access != TimetableAccess::LeaveFileAsItIs) {
-        readFrom(model, target, path, SqliteDb::Mode::ReadWrite, access);
+        readFrom(model, target, path, SqliteDb::Mode::ReadWrite, access, span);
     } else if (QFileInfo(journalOf(path)).size() > 0 || QFileInfo::exists(logOf(path))
                || usesWriteAheadLog(path)) {
-        readPrivateCopy(model, target, path);
+        readPrivateCopy(model, target, path, span);
     } else {
-        readFrom(model, target, path, SqliteDb::Mode::ReadOnly, access);
+        readFrom(model, target, path, SqliteDb::Mode::ReadOnly, access, span);
     }
 }
 
 void readTimetable(clsChartModel &model, iTimetableTarget &target, iTimetableStorage &storage, TimetableAccess access)
 {
     std::optional<ReadingProgress> progress;
-    StagedTimetable file = stageAll(storage, access, model, target, progress);
+    StagedTimetable file = stageAll(storage, access, model, target, std::nullopt, progress);
     apply(model, target, file, *progress);
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "persist/item_span.h"
+
 #include <QString>
+
+#include <optional>
 
 class clsChartModel;
 class iTimetableStorage;
@@ -16,8 +20,10 @@ enum class TimetableAccess {
 // Reads the timetable file at `path` into the model and the target's settings, replacing their
 // content. The whole file is read before either changes, so a damaged or foreign file fails
 // (ChartError) with the chart and the file as they were. A missing file changes nothing.
+// With a span, only the Gantt items that touch it are read (everything else is read whole).
 void readTimetable(clsChartModel &model, iTimetableTarget &target, const QString &path,
-                   TimetableAccess access = TimetableAccess::AddMissingTables);
+                   TimetableAccess access = TimetableAccess::AddMissingTables,
+                   const std::optional<ItemSpan> &span = std::nullopt);
 
 // The same from a timetable held elsewhere (a database server); the storage stays open.
 void readTimetable(clsChartModel &model, iTimetableTarget &target, iTimetableStorage &storage,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "persist/item_span.h"
 #include "persist/stored_row.h"
 #include "persist/timetable_schema.h"
 
@@ -43,6 +44,14 @@ public:
     [[nodiscard]] virtual long rowCount(const TimetableSchema::TableStatements &table) = 0;
     // The rows the table's select reads, every column.
     [[nodiscard]] virtual std::unique_ptr<iTableRows> select(const TimetableSchema::TableStatements &table) = 0;
+    // The rows of the Gantt item table that may touch the span: at least every row whose item
+    // touches it, and any row whose stored dates cannot be told without reading them; in the
+    // order select() gives. A storage that cannot choose gives every row.
+    [[nodiscard]] virtual std::unique_ptr<iTableRows> selectItems(const TimetableSchema::TableStatements &table,
+                                                                  const ItemSpan &)
+    {
+        return select(table);
+    }
 
     // A save runs between begin() and commit(); a save that throws calls rollback(), which
     // leaves the stored timetable as it was.

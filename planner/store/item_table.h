@@ -45,6 +45,13 @@ public:
     void SetValue(long row, int column, const QVariant &value);
     void SetRow(long row, Record record);
 
+    // Every row's record, row i at index i; valid until the table changes.
+    [[nodiscard]] const std::vector<Record> &Records() const
+    {
+        compact();
+        return m_records;
+    }
+
     // The first row whose key column equals `key` exactly, -1 when there is none.
     [[nodiscard]] long Find(const QString &key) const;
 

@@ -10,6 +10,7 @@
 #include "prompts/progress_window.h"
 #include "store/step_recorder.h"
 
+#include <QHash>
 #include <QScopeGuard>
 #include <QWidget>
 
@@ -57,11 +58,18 @@ std::shared_ptr<clsRow> clsItems::rowOf(const clsGanttItem &item)
     // Consecutive items mostly sit on one row, so the row of the previous record is reused.
     if (m_rowCache && m_rowCache->Key() == item.RowKey())
         return m_rowCache;
+    // While the whole table is read the rows stand still, so each row key is looked up once.
+    if (m_readingRows) {
+        if (const auto found = m_readingRows->constFind(item.RowKey()); found != m_readingRows->cend())
+            return m_rowCache = *found;
+    }
     std::shared_ptr<clsRow> row = m_chart.Rows()->Item(item.RowKey());
     if (!row) {
         throw ChartError(RowKeyNotFound,
                          item.RowKey() + QStringLiteral("\r\nRow object not found, invalid key"));
     }
+    if (m_readingRows)
+        m_readingRows->insert(item.RowKey(), row);
     m_rowCache = row;
     return row;
 }
@@ -105,12 +113,18 @@ bool clsItems::ReadItems()
 
     m_table.Reset(count);
     frmProgress progress(QStringLiteral("Reading appointments"), count, false, m_mainWindow);
+    QHash<QString, std::shared_ptr<clsRow>> rows;
+    m_readingRows = &rows;
+    const auto stopReading = qScopeGuard([this] { m_readingRows = nullptr; });
+    clsGanttItems &items = *m_chart.GanttItems();
     bool completed = true;
     for (long i = 0; i < count && completed; ++i) {
         if (i % ProgressStep == 0)
             progress.setValue(i);
         completed = RunStep(source, [&] {
-            fillRow(i, requireItem(m_chart.GanttItems()->Item(QString::number(i + 1))));
+            // The progress window lets events through, which may have taken items away.
+            const long position = i + 1;
+            fillRow(i, requireItem(position <= items.mp_oEngine().m_lCount() ? items.mp_oAt(position) : nullptr));
         });
     }
     if (completed)

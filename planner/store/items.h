@@ -4,6 +4,7 @@
 #include "store/item_table.h"
 #include "store/messengers.h"
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -91,5 +92,7 @@ private:
     clsMessengers m_messengers;
     QString m_selectedItem;
     std::shared_ptr<clsRow> m_rowCache;
+    // The rows found by key while ReadItems runs; null otherwise.
+    QHash<QString, std::shared_ptr<clsRow>> *m_readingRows = nullptr;
     iStepRecorder *m_recorder = nullptr;
 };

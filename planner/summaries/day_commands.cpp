@@ -30,11 +30,12 @@ std::int64_t dayOption(const CommandArguments &arguments)
     return clsDayList::DayOf(dateArgument(DateOption, arguments.required(DateOption)));
 }
 
-// Reads the timetable FILE without changing it. Failures the chart would report later are
-// raised, so that they end the command with their line.
-void readFile(TavoraChartCtl &chart, const CommandArguments &arguments)
+// Reads the appointments of the days from FILE without changing it. Failures the chart would
+// report later are raised, so that they end the command with their line.
+void readFile(TavoraChartCtl &chart, const CommandArguments &arguments, std::int64_t firstDay,
+              std::int64_t lastDay)
 {
-    readTimetableArgument(chart, arguments);
+    readTimetableArgument(chart, arguments, firstDay, lastDay);
     chart.setErrorReports(RE_RAISE);
 }
 
@@ -60,7 +61,7 @@ int summaryDay(const CommandArguments &arguments)
 {
     const std::int64_t day = dayOption(arguments);
     TavoraChartCtl chart;
-    readFile(chart, arguments);
+    readFile(chart, arguments, day, day);
     clsDayList list;
     list.Rebuild(chart, day);
     applySortOptions(list, arguments);
@@ -72,14 +73,14 @@ int summaryDay(const CommandArguments &arguments)
             fields << minutesText(line, day);
         PrintFields(fields);
     }
-    return ExitSuccess;
+    return FinishCommand(ExitSuccess);
 }
 
 int summaryWeek(const CommandArguments &arguments)
 {
     const IsoWeek week = IsoWeekOf(dayOption(arguments));
     TavoraChartCtl chart;
-    readFile(chart, arguments);
+    readFile(chart, arguments, week.monday, week.monday + 6);
     PrintFields({week.Label()});
     PrintFields({isoDayText(week.monday), isoDayText(week.monday + 6)});
     clsDayList list;
@@ -88,7 +89,7 @@ int summaryWeek(const CommandArguments &arguments)
         for (const clsDayList::Line &line : list.Lines())
             PrintFields(QStringList{isoDayText(day)} + clsDayList::ShownTexts(line));
     }
-    return ExitSuccess;
+    return FinishCommand(ExitSuccess);
 }
 
 } // namespace

@@ -27,10 +27,12 @@ const QString ListTitle = QStringLiteral("All Appointments");
 constexpr int ReservedFirst = 9;
 constexpr int ReservedLast = 11;
 
-// The appointment table of the timetable, read without changing the file.
-void readAppointments(const QString &path, TavoraChartCtl &chart, clsItems &store)
+// The appointment table of the timetable, read without changing the file: the appointments of
+// the span only, when there is one.
+void readAppointments(const QString &path, TavoraChartCtl &chart, clsItems &store,
+                      const std::optional<ItemSpan> &span)
 {
-    loadTimetableReadOnly(chart, path);
+    loadTimetableReadOnly(chart, path, span);
     if (!store.ReadItems())
         throw CommandFailure(path, QStringLiteral("the appointments could not be read"));
 }
@@ -53,6 +55,20 @@ void readAppointments(const QString &path, TavoraChartCtl &chart, clsItems &stor
     for (int c = ReservedFirst; c <= ReservedLast; ++c)
         layout->columns[c].caption = QStringLiteral("Reserved");
     return *layout;
+}
+
+// A list of some days needs only the appointments that touch them (LinesTouching picks its lines
+// from those as it would from all); an open end reaches to the calendar's end.
+[[nodiscard]] std::optional<ItemSpan> spanOf(const ListRequest &request)
+{
+    if (!request.from && !request.to)
+        return std::nullopt;
+    ItemSpan span = SpanOfDays(std::int64_t(request.from.value_or(0)), std::int64_t(request.to.value_or(0)));
+    if (!request.from)
+        span.from = std::numeric_limits<DateTime>::lowest();
+    if (!request.to)
+        span.to = std::numeric_limits<DateTime>::max();
+    return span;
 }
 
 [[nodiscard]] std::vector<int> allLines(const ListRecords &records)
@@ -105,14 +121,11 @@ int runList(const CommandArguments &arguments)
     clsIniFile noSettings; // no file: the options keep their defaults and nothing is written
     const clsGeneralOptions options(noSettings);
     clsItems store(chart, options);
-    readAppointments(input, chart, store);
+    readAppointments(input, chart, store, spanOf(request));
     if (sortColumn)
         (void)SortItemTable(store.XArray(), *sortColumn, !request.descending);
 
-    ListRecords records;
-    records.reserve(static_cast<std::size_t>(store.Count()));
-    for (long row = 0; row < store.Count(); ++row)
-        records.push_back(store.XArray().Row(row));
+    const ListRecords &records = store.XArray().Records();
     const bool selecting = request.from || request.to;
     const std::vector<int> lines =
         selecting ? LinesTouching(records, request.from, request.to) : allLines(records);
@@ -122,11 +135,15 @@ int runList(const CommandArguments &arguments)
             ClipboardTexts(layout, records, layout.visibleColumnsInOrder(), lines);
         // exactly one selected line goes without its heading line, as in the list
         writeStdout(ClipboardDocument(texts, !(selecting && lines.size() == 1)));
-        return ExitSuccess;
+        return FinishCommand(ExitSuccess);
     }
-    exported->write(ExportDocument(ExportFormatFor(*output), ListTitle, ShownTexts(layout, records, lines)));
+    ShownLines shown(layout, records);
+    exported->write([&](QIODevice &file) {
+        WriteExport(file, ExportFormatFor(*output), ListTitle, shown.Headings(), lines.size(),
+                    [&](std::size_t i) { return shown.Line(lines[i]); });
+    });
     exported->commit();
-    return ExitSuccess;
+    return FinishCommand(ExitSuccess);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "timescale/date_format.h"
 
 #include <QFileInfo>
+#include <QIODevice>
 #include <QHash>
 #include <QLocale>
 
@@ -75,34 +76,71 @@ void appendHtmlRow(QString &html, const QStringList &cells, QLatin1String open, 
     html += LineEnd;
 }
 
+// The document up to and including its heading row.
+[[nodiscard]] QString htmlHead(const QString &title, const QStringList &headings)
+{
+    QString html = QLatin1String("<!DOCTYPE html>") + LineEnd
+                   + QLatin1String("<html>") + LineEnd
+                   + QLatin1String("<head><meta charset=\"utf-8\"><title>");
+    appendHtmlText(html, title);
+    html += QLatin1String("</title></head>") + LineEnd + QLatin1String("<body>") + LineEnd
+            + QLatin1String("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">") + LineEnd;
+    appendHtmlRow(html, headings, QLatin1String("<th>"), QLatin1String("</th>"));
+    return html;
+}
+
+[[nodiscard]] QString htmlTail()
+{
+    return QLatin1String("</table>") + LineEnd + QLatin1String("</body>") + LineEnd
+           + QLatin1String("</html>") + LineEnd;
+}
+
+[[nodiscard]] QString csvLine(const QStringList &fields)
+{
+    return SpreadsheetLine(fields, QLatin1Char(';')) + LineEnd;
+}
+
 } // namespace
+
+ShownLines::ShownLines(const GridLayout &layout, const ListRecords &records)
+    : m_layout(layout), m_records(records), m_columns(layout.visibleColumnsInOrder()),
+      m_formatted(m_columns.size())
+{
+}
+
+QStringList ShownLines::Headings() const
+{
+    return headingsOf(m_layout, m_columns);
+}
+
+QStringList ShownLines::Line(int line)
+{
+    QStringList cells;
+    cells.reserve(static_cast<qsizetype>(m_columns.size()));
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        const QVariant &value = valueAt(m_records, line, m_columns[i]);
+        const QString &format = m_layout.columns[m_columns[i]].format;
+        if (format.isEmpty() || value.typeId() != QMetaType::Double) {
+            cells << GridLayoutProxy::DisplayText(value, format);
+            continue;
+        }
+        const double number = value.toDouble();
+        auto cached = m_formatted[i].constFind(number);
+        if (cached == m_formatted[i].cend())
+            cached = m_formatted[i].insert(number, GridLayoutProxy::DisplayText(value, format));
+        cells << *cached;
+    }
+    return cells;
+}
 
 ListTexts ShownTexts(const GridLayout &layout, const ListRecords &records,
                      const std::vector<int> &lines)
 {
-    const std::vector<int> columns = layout.visibleColumnsInOrder();
-    ListTexts texts{headingsOf(layout, columns), {}};
+    ShownLines shown(layout, records);
+    ListTexts texts{shown.Headings(), {}};
     texts.lines.reserve(lines.size());
-    // dates and times repeat from line to line: each distinct value is formatted once per column
-    std::vector<QHash<double, QString>> formatted(columns.size());
-    for (int line : lines) {
-        QStringList cells;
-        cells.reserve(static_cast<qsizetype>(columns.size()));
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            const QVariant &value = valueAt(records, line, columns[i]);
-            const QString &format = layout.columns[columns[i]].format;
-            if (format.isEmpty() || value.typeId() != QMetaType::Double) {
-                cells << GridLayoutProxy::DisplayText(value, format);
-                continue;
-            }
-            const double number = value.toDouble();
-            auto cached = formatted[i].constFind(number);
-            if (cached == formatted[i].cend())
-                cached = formatted[i].insert(number, GridLayoutProxy::DisplayText(value, format));
-            cells << *cached;
-        }
-        texts.lines.push_back(std::move(cells));
-    }
+    for (int line : lines)
+        texts.lines.push_back(shown.Line(line));
     return texts;
 }
 
@@ -134,26 +172,17 @@ ExportFormat ExportFormatFor(const QString &path)
 
 QString HtmlDocument(const QString &title, const ListTexts &texts)
 {
-    QString html = QLatin1String("<!DOCTYPE html>") + LineEnd
-                   + QLatin1String("<html>") + LineEnd
-                   + QLatin1String("<head><meta charset=\"utf-8\"><title>");
-    appendHtmlText(html, title);
-    html += QLatin1String("</title></head>") + LineEnd + QLatin1String("<body>") + LineEnd
-            + QLatin1String("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">") + LineEnd;
-    appendHtmlRow(html, texts.headings, QLatin1String("<th>"), QLatin1String("</th>"));
+    QString html = htmlHead(title, texts.headings);
     for (const QStringList &line : texts.lines)
         appendHtmlRow(html, line, QLatin1String("<td>"), QLatin1String("</td>"));
-    html += QLatin1String("</table>") + LineEnd + QLatin1String("</body>") + LineEnd
-            + QLatin1String("</html>") + LineEnd;
-    return html;
+    return html + htmlTail();
 }
 
 QString CsvDocument(const ListTexts &texts)
 {
-    const QChar separator(QLatin1Char(';'));
-    QString csv = SpreadsheetLine(texts.headings, separator) + LineEnd;
+    QString csv = csvLine(texts.headings);
     for (const QStringList &line : texts.lines)
-        csv += SpreadsheetLine(line, separator) + LineEnd;
+        csv += csvLine(line);
     return csv;
 }
 
@@ -177,6 +206,26 @@ QByteArray ExportDocument(ExportFormat format, const QString &title, const ListT
 {
     return (format == ExportFormat::Html ? HtmlDocument(title, texts) : CsvDocument(texts))
         .toUtf8();
+}
+
+void WriteExport(QIODevice &out, ExportFormat format, const QString &title, const QStringList &headings,
+                 std::size_t lineCount, const std::function<QStringList(std::size_t)> &lineAt)
+{
+    // Every piece ends between two cells, so the pieces' UTF-8 joins to the whole text's.
+    const auto put = [&out](const QString &text) { out.write(text.toUtf8()); };
+    const bool html = format == ExportFormat::Html;
+    put(html ? htmlHead(title, headings) : csvLine(headings));
+    QString row;
+    for (std::size_t i = 0; i < lineCount; ++i) {
+        row.clear();
+        if (html)
+            appendHtmlRow(row, lineAt(i), QLatin1String("<td>"), QLatin1String("</td>"));
+        else
+            row = csvLine(lineAt(i));
+        put(row);
+    }
+    if (html)
+        put(htmlTail());
 }
 
 std::optional<QString> WriteExportFile(const QString &path, const QString &title,

@@ -2,6 +2,7 @@
 
 #include "store/item_table.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+class QIODevice;
 struct GridLayout;
 
 // The texts of the appointment list as they leave the program: clipboard text, HTML and
@@ -24,6 +26,24 @@ struct ListTexts {
 };
 
 using ListRecords = std::vector<clsItemTable::Record>;
+
+// The lines of the records as a grid with that layout shows them, one line at a time: its visible
+// columns in display order, their captions as headings, the values through the columns' formats.
+// Dates and times repeat from line to line, so each distinct value is formatted once per column.
+class ShownLines
+{
+public:
+    // Both are held, not copied.
+    ShownLines(const GridLayout &layout, const ListRecords &records);
+    [[nodiscard]] QStringList Headings() const;
+    [[nodiscard]] QStringList Line(int line);
+
+private:
+    const GridLayout &m_layout;
+    const ListRecords &m_records;
+    std::vector<int> m_columns;
+    std::vector<QHash<double, QString>> m_formatted;
+};
 
 // The lines' texts as a grid with that layout shows them: its visible columns in display order,
 // their captions as headings, the values through the columns' formats.
@@ -58,6 +78,10 @@ enum class ExportFormat { Html, Csv };
 // Clipboard text: every field followed by a tab, each line ending in CR LF; the heading line only
 // when `withHeadings`.
 [[nodiscard]] QString ClipboardDocument(const ListTexts &texts, bool withHeadings);
+// The document as ExportDocument makes it, written to `out` line by line as it is produced, so
+// that no more than a line is held: the headings, then `lineCount` lines from `lineAt`.
+void WriteExport(QIODevice &out, ExportFormat format, const QString &title, const QStringList &headings,
+                 std::size_t lineCount, const std::function<QStringList(std::size_t)> &lineAt);
 // The document in the format, as bytes (UTF-8).
 [[nodiscard]] QByteArray ExportDocument(ExportFormat format, const QString &title,
                                         const ListTexts &texts);

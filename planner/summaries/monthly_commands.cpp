@@ -47,7 +47,8 @@ int runMonthSummary(const CommandArguments &arguments)
     const DateTime month = monthArgument(arguments.required(MonthOption));
     const QString resource = arguments.required(ResourceOption);
     TavoraChartCtl chart;
-    readTimetableArgument(chart, arguments);
+    const auto firstDay = std::int64_t(month);
+    readTimetableArgument(chart, arguments, firstDay, firstDay + DaysOfMonth(month) - 1);
     const auto row = resourceArgument(chart, resource);
 
     std::vector<MonthEntry> entries = MonthEntries(*chart.GanttItems(), row->Key(), month);
@@ -55,11 +56,10 @@ int runMonthSummary(const CommandArguments &arguments)
                      [](const MonthEntry &a, const MonthEntry &b) { return a.day < b.day; });
     PrintFields({QStringLiteral("Monthly summary ") + row->Caption()});
     PrintFields({FormatDate(month, QStringLiteral("mmmm, yyyy"))});
-    const auto firstDay = std::int64_t(month);
     for (const MonthEntry &entry : entries)
         PrintFields({isoDayText(firstDay + entry.day - 1), clockTime(entry.start),
                      clockTime(entry.end), entry.caption});
-    return ExitSuccess;
+    return FinishCommand(ExitSuccess);
 }
 
 int runUtilization(const CommandArguments &arguments)
@@ -75,7 +75,7 @@ int runUtilization(const CommandArguments &arguments)
                              QStringLiteral("the table covers the days from %1 to %2")
                                  .arg(isoDayText(first), isoDayText(last)));
     TavoraChartCtl chart;
-    readTimetableArgument(chart, arguments);
+    readTimetableArgument(chart, arguments, from, to);
 
     // Each day's figures stand alone, so a table of just the days asked for gives the same lines.
     clsUtilizationTable table;
@@ -91,7 +91,7 @@ int runUtilization(const CommandArguments &arguments)
                          QString::number(capacity), figure.text, QString::number(figure.level)});
         }
     }
-    return ExitSuccess;
+    return FinishCommand(ExitSuccess);
 }
 
 } // namespace

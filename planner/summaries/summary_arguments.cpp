@@ -12,6 +12,18 @@ void readTimetableArgument(TavoraChartCtl &chart, const CommandArguments &argume
     loadTimetableReadOnly(chart, arguments.positional().constFirst());
 }
 
+void readTimetableArgument(TavoraChartCtl &chart, const CommandArguments &arguments, std::int64_t firstDay,
+                           std::int64_t lastDay)
+{
+    arguments.expectPositional(1);
+    loadTimetableReadOnly(chart, arguments.positional().constFirst(), SpanOfDays(firstDay, lastDay));
+}
+
+ItemSpan SpanOfDays(std::int64_t firstDay, std::int64_t lastDay)
+{
+    return {DateTime(firstDay - 1), DateTime(lastDay + 2)};
+}
+
 std::shared_ptr<clsRow> resourceArgument(TavoraChartCtl &chart, const QString &name)
 {
     const ResourceLookup found = FindResource(*chart.Rows(), name);

@@ -2,6 +2,7 @@
 
 #include "command_line/command_line.h"
 #include "model/chart_types.h"
+#include "persist/item_span.h"
 
 #include <QString>
 
@@ -20,6 +21,16 @@ inline const QString ResourceOptionName = QStringLiteral("resource");
 
 // Reads the timetable named by the command's single positional argument, leaving the file as it is.
 void readTimetableArgument(TavoraChartCtl &chart, const CommandArguments &arguments);
+// The same for a summary of the days from `firstDay` to `lastDay`: only the appointments of
+// SpanOfDays are read.
+void readTimetableArgument(TavoraChartCtl &chart, const CommandArguments &arguments, std::int64_t firstDay,
+                           std::int64_t lastDay);
+
+// What a summary of the days from `firstDay` to `lastDay` reads of a timetable: the appointments
+// that touch them, with those of the day before and the day after, so that no rounding of a
+// moment to its second leaves one out. The summary's own rules then pick its lines as they do
+// from the whole timetable.
+[[nodiscard]] ItemSpan SpanOfDays(std::int64_t firstDay, std::int64_t lastDay);
 
 // The resource the --resource option names by key or caption; a failure when none or several do.
 [[nodiscard]] std::shared_ptr<clsRow> resourceArgument(TavoraChartCtl &chart, const QString &name);

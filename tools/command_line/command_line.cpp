@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 
 namespace {
@@ -76,7 +77,22 @@ QString refusal(const CommandTable &table, const QStringList &arguments)
     return {};
 }
 
+// Whether the command runs as the whole program, which FinishCommand may end.
+bool wholeProgram = false;
+
 } // namespace
+
+int FinishCommand(int code)
+{
+    if (!wholeProgram)
+        return code;
+    if (std::fflush(stdout) != 0) {
+        printLine(stderr, QStringLiteral("%1: the output could not be written").arg(QCoreApplication::applicationName()));
+        code = ExitFailure;
+    }
+    std::fflush(stderr);
+    std::_Exit(code);
+}
 
 std::optional<QString> CommandArguments::option(const QString &name) const
 {
@@ -252,5 +268,6 @@ int runCommandLine(int argc, char **argv, const QString &program, const CommandT
     std::optional<DialogsScope> scope;
     if (!command->needsDisplay)
         scope.emplace(silent);
+    wholeProgram = true;
     return runCommand(program, *command, rest);
 }

@@ -86,6 +86,13 @@ using CommandTable = std::vector<Command>;
 // The command whose words begin `arguments` (the longest such name), or null.
 [[nodiscard]] const Command *findCommand(const CommandTable &table, const QStringList &arguments);
 
+// How a command returns `code` once its output is written, while its objects still stand. In a
+// program started through runCommandLine the process then ends at once: its output is flushed
+// and the system takes the memory back in one piece, instead of a timetable's objects being
+// destroyed one by one. Elsewhere (a command run by runCommand in a caller) it only returns the
+// code. Output that cannot be flushed turns success into failure.
+[[nodiscard]] int FinishCommand(int code);
+
 // "--version" as a command of its own: the application's name and version, exit 0.
 [[nodiscard]] Command VersionCommand();
 

@@ -85,9 +85,17 @@ OutputFile::OutputFile(QString target, const QStringList &inputs) : m_target(std
 
 void OutputFile::write(const QByteArray &content)
 {
+    write([&content](QIODevice &file) { file.write(content); });
+}
+
+void OutputFile::write(const std::function<void(QIODevice &)> &produce)
+{
     QFile file(buildingPath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size()
-        || !file.flush())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        refuse(m_target, QStringLiteral("cannot be written: %1").arg(file.errorString()));
+    produce(file);
+    // A failed write of any piece stays in the file's error.
+    if (!file.flush() || file.error() != QFileDevice::NoError)
         refuse(m_target, QStringLiteral("cannot be written: %1").arg(file.errorString()));
 }
 

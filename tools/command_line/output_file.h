@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTemporaryFile>
 
+#include <functional>
+
 // Where a headless command writes its result. The target must be a regular file or nothing: a
 // symbolic link, a device, a folder or one of the command's inputs (by any name, hard links
 // included) is refused before anything is written, so an output never writes through a link into
@@ -22,6 +24,9 @@ public:
     [[nodiscard]] QString buildingPath() const { return m_building.fileName(); }
     // Writes all of `content` into the new file.
     void write(const QByteArray &content);
+    // Lets `produce` write the new file's content piece by piece, so that the whole of it need
+    // never be held at once.
+    void write(const std::function<void(QIODevice &)> &produce);
     // Puts the new file on the disk and gives it the target's name. A target that existed keeps
     // its permissions; a new one gets the usual ones of a new file.
     void commit();

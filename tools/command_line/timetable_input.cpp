@@ -11,7 +11,7 @@
 
 #include <QFileInfo>
 
-void loadTimetableReadOnly(TavoraChartCtl &control, const QString &path)
+void loadTimetableReadOnly(TavoraChartCtl &control, const QString &path, const std::optional<ItemSpan> &span)
 {
     if (ServerAddress::isAddress(path)) {
         // Server failures name the address themselves.
@@ -30,7 +30,7 @@ void loadTimetableReadOnly(TavoraChartCtl &control, const QString &path)
         throw CommandFailure(path, QStringLiteral("not a readable file"));
     try {
         clsControlTimetable target(control);
-        readTimetable(control.mp_oModel(), target, path, TimetableAccess::LeaveFileAsItIs);
+        readTimetable(control.mp_oModel(), target, path, TimetableAccess::LeaveFileAsItIs, span);
     } catch (const ChartError &failure) {
         throw CommandFailure(path, failure.Description);
     }

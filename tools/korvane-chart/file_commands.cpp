@@ -71,7 +71,7 @@ int info(const CommandArguments &arguments)
                                 ? QJsonDocument(chartLook(control)).toJson(QJsonDocument::Indented)
                                 : QJsonDocument(summary(control)).toJson(QJsonDocument::Compact).append('\n');
     std::fputs(text.constData(), stdout);
-    return ExitSuccess;
+    return FinishCommand(ExitSuccess);
 }
 
 int convert(const CommandArguments &arguments)

@@ -78,7 +78,7 @@ int render(const CommandArguments &arguments)
     if (!failure.isEmpty())
         throw CommandFailure(sourceName(source), failure);
     output.commit();
-    return ExitSuccess;
+    return FinishCommand(ExitSuccess);
 }
 
 } // namespace

@@ -22,7 +22,8 @@ Command command(const QString &name, QList<QCommandLineOption> options = {})
         arguments.expectPositional(1);
         if (arguments.positional().first() == QStringLiteral("bad"))
             throw CommandFailure(QStringLiteral("bad"), QStringLiteral("cannot be read"));
-        return arguments.number(QStringLiteral("count"), 0, 0, 9) == 7 ? 7 : ExitSuccess;
+        // within a caller the command's end only returns its code
+        return FinishCommand(arguments.number(QStringLiteral("count"), 0, 0, 9) == 7 ? 7 : ExitSuccess);
     };
     return c;
 }

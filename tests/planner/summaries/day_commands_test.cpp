@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 namespace korvane::test {
 namespace {
@@ -64,6 +65,20 @@ TEST_F(DayCommandsTest, SummaryDayPrintsTheListWithoutTouchingTheFile)
     EXPECT_EQ(run({"summary", "day", file, "--date=2025-03-11"}).out,
               Headings + "08:00\t---\tBay 1\tCaption span\t\t\n" + "20:00\t---\tBay 2\tCaption late\t\t\n"
                   + "22:00\t---\tBay 1\tCaption night\t\t\n");
+}
+
+// A summary that cannot be written out is no success: the program ends at once after its output,
+// and the output that does not reach its file turns the exit code into a failure.
+TEST_F(DayCommandsTest, OutputThatCannotBeWrittenFailsTheCommand)
+{
+    if (!QFile::exists("/dev/full"))
+        GTEST_SKIP() << "needs /dev/full";
+    QProcess summary;
+    summary.setStandardOutputFile("/dev/full");
+    summary.start(QStringLiteral(KORVANE_PLANNER), {"summary", "day", file, "--date", "2025-03-12"});
+    ASSERT_TRUE(summary.waitForFinished(60000));
+    EXPECT_EQ(summary.exitCode(), 2);
+    EXPECT_TRUE(summary.readAllStandardError().contains("could not be written"));
 }
 
 TEST_F(DayCommandsTest, SortOptionsOrderTheLinesAsHeadingClicksDo)

@@ -6,6 +6,7 @@
 #include "summaries/list_text.h"
 #include "timescale/date_format.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 
@@ -69,6 +70,24 @@ TEST(ListTextTest, CsvAndClipboardTextSplitBackIntoTheFields)
 
     // the tab is the clipboard's separator; a ";" needs no quotes there
     EXPECT_EQ(ClipboardDocument({{"a;b", "c\td"}, {}}, true), "a;b\t\"c\td\"\t\r\n");
+}
+
+// Written line by line, an export has the bytes of the whole document made at once: markup and
+// formula-like cells, line breaks, a character beyond the basic plane and a lone surrogate half at
+// the end of a cell (each piece is converted on its own).
+TEST(ListTextTest, AStreamedExportHasTheBytesOfTheWholeDocument)
+{
+    const ListTexts texts{{"Caption", "Text", QString::fromUtf8("Fahrzeug \xC3\xBC")},
+                          {{"<b>Tom & Jerry</b>", "say \"hi\"; then\r\nleave", "=SUM(A1)"},
+                           {QString::fromUtf8("\xF0\x9F\x9A\x97 Golf VI"), QString(QChar(0xD83D)), "-12"},
+                           {"", "plain", "\n"}}};
+    for (const ExportFormat format : {ExportFormat::Html, ExportFormat::Csv}) {
+        QBuffer streamed;
+        streamed.open(QIODevice::WriteOnly);
+        WriteExport(streamed, format, "All <Appointments>", texts.headings, texts.lines.size(),
+                    [&](std::size_t line) { return texts.lines[line]; });
+        EXPECT_EQ(streamed.data(), ExportDocument(format, "All <Appointments>", texts)) << int(format);
+    }
 }
 
 TEST(ListTextTest, AFileThatCannotBeWrittenLeavesNoPartialFile)
