@@ -88,22 +88,26 @@ void clsUndoStep::applyItem(const QString &key, const std::optional<ItemImage> &
     m_items.UpdateItem(item, QString());
 }
 
+namespace {
+
+// Removes from the chart's collection the objects of `changes` that are not to be there.
+template <typename Collection, typename Image>
+void removeGone(Collection &collection, const std::vector<ObjectChange<Image>> &changes, bool after)
+{
+    for (const ObjectChange<Image> &change : changes) {
+        if (after ? change.after : change.before)
+            continue;
+        if (const auto object = FindByKey(collection, change.key))
+            collection.Remove(QString::number(object->Index()));
+    }
+}
+
+} // namespace
+
 void clsUndoStep::removeGoneObjects(bool after)
 {
-    clsRows &rows = *m_chart.Rows();
-    for (const RowChange &change : m_changes.rows) {
-        if (after ? change.after : change.before)
-            continue;
-        if (const auto row = FindByKey(rows, change.key))
-            rows.Remove(QString::number(row->Index()));
-    }
-    clsStyles &styles = *m_chart.Styles();
-    for (const StyleChange &change : m_changes.styles) {
-        if (after ? change.after : change.before)
-            continue;
-        if (const auto style = FindByKey(styles, change.key))
-            styles.Remove(QString::number(style->Index()));
-    }
+    removeGone(*m_chart.Rows(), m_changes.rows, after);
+    removeGone(*m_chart.Styles(), m_changes.styles, after);
 }
 
 void clsUndoStep::tellListeners()
