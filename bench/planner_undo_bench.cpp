@@ -9,13 +9,15 @@
 
 #include <memory>
 
-// Step-wise undo on a timetable of 100 000 appointments on 100 resources: the time to undo a
-// deletion of 100, 1 000 and 10 000 appointments (per appointment deleted it should stay flat,
-// whatever the size of the timetable), and the heap a step takes per appointment it holds.
+// Step-wise undo on timetables of 10 000 and 100 000 appointments on 100 resources: the time to
+// undo a deletion of 100, 1 000 and 10 000 appointments, its one frame included (per appointment
+// deleted it should stay flat, whatever the size of the timetable), and the heap a step takes per
+// appointment it holds. Arguments: appointments in the timetable, appointments deleted. The first
+// appointment the undo gives back to the store also closes, once, the gaps the deletion left in
+// its table: a cost that grows with the timetable, not with the step.
 
 namespace {
 
-constexpr long TimetableSize = 100000;
 constexpr long Resources = 100;
 
 struct Timetable : PlannerStore {
@@ -29,14 +31,17 @@ struct Timetable : PlannerStore {
                                     start + 0.25);
         }
         store.ReadItems();
+        // As in the program: an undo paints its one frame.
+        chart.setAutomaticRedraw(true);
     }
 
-    // Every `TimetableSize / count`-th appointment, deleted as one step.
+    // `count` appointments spread over the whole timetable, deleted as one step.
     void deleteSpread(long count)
     {
         clsItemCollection doomed;
-        const long every = TimetableSize / count;
-        for (long p = 1; p <= chart.GanttItems()->Count() && doomed.Count() < count; p += every)
+        const long total = chart.GanttItems()->Count();
+        const long every = total / count;
+        for (long p = 1; p <= total && doomed.Count() < count; p += every)
             doomed.Add(chart.GanttItems()->mp_oAt(p));
         store.DeleteItems(doomed, QString(), false);
     }
@@ -51,10 +56,11 @@ struct Timetable : PlannerStore {
 
 void undoDeletion(benchmark::State &state)
 {
-    const long deleted = static_cast<long>(state.range(0));
+    const long size = static_cast<long>(state.range(0));
+    const long deleted = static_cast<long>(state.range(1));
     for (auto _ : state) {
         state.PauseTiming();
-        auto timetable = std::make_unique<Timetable>(TimetableSize);
+        auto timetable = std::make_unique<Timetable>(size);
         timetable->deleteSpread(deleted);
         if (timetable->history.Stack().count() != 1) {
             state.SkipWithError("the deletion was not one step");
@@ -63,7 +69,7 @@ void undoDeletion(benchmark::State &state)
         state.ResumeTiming();
         timetable->history.Stack().undo();
         state.PauseTiming();
-        if (timetable->chart.GanttItems()->Count() != TimetableSize) {
+        if (timetable->chart.GanttItems()->Count() != size) {
             state.SkipWithError("the undo did not bring every appointment back");
             break;
         }
@@ -76,11 +82,12 @@ void undoDeletion(benchmark::State &state)
 // The heap a deletion step keeps, per appointment in it: what a long session costs.
 void stepMemory(benchmark::State &state)
 {
-    const long deleted = static_cast<long>(state.range(0));
+    const long size = static_cast<long>(state.range(0));
+    const long deleted = static_cast<long>(state.range(1));
     double perAppointment = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto timetable = std::make_unique<Timetable>(TimetableSize);
+        auto timetable = std::make_unique<Timetable>(size);
         timetable->deleteSpread(deleted);
         // What the step holds is what forgetting it gives back.
         const std::size_t withStep = heapInUse();
@@ -94,5 +101,11 @@ void stepMemory(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(undoDeletion)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(stepMemory)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(undoDeletion)
+    ->Args({10000, 1000})
+    ->Args({100000, 100})
+    ->Args({100000, 1000})
+    ->Args({100000, 10000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(stepMemory)->Args({10000, 1000})->Args({100000, 1000})->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -78,8 +78,11 @@ long PgTableWriter::write(long id, const std::function<void(iRowValues &)> &bind
     long rowId = id;
     if (m_ids == Ids::ObjectIds && id < 1)
         rowId = nextId();
-    else if (m_ids == Ids::ObjectIds)
+    else if (m_ids == Ids::ObjectIds) {
         m_highestGivenId = std::max(m_highestGivenId, id);
+        if (m_lastId)
+            m_lastId = std::max(*m_lastId, id);
+    }
     PgRowValues row(std::size_t(m_table.columns.size()));
     row.bind(1, static_cast<qint64>(rowId));
     bindValues(row);
@@ -101,7 +104,8 @@ long PgTableWriter::nextId()
                            "pg_get_serial_sequence($1, 'ID')::regclass), 0)) FROM %2")
                 .arg(m_connection.quoteIdentifier(QStringLiteral("ID")), m_qualified),
             {m_qualified.toUtf8()});
-        m_lastId = last.text(0, 0).toLong();
+        // Ids of this save still held here are not in the table yet, and count as taken.
+        m_lastId = std::max(last.text(0, 0).toLong(), m_highestGivenId);
     }
     const long id = ++*m_lastId;
     m_highestGivenId = std::max(m_highestGivenId, id);

@@ -119,22 +119,29 @@ void storeCollection(iTimetableStorage &store, ObjectTable table, const std::sha
     });
 
     const auto writer = store.writer(TimetableSchema::statements(table), iTableWriter::Ids::ObjectIds);
-    // Count is read on every pass: the progress window lets the host act between two items.
-    for (long p = 1; p <= collection->mp_oEngine().m_lCount(); ++p) {
-        if (progress && p % StoringProgressStep == 0)
-            progress->setValue(p);
-        const std::shared_ptr<T> object = collection->mp_oAt(p);
-        if (!object->Dirty())
-            continue;
-        const long previousId = object->ID();
-        const long id = writer->write(previousId, [&](iRowValues &values) {
-            for (std::size_t c = 0; c < columns.size(); ++c)
-                columns[c].bind(*object, values, static_cast<int>(c) + 2);
-        });
-        object->setDirty(false);
-        record.wrote(object, previousId);
-        if (previousId < 1)
-            object->setID(id);
+    // Objects saved before are written first, the never-saved ones after them: a new object
+    // takes the next free id, which has to lie past every id this save still writes (into a new
+    // file, a new object placed before saved ones would otherwise take an id that one of them
+    // then writes over).
+    long visited = 0;
+    for (const bool savedBefore : {true, false}) {
+        // Count is read on every pass: the progress window lets the host act between two items.
+        for (long p = 1; p <= collection->mp_oEngine().m_lCount(); ++p) {
+            if (progress && ++visited % StoringProgressStep == 0)
+                progress->setValue(visited / 2);
+            const std::shared_ptr<T> object = collection->mp_oAt(p);
+            const long previousId = object->ID();
+            if (!object->Dirty() || (previousId >= 1) != savedBefore)
+                continue;
+            const long id = writer->write(previousId, [&](iRowValues &values) {
+                for (std::size_t c = 0; c < columns.size(); ++c)
+                    columns[c].bind(*object, values, static_cast<int>(c) + 2);
+            });
+            object->setDirty(false);
+            record.wrote(object, previousId);
+            if (previousId < 1)
+                object->setID(id);
+        }
     }
     writer->finish();
 }

@@ -11,7 +11,7 @@ clsDateItemWindows::clsDateItemWindows(frmMain &main)
       m_window(DateItemHost{main.AcGt(), main.Items(), main.Options(), main.IniFile(),
                             [&main] { return main.MultiUser().TransactionActive(); },
                             [&main] { return main.GantRow(); },
-                            [&main] { frmEditTasks::Open(main.AcGt(), &main); }},
+                            [&main] { frmEditTasks::Open(main.AcGt(), main.Items(), &main); }},
                &main)
 {
     connect(&main, &frmMain::appointmentDialogRequested, this,

@@ -48,7 +48,7 @@ void clsResourceWindows::RowProperties()
 void clsResourceWindows::EditTasks()
 {
     if (m_window.SetDirty())
-        frmEditTasks::Open(m_window.AcGt(), &m_window);
+        frmEditTasks::Open(m_window.AcGt(), m_window.Items(), &m_window);
 }
 
 void clsResourceWindows::ShowPictures()

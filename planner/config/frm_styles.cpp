@@ -11,10 +11,13 @@
 #include "config/style_usage.h"
 #include "config/window_places.h"
 #include "control/tavora_chart_ctl.h"
+#include "model/gantt_items.h"
+#include "model/rows.h"
 #include "model/styles.h"
 #include "prompts/dialogs.h"
 #include "render/colors.h"
 #include "store/items.h"
+#include "store/step_scope.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -78,6 +81,12 @@ constexpr CheckInfo Checks[] = {
     {"Defaul for new appointments", "chkDefaultStyle", true},
     {"Fix Appointments", "chkFixed", true},
 };
+
+// "change of style 'Fixed'"
+QString styleStepName(const char *action, const QString &key)
+{
+    return QString::fromLatin1(action) + QStringLiteral(" of style '") + key + QLatin1Char('\'');
+}
 
 // The list entry of an alignment value 1..3; none for anything else.
 int alignmentEntry(int value)
@@ -255,6 +264,24 @@ void frmStyles::showEvent(QShowEvent *event)
     ReadStyles();
 }
 
+// Undo and redo in the main window may have changed, added or removed styles while the window
+// was in the background: coming back to it shows them as they are.
+bool frmStyles::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && m_activated)
+        relist();
+    return QWidget::event(event);
+}
+
+void frmStyles::relist()
+{
+    const QString current = m_styles->currentText();
+    ReadStyles();
+    const int entry = m_styles->findText(current, Qt::MatchFixedString);
+    if (entry >= 0 && entry != m_styles->currentIndex())
+        selectEntry(entry);
+}
+
 // The help keys, "Back" as the window's cancel button and Ins adding a style work from anywhere
 // in the window: the controls leave these keys to it.
 void frmStyles::keyPressEvent(QKeyEvent *event)
@@ -332,15 +359,19 @@ bool frmStyles::addStyle(const QString &key, bool withDefaults)
     if (!info)
         return false;
     clsStyles &styles = *m_chart.Styles();
-    styles.Add(key);
-    // A refused key has been reported by the chart already.
-    const auto style = FindStyle(styles, key);
-    if (!style)
-        return false;
-    if (withDefaults)
-        ApplyNewStyleDefaults(*style, info->usage);
-    else
-        style->setUsage(info->usage);
+    {
+        clsStepScope step(m_store, styleStepName("addition", key));
+        step.StyleCreated(key);
+        styles.Add(key);
+        // A refused key has been reported by the chart already.
+        const auto style = FindStyle(styles, key);
+        if (!style)
+            return false;
+        if (withDefaults)
+            ApplyNewStyleDefaults(*style, info->usage);
+        else
+            style->setUsage(info->usage);
+    }
     selectEntry(listKey(key));
     return true;
 }
@@ -400,6 +431,9 @@ void frmStyles::changeCurrentStyle(const QString &source,
 {
     if (m_refreshing || !m_current)
         return;
+    // One step per edit, the default appointment style with it (a check box sets that).
+    clsStepScope step(m_store, styleStepName("change", m_current->Key()));
+    step.WatchStyle(*m_current);
     if (source.isEmpty()) {
         try {
             change(*m_current);
@@ -512,9 +546,14 @@ bool frmStyles::Delete()
                         QMessageBox::Yes | QMessageBox::No, QMessageBox::Question)
             != QMessageBox::Yes)
             return;
-        if (StyleReference(*m_current).isNamedBy(m_chart.DefaultItemStyle()))
-            m_chart.setDefaultItemStyle({});
-        m_chart.Styles()->Remove(key);
+        {
+            clsStepScope step(m_store, styleStepName("deletion", key));
+            step.WatchStyle(*m_current);
+            watchUsers(step, *m_current);
+            if (StyleReference(*m_current).isNamedBy(m_chart.DefaultItemStyle()))
+                m_chart.setDefaultItemStyle({});
+            m_chart.Styles()->Remove(key);
+        }
         deleted = true;
         m_current.reset();
         {
@@ -529,6 +568,29 @@ bool frmStyles::Delete()
     return deleted;
 }
 
+// What the chart changes in other objects when a style goes: objects of the other kind may still
+// name it and lose the name, and objects without a style lose their picture number. An undo
+// gives both back.
+void frmStyles::watchUsers(clsStepScope &step, const clsStyle &style)
+{
+    const StyleReference reference(style);
+    const auto affected = [&](const auto &object) {
+        const QString &name = object.StyleIndex();
+        return reference.isNamedBy(name)
+               || (name == QLatin1String("0") && object.PictureIndex() != 0);
+    };
+    clsRows &rows = *m_chart.Rows();
+    for (long p = 1; p <= rows.Count(); ++p) {
+        if (affected(*rows.mp_oAt(p)))
+            step.WatchRow(*rows.mp_oAt(p));
+    }
+    clsGanttItems &items = *m_chart.GanttItems();
+    for (long p = 1; p <= items.Count(); ++p) {
+        if (affected(*items.mp_oAt(p)))
+            step.Watch(*items.mp_oAt(p));
+    }
+}
+
 void frmStyles::cmdOK_Click()
 {
     close();
@@ -539,9 +601,12 @@ void frmStyles::notifyStylesChanged()
     if (!modeInfo(m_mode))
         return;
     (void)RunStep(Source::Back, [&] {
-        if (appointmentMode())
-            m_store.ItemStylesChanged();
-        else
+        if (!appointmentMode()) {
             m_store.RowStylesChanged();
+            return;
+        }
+        // Appointments whose style's "Fixed" changed change their movement now: a step of its own.
+        const clsStepScope step(m_store, QStringLiteral("change of appointment styles"));
+        m_store.ItemStylesChanged();
     });
 }

@@ -14,12 +14,13 @@ class QComboBox;
 class QPushButton;
 class TavoraChartCtl;
 class clsItems;
+class clsStepScope;
 class clsStyle;
 
 // The style editor: a modeless window over the main chart's styles of one kind (resources or
 // appointments). Every edit is written into the main chart's style at once and shown on a sample
-// appointment in a small preview chart. Leaving the window tells every store listener that the
-// styles of its kind changed.
+// appointment in a small preview chart; each edit is one undo step. Leaving the window tells every
+// store listener that the styles of its kind changed.
 class frmStyles : public QWidget
 {
     Q_OBJECT
@@ -44,6 +45,7 @@ public:
     [[nodiscard]] TavoraChartCtl &Preview() const { return *m_preview; }
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -58,6 +60,8 @@ private:
     void FormLoad(const TodaySource &today);
 
     void ReadStyles();
+    // Lists the styles again and keeps the selected one when it is still there.
+    void relist();
     void ForceOneStyle();
     void cmbStyles_Click();
     void ShowDetail();
@@ -70,6 +74,7 @@ private:
     // Each true when a style was added or deleted.
     bool AddNew();
     bool Delete();
+    void watchUsers(clsStepScope &step, const clsStyle &style);
     // The name typed for a new style when it may be used; refusals are shown here.
     [[nodiscard]] std::optional<QString> askNewStyleName();
     void cmdOK_Click();

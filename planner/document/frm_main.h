@@ -7,6 +7,7 @@
 #include "model/chart_types.h"
 #include "store/messenger.h"
 #include "undo/item_image.h"
+#include "undo/row_image.h"
 
 #include <QHash>
 #include <QKeySequence>
@@ -17,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DetailPanel;
 class clsStyleEditors;
@@ -432,6 +434,9 @@ private:
     void onBeginGanttItemMove(E_GANTTMOVETYPE moveType, long rowIndex, DateTime start,
                               DateTime end, long index, bool &cancel);
     void onCompleteGanttItemMove(E_GANTTMOVETYPE moveType, long index);
+    // A row moved or sized with the mouse is one step, from the row as it was at the press.
+    void noteRowBefore(long index, bool cancel);
+    void completeRowStep(const QString &action);
     [[nodiscard]] std::shared_ptr<clsGanttItem> itemAt(long index) const;
     // The key of the shown row at a height in the chart; empty when none is there.
     [[nodiscard]] QString rowKeyAt(long y) const;
@@ -446,6 +451,8 @@ private:
     OldItemRecord m_oldItem;
     // The moved appointment as it was when the move began, for its undo step.
     ItemImage m_moveBefore;
+    // The same for a resource row moved or sized with the mouse.
+    std::optional<RowImage> m_rowBefore;
 };
 
 // The main window of the running program, or null before start-up made it and after it is gone.

@@ -21,6 +21,7 @@
 #include <QStatusBar>
 
 #include <cmath>
+#include <utility>
 
 // The chart's events on the main window: what the mouse does to appointments and rows reaches
 // the store, nothing changes outside edit mode, and a move with Ctrl held leaves a copy.
@@ -127,10 +128,15 @@ void frmMain::connectChartEvents()
     connect(chart, &TavoraChartCtl::BeginRowSize, this, onlyWhileEditing);
     connect(chart, &TavoraChartCtl::BeginRowHeadingSize, this, onlyWhileEditing);
     const auto changed = [this] { SetDirty(); };
-    connect(chart, &TavoraChartCtl::CompleteRowMove, this, changed);
     connect(chart, &TavoraChartCtl::CompleteRowHeadingMove, this, changed);
-    connect(chart, &TavoraChartCtl::CompleteRowSize, this, changed);
     connect(chart, &TavoraChartCtl::CompleteRowHeadingSize, this, changed);
+    // A resource moved to another place or sized with the mouse is one step each.
+    for (const auto begin : {&TavoraChartCtl::BeginRowMove, &TavoraChartCtl::BeginRowSize})
+        connect(chart, begin, this, [this](long index, bool &cancel) { noteRowBefore(index, cancel); });
+    connect(chart, &TavoraChartCtl::CompleteRowMove, this,
+            [this] { completeRowStep(QStringLiteral("move of resource '")); });
+    connect(chart, &TavoraChartCtl::CompleteRowSize, this,
+            [this](long) { completeRowStep(QStringLiteral("height of resource '")); });
     connect(chart, &TavoraChartCtl::BeginGanttItemMove, this, &frmMain::onBeginGanttItemMove);
     connect(chart, &TavoraChartCtl::CompleteGanttItemMove, this, &frmMain::onCompleteGanttItemMove);
     // A save in the detail panel is carried over to the series as a move is.
@@ -248,6 +254,26 @@ void frmMain::onCompleteGanttItemMove(E_GANTTMOVETYPE moveType, long index)
         fitDraggedToClock(*item, *statusBar());
         m_items->UpdateItem(item, m_id);
         ItemMoved(*m_chart, *m_items, m_oldItem, item, this);
+    });
+}
+
+void frmMain::noteRowBefore(long index, bool cancel)
+{
+    const auto rows = m_chart->Rows();
+    m_rowBefore.reset();
+    if (!cancel && index >= 1 && index <= rows->Count())
+        m_rowBefore = RowImageOf(*rows->mp_oAt(index));
+}
+
+void frmMain::completeRowStep(const QString &action)
+{
+    reportingAs(QStringLiteral("Sub:frmMain:AcGt_CompleteRow"), [&] {
+        if (!SetDirty())
+            return;
+        if (const std::optional<RowImage> before = std::exchange(m_rowBefore, std::nullopt)) {
+            const clsStepScope step(*m_items, action + before->caption + QLatin1Char('\''));
+            m_history->WatchImage(*before);
+        }
     });
 }
 

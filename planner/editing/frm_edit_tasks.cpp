@@ -4,6 +4,7 @@
 #include "control/tavora_chart_ctl.h"
 #include "editing/task_list_model.h"
 #include "model/tasks.h"
+#include "store/step_scope.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -12,12 +13,16 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-frmEditTasks::frmEditTasks(TavoraChartCtl &chart, QWidget *parent)
-    : QDialog(parent), m_chart(chart), m_model(new TaskListModel(this))
+frmEditTasks::frmEditTasks(TavoraChartCtl &chart, clsItems &store, QWidget *parent)
+    : QDialog(parent), m_chart(chart), m_store(store), m_model(new TaskListModel(this))
 {
     setObjectName(QStringLiteral("frmEditTasks"));
     setWindowTitle(QStringLiteral("Tasks"));
-    AddFirstTaskWhenEmpty(*m_chart.Tasks());
+    {
+        clsStepScope step(m_store, QStringLiteral("addition of the first task"));
+        step.WatchTasks();
+        AddFirstTaskWhenEmpty(*m_chart.Tasks());
+    }
     m_model->setLines(TaskLinesOf(*m_chart.Tasks()));
     createGrid();
     createButtons();
@@ -29,9 +34,9 @@ frmEditTasks::frmEditTasks(TavoraChartCtl &chart, QWidget *parent)
 
 frmEditTasks::~frmEditTasks() = default;
 
-frmEditTasks *frmEditTasks::Open(TavoraChartCtl &chart, QWidget *parent)
+frmEditTasks *frmEditTasks::Open(TavoraChartCtl &chart, clsItems &store, QWidget *parent)
 {
-    auto *editor = new frmEditTasks(chart, parent);
+    auto *editor = new frmEditTasks(chart, store, parent);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor->open();
     return editor;
@@ -82,6 +87,8 @@ void frmEditTasks::StoreData()
     if (!m_model->changed())
         return;
     try {
+        clsStepScope step(m_store, QStringLiteral("change of the tasks"));
+        step.WatchTasks();
         StoreTaskLines(*m_chart.Tasks(), m_model->lines(), m_model->deletedIds());
         m_model->setLines(TaskLinesOf(*m_chart.Tasks()));
         emit tasksStored();

@@ -6,22 +6,24 @@ class QPushButton;
 class QTableView;
 class TavoraChartCtl;
 class TaskListModel;
+class clsItems;
 
 // "Tasks": edits the timetable's task list, one line per task with its text and its duration in
 // days, hours and minutes. A timetable without tasks gets a first task "Task" of 30 minutes when
 // the editor opens. OK stores and closes, Cancel closes without storing, any other way of
-// closing asks "Save your changes?" when something changed.
+// closing asks "Save your changes?" when something changed. Each change of the chart's task list
+// is one undo step.
 class frmEditTasks : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit frmEditTasks(TavoraChartCtl &chart, QWidget *parent = nullptr);
+    frmEditTasks(TavoraChartCtl &chart, clsItems &store, QWidget *parent = nullptr);
     ~frmEditTasks() override;
 
     // Opens an editor modal to `parent` (the whole program when there is none) without waiting;
     // it deletes itself when it closes. Connect to tasksStored to hear of stored changes.
-    static frmEditTasks *Open(TavoraChartCtl &chart, QWidget *parent);
+    static frmEditTasks *Open(TavoraChartCtl &chart, clsItems &store, QWidget *parent);
 
     // Writes the lines into the chart's task list when something changed.
     void StoreData();
@@ -54,6 +56,7 @@ private:
     void deleteMarkedLines();
 
     TavoraChartCtl &m_chart;
+    clsItems &m_store;
     TaskListModel *m_model = nullptr;
     QTableView *m_grid = nullptr;
     QPushButton *m_ok = nullptr;

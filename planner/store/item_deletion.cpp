@@ -2,6 +2,7 @@
 
 #include "common/message.h"
 #include "common/placeholders.h"
+#include "common/redraw_pause.h"
 #include "common/report_step.h"
 #include "config/general_options.h"
 #include "control/tavora_chart_ctl.h"
@@ -58,11 +59,11 @@ bool clsItems::DeleteItems(clsItemCollection &pClsItemCollection, const QString 
     const clsStepScope step(*this, deletionName(pClsItemCollection));
     // No batch on the chart's items here: a batch leaves their key map stale, and every removal
     // below goes by key, as do the listeners that look items up while they are told.
-    m_chart.setAutomaticRedraw(false);
-    for (const ItemPtr &item : pClsItemCollection)
-        Delete(item, pStrOrigin);
-    m_chart.setAutomaticRedraw(true);
-    m_chart.Redraw();
+    {
+        const clsRedrawPause pause(m_chart);
+        for (const ItemPtr &item : pClsItemCollection)
+            Delete(item, pStrOrigin);
+    }
     return true;
 }
 

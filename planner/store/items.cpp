@@ -219,15 +219,27 @@ void clsItems::ItemStylesChanged()
             const ItemPtr item = m_chart.GanttItems()->Item(key);
             // An item whose style is not in the list keeps its movement.
             const auto style = item ? FindStyle(*m_chart.Styles(), item->StyleIndex()) : nullptr;
-            if (style)
-                item->setAllowedMovement(style->Fixed() ? MT_MOVEMENTDISABLED : MT_UNRESTRICTED);
+            if (!style)
+                return;
+            const E_MOVEMENTTYPE movement = style->Fixed() ? MT_MOVEMENTDISABLED : MT_UNRESTRICTED;
+            if (item->AllowedMovement() == movement)
+                return;
+            if (m_recorder)
+                m_recorder->WatchItem(*item);
+            item->setAllowedMovement(movement);
         });
     }
     progress.reset();
     if (!completed)
         return;
     m_chart.Redraw();
-    m_messengers.Broadcast(source, [](iMessenger &listener) { listener.ItemStylesChanged(); });
+    NotifyItemStylesChanged();
+}
+
+void clsItems::NotifyItemStylesChanged()
+{
+    m_messengers.Broadcast(QStringLiteral("Sub:clsItems:ItemStylesChanged"),
+                           [](iMessenger &listener) { listener.ItemStylesChanged(); });
 }
 
 clsItems::ItemPtr clsItems::GetItemByIndex(long pLngIx)

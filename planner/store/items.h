@@ -65,6 +65,9 @@ public:
     void RowStylesChanged();
     // Re-applies the styles' Fixed flag to every appointment, redraws and tells the listeners.
     void ItemStylesChanged();
+    // Only tells the listeners that the appointment styles changed (the appointments were put back
+    // as they were, their movement with them).
+    void NotifyItemStylesChanged();
 
     // The table row holding that key, negative when absent.
     [[nodiscard]] long GetItemIndex(const QString &pStrItemID) const

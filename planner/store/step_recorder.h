@@ -4,6 +4,7 @@
 
 class clsGanttItem;
 class clsRow;
+class clsStyle;
 
 // What the store tells the undo history while one user action changes appointments. The history
 // lives on a higher floor and implements this; the store and the windows only open and close
@@ -28,4 +29,10 @@ public:
     // The same for resource rows.
     virtual void WatchRow(const clsRow &row) = 0;
     virtual void RowCreated(const QString &key) = 0;
+    // The same for styles; a watched style brings the chart's default appointment style along,
+    // which the style editor sets.
+    virtual void WatchStyle(const clsStyle &style) = 0;
+    virtual void StyleCreated(const QString &key) = 0;
+    // The chart's whole task list as it is now.
+    virtual void WatchTasks() = 0;
 };

@@ -49,6 +49,24 @@ void clsStepScope::RowCreated(const QString &key)
         m_recorder->RowCreated(key);
 }
 
+void clsStepScope::WatchStyle(const clsStyle &style)
+{
+    if (m_recorder)
+        m_recorder->WatchStyle(style);
+}
+
+void clsStepScope::StyleCreated(const QString &key)
+{
+    if (m_recorder)
+        m_recorder->StyleCreated(key);
+}
+
+void clsStepScope::WatchTasks()
+{
+    if (m_recorder)
+        m_recorder->WatchTasks();
+}
+
 void clsStepScope::WatchWithSeries(const clsGanttItem &item)
 {
     Watch(item);

@@ -5,6 +5,7 @@
 class clsGanttItem;
 class clsItems;
 class clsRow;
+class clsStyle;
 class iStepRecorder;
 
 // One user action as one undo step: opened by the constructor, closed by the destructor, whatever
@@ -22,6 +23,9 @@ public:
     // The row and every appointment on it (removing a row takes its appointments along).
     void WatchRowWithItems(const clsRow &row);
     void RowCreated(const QString &key);
+    void WatchStyle(const clsStyle &style);
+    void StyleCreated(const QString &key);
+    void WatchTasks();
     // The item and, when it belongs to a series, every other appointment of that series.
     void WatchWithSeries(const clsGanttItem &item);
 

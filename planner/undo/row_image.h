@@ -2,13 +2,13 @@
 
 #include <QString>
 
-#include <memory>
+#include <vector>
 
 class clsRow;
 class clsRows;
 
-// A resource row as a user action can change it. The row's values under the headings are not
-// kept: the timetable file does not hold them either.
+// A resource row as a user action can change it, with its place among the rows. The row's values
+// under the headings are not kept: the timetable file does not hold them either.
 struct RowImage {
     QString key;
     QString caption;
@@ -19,13 +19,12 @@ struct RowImage {
     QString picture;
     long pictureIndex = 0;
     long height = 0;
+    long position = 0;
 
     friend bool operator==(const RowImage &, const RowImage &) = default;
 };
 
 [[nodiscard]] RowImage RowImageOf(const clsRow &row);
-// Gives the row with the image's key the image's fields; a row that is gone is added again. It
-// comes last: a row not yet saved is written safely only after the saved ones (it takes the next
-// free file id while those after it are still to be written with theirs), and a file gives its
-// rows back in the order they were first saved, so that is where it would be read back anyway.
-void RestoreRow(clsRows &rows, const RowImage &image);
+// Gives the rows with the images' keys the images' fields and puts each at its image's place; a
+// row that is gone is added again. The other rows keep their order.
+void RestoreRows(clsRows &rows, const std::vector<const RowImage *> &images);

@@ -5,6 +5,8 @@
 #include "model/gantt_items.h"
 #include "model/key_folding.h"
 #include "model/rows.h"
+#include "model/styles.h"
+#include "model/tasks.h"
 #include "store/items.h"
 #include "undo/undo_step.h"
 
@@ -26,6 +28,9 @@ void clsUndoHistory::Clear()
     m_depth = 0;
     m_watchedItems.Clear();
     m_watchedRows.Clear();
+    m_watchedStyles.Clear();
+    m_watchedTasks.Clear();
+    m_watchedDefaultStyle.Clear();
 }
 
 void clsUndoHistory::BeginStep(const QString &text)
@@ -38,18 +43,28 @@ void clsUndoHistory::EndStep()
 {
     if (m_depth == 0 || --m_depth > 0)
         return;
-    auto items = m_watchedItems.Take([this](const QString &key) -> std::optional<ItemImage> {
+    StepChanges changes;
+    changes.items = m_watchedItems.Take([this](const QString &key) -> std::optional<ItemImage> {
         if (const auto item = FindByKey(*m_chart.GanttItems(), key))
             return ItemImageOf(*item);
         return std::nullopt;
     });
-    auto rows = m_watchedRows.Take([this](const QString &key) -> std::optional<RowImage> {
+    changes.rows = m_watchedRows.Take([this](const QString &key) -> std::optional<RowImage> {
         if (const auto row = FindByKey(*m_chart.Rows(), key))
             return RowImageOf(*row);
         return std::nullopt;
     });
-    if (!items.empty() || !rows.empty())
-        m_stack.push(new clsUndoStep(m_chart, m_items, m_text, std::move(items), std::move(rows)));
+    changes.styles = m_watchedStyles.Take([this](const QString &key) -> std::optional<StyleImage> {
+        if (const auto style = FindByKey(*m_chart.Styles(), key))
+            return StyleImageOf(*style);
+        return std::nullopt;
+    });
+    if (m_watchedTasks.Noted())
+        changes.tasks = m_watchedTasks.Take(TaskListImageOf(*m_chart.Tasks()));
+    if (m_watchedDefaultStyle.Noted())
+        changes.defaultItemStyle = m_watchedDefaultStyle.Take(m_chart.DefaultItemStyle());
+    if (!changes.empty())
+        m_stack.push(new clsUndoStep(m_chart, m_items, m_text, std::move(changes)));
 }
 
 void clsUndoHistory::WatchItem(const clsGanttItem &item)
@@ -92,4 +107,32 @@ void clsUndoHistory::RowCreated(const QString &key)
 {
     if (m_depth > 0)
         m_watchedRows.Note(foldedKey(key), std::nullopt);
+}
+
+void clsUndoHistory::WatchImage(const RowImage &image)
+{
+    if (m_depth > 0)
+        m_watchedRows.Note(foldedKey(image.key), image);
+}
+
+void clsUndoHistory::WatchStyle(const clsStyle &style)
+{
+    if (m_depth == 0)
+        return;
+    m_watchedStyles.Note(foldedKey(style.Key()), StyleImageOf(style));
+    m_watchedDefaultStyle.Note(m_chart.DefaultItemStyle());
+}
+
+void clsUndoHistory::StyleCreated(const QString &key)
+{
+    if (m_depth == 0)
+        return;
+    m_watchedStyles.Note(foldedKey(key), std::nullopt);
+    m_watchedDefaultStyle.Note(m_chart.DefaultItemStyle());
+}
+
+void clsUndoHistory::WatchTasks()
+{
+    if (m_depth > 0)
+        m_watchedTasks.Note(TaskListImageOf(*m_chart.Tasks()));
 }

@@ -10,9 +10,10 @@ class TavoraChartCtl;
 class clsItems;
 
 // The undo history of one edit session: the steps of the user's actions on a QUndoStack. While
-// a step is open it keeps the images of the appointments and rows the action is about to change
-// and the keys of those it makes; closing the step takes their images after, drops what did not
-// change and pushes the rest as one step. It attaches itself to the store as its recorder.
+// a step is open it keeps the images of the appointments, rows, styles and the task list the
+// action is about to change and the keys of those it makes; closing the step takes their images
+// after, drops what did not change and pushes the rest as one step. It attaches itself to the
+// store as its recorder.
 class clsUndoHistory : public QObject, public iStepRecorder
 {
     Q_OBJECT
@@ -33,8 +34,13 @@ public:
     void ItemCreated(const QString &key) override;
     void WatchRow(const clsRow &row) override;
     void RowCreated(const QString &key) override;
-    // An image taken earlier, before the action began (the chart moves an item before it says so).
+    void WatchStyle(const clsStyle &style) override;
+    void StyleCreated(const QString &key) override;
+    void WatchTasks() override;
+    // Images taken earlier, before the action began (the chart moves an item or a row, or sizes
+    // a row, before it says so).
     void WatchImage(const ItemImage &image);
+    void WatchImage(const RowImage &image);
 
 private:
     TavoraChartCtl &m_chart;
@@ -44,4 +50,7 @@ private:
     QString m_text;
     clsWatchedObjects<ItemImage> m_watchedItems;
     clsWatchedObjects<RowImage> m_watchedRows;
+    clsWatchedObjects<StyleImage> m_watchedStyles;
+    clsWatchedValue<TaskListImage> m_watchedTasks;
+    clsWatchedValue<QString> m_watchedDefaultStyle;
 };

@@ -1,17 +1,18 @@
 #include "undo/undo_step.h"
 
 #include "common/chart_lookup.h"
+#include "common/redraw_pause.h"
 #include "control/tavora_chart_ctl.h"
 #include "model/gantt_items.h"
 #include "model/rows.h"
+#include "model/styles.h"
+#include "model/tasks.h"
 #include "store/items.h"
 
 #include <ranges>
 
-clsUndoStep::clsUndoStep(TavoraChartCtl &chart, clsItems &items, const QString &text,
-                         std::vector<ItemChange> items_, std::vector<RowChange> rows)
-    : QUndoCommand(text), m_chart(chart), m_items(items), m_itemChanges(std::move(items_)),
-      m_rowChanges(std::move(rows))
+clsUndoStep::clsUndoStep(TavoraChartCtl &chart, clsItems &items, const QString &text, StepChanges changes)
+    : QUndoCommand(text), m_chart(chart), m_items(items), m_changes(std::move(changes))
 {
 }
 
@@ -34,37 +35,41 @@ void clsUndoStep::bringTo(bool after)
     const auto target = [after](const auto &change) -> const auto & {
         return after ? change.after : change.before;
     };
-    clsRows &rows = *m_chart.Rows();
-    m_chart.setAutomaticRedraw(false);
-    // Rows that are to be there come first, so that appointments can stand on them; rows that
-    // are to go leave last, after their appointments went through the store.
-    for (const RowChange &change : m_rowChanges) {
+    const clsRedrawPause pause(m_chart);
+    // Styles and rows that are to be there come first, so that appointments can stand on them
+    // and name them; those that are to go leave last, after their appointments went through the
+    // store.
+    for (const StyleChange &change : m_changes.styles) {
         if (target(change))
-            RestoreRow(rows, *target(change));
+            RestoreStyle(*m_chart.Styles(), *target(change));
     }
+    restoreRows(after);
     // Undo walks backwards: an appointment made and then changed in one step is taken back in
     // order.
     if (after) {
-        for (const ItemChange &change : m_itemChanges)
+        for (const ItemChange &change : m_changes.items)
             applyItem(change.key, target(change));
     } else {
-        for (const ItemChange &change : std::views::reverse(m_itemChanges))
+        for (const ItemChange &change : std::views::reverse(m_changes.items))
             applyItem(change.key, target(change));
     }
-    for (const RowChange &change : m_rowChanges) {
-        if (target(change))
-            continue;
-        if (const auto row = FindByKey(rows, change.key))
-            rows.Remove(QString::number(row->Index()));
+    removeGoneObjects(after);
+    if (m_changes.tasks)
+        RestoreTaskList(*m_chart.Tasks(), target(*m_changes.tasks));
+    if (m_changes.defaultItemStyle)
+        m_chart.setDefaultItemStyle(target(*m_changes.defaultItemStyle));
+    tellListeners();
+}
+
+void clsUndoStep::restoreRows(bool after)
+{
+    std::vector<const RowImage *> images;
+    for (const RowChange &change : m_changes.rows) {
+        if (const auto &image = after ? change.after : change.before)
+            images.push_back(&*image);
     }
-    m_chart.setAutomaticRedraw(true);
-    if (!m_rowChanges.empty()) {
-        // The store's records name their resource by caption: read them again, as a change of
-        // rows always does.
-        m_items.ReadItems();
-        m_items.RowsChanged();
-    }
-    m_chart.Redraw();
+    if (!images.empty())
+        RestoreRows(*m_chart.Rows(), images);
 }
 
 void clsUndoStep::applyItem(const QString &key, const std::optional<ItemImage> &to)
@@ -81,4 +86,41 @@ void clsUndoStep::applyItem(const QString &key, const std::optional<ItemImage> &
     }
     ApplyItemImage(*item, *to);
     m_items.UpdateItem(item, QString());
+}
+
+namespace {
+
+// Removes from the chart's collection the objects of `changes` that are not to be there.
+template <typename Collection, typename Image>
+void removeGone(Collection &collection, const std::vector<ObjectChange<Image>> &changes, bool after)
+{
+    for (const ObjectChange<Image> &change : changes) {
+        if (after ? change.after : change.before)
+            continue;
+        if (const auto object = FindByKey(collection, change.key))
+            collection.Remove(QString::number(object->Index()));
+    }
+}
+
+} // namespace
+
+void clsUndoStep::removeGoneObjects(bool after)
+{
+    removeGone(*m_chart.Rows(), m_changes.rows, after);
+    removeGone(*m_chart.Styles(), m_changes.styles, after);
+}
+
+void clsUndoStep::tellListeners()
+{
+    if (!m_changes.rows.empty()) {
+        // The store's records name their resource by caption: read them again, as a change of
+        // rows always does.
+        m_items.ReadItems();
+        m_items.RowsChanged();
+    }
+    if (!m_changes.styles.empty() || m_changes.defaultItemStyle) {
+        // The appointments were put back with their own movement; the listeners only repaint.
+        m_items.RowStylesChanged();
+        m_items.NotifyItemStylesChanged();
+    }
 }

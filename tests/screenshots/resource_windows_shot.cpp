@@ -91,7 +91,7 @@ std::unique_ptr<QWidget> onTimetable(Make make)
 
 const Registration tasks{QStringLiteral("tasks"), {420, 260}, [] {
                              return onTimetable<frmEditTasks>([](Timetable &t) {
-                                 return std::make_unique<frmEditTasks>(t.chart);
+                                 return std::make_unique<frmEditTasks>(t.chart, t.store);
                              });
                          }};
 

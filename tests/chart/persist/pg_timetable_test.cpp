@@ -132,6 +132,20 @@ TEST_F(ServerTimetableTest, EditsSaveIncrementallyAndNewObjectsGetIdsPastEverySt
     expectSameTables(path(QStringLiteral("back.rcd")), path(QStringLiteral("edited.rcd")));
 }
 
+// A new timetable on the server keeps a resource never saved that stands before saved ones:
+// the ids of the saved ones, not sent yet when it takes its own, count as taken.
+TEST_F(ServerTimetableTest, ANewTimetableKeepsNewObjectsPlacedBeforeSavedOnes)
+{
+    fillSmallChart(ctl);
+    ctl.WriteXML(path(QStringLiteral("plan.rcd")));
+    ctl.Rows()->Add(QStringLiteral("BAY0"), QStringLiteral("Bay 0"));
+    ctl.Rows()->MoveRow(ctl.Rows()->Count(), 1);
+
+    writeNewServerTimetable(ctl.mp_oModel(), clsControlTimetable(ctl), address());
+    EXPECT_EQ(rowLines(*readFromServer(address())), rowLines(ctl));
+    EXPECT_EQ(ctl.Rows()->Item(QStringLiteral("BAY0"))->ID(), 4);
+}
+
 TEST_F(ServerTimetableTest, ASaveCutOffOrRefusedChangesNothingAndKeepsTheChanges)
 {
     fillSmallChart(ctl);

@@ -335,6 +335,25 @@ TEST_F(TimetableFileTest, ACompleteSaveIntoANewFileKeepsIds)
     expectSameTables(path(QStringLiteral("new.rcd")), path());
 }
 
+// A complete save into a new file keeps a resource never saved that stands before saved ones:
+// it takes an id past theirs instead of one that a saved resource then writes over.
+TEST_F(TimetableFileTest, ACompleteSaveKeepsNewObjectsPlacedBeforeSavedOnes)
+{
+    fillSmallChart(ctl);
+    ctl.WriteXML(path());
+    ctl.Rows()->Add(QStringLiteral("BAY0"), QStringLiteral("Bay 0"));
+    ctl.Rows()->MoveRow(ctl.Rows()->Count(), 1);
+    ctl.GanttItems()->Add(QStringLiteral("Wash"), QStringLiteral("BAY0"), march2024(8, 8), march2024(8, 9),
+                          QStringLiteral("{NEW}"));
+
+    ctl.WriteXML(path(QStringLiteral("new.rcd")) + QStringLiteral("|1"));
+    auto copy = readBack(path(QStringLiteral("new.rcd")));
+    EXPECT_EQ(rowLines(*copy), rowLines(ctl));
+    EXPECT_EQ(ctl.Rows()->Item(QStringLiteral("BAY0"))->ID(), 4);
+    ASSERT_EQ(copy->GanttItems()->Count(), 6);
+    EXPECT_EQ(copy->GanttItems()->Item(QStringLiteral("{NEW}"))->RowKey(), QStringLiteral("BAY0"));
+}
+
 TEST_F(TimetableFileTest, ReadingAMissingFileChangesNothingAndAFileReplacesTheContent)
 {
     fillSmallChart(ctl);

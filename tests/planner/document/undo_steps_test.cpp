@@ -1,6 +1,7 @@
 #include "document_fixture.h"
 
 #include "editing/series_change_dialogs.h"
+#include "model/row_headings.h"
 #include "store/items.h"
 #include "undo/undo_history.h"
 
@@ -264,4 +265,39 @@ TEST_F(UndoStepsTest, TheHistoryIsEmptyAfterOpeningLeavingEditModeAndAResync)
     stamp.close();
     window->Resync(true);
     EXPECT_EQ(window->statusBar()->currentMessage(), QString());
+}
+
+// A resource sized or moved with the pointer is one step each, named after it; undo gives it
+// back its height and its place, redo what the pointer did.
+TEST_F(UndoStepsTest, AResourceSizedOrMovedWithThePointerIsOneStepEach)
+{
+    startEditing();
+    chart().Rows()->Add(QStringLiteral("K2"), QStringLiteral("Bay 2"));
+    chart().Redraw();
+    const auto rows = chart().Rows();
+    const long left = chart().RowHeadings()->mp_oAt(1)->Left() + 10;
+    const auto middleOf = [&](long position) {
+        const auto row = rows->mp_oAt(position);
+        return QPoint(int(left), int((row->Top() + row->Bottom()) / 2));
+    };
+    const long height = rows->mp_oAt(1)->Height();
+    const QPoint edge(int(left), int(rows->mp_oAt(1)->Bottom() + 2));
+    drag(edge, edge + QPoint(0, 30));
+    ASSERT_EQ(rows->mp_oAt(1)->Height(), height + 30);
+    EXPECT_EQ(undoEntry()->text(), QStringLiteral("&Undo height of resource 'Bay 1'"));
+    select(middleOf(1));
+    drag(middleOf(1), middleOf(2));
+    ASSERT_EQ(rows->mp_oAt(2)->Key(), QStringLiteral("K1"));
+    EXPECT_EQ(stack().count(), 2);
+    EXPECT_EQ(undoEntry()->text(), QStringLiteral("&Undo move of resource 'Bay 1'"));
+
+    keys(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(rows->mp_oAt(1)->Key(), QStringLiteral("K1"));
+    EXPECT_EQ(rows->mp_oAt(1)->Height(), height + 30);
+    keys(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(rows->mp_oAt(1)->Height(), height);
+    keys(Qt::Key_Y, Qt::ControlModifier);
+    keys(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(rows->mp_oAt(2)->Key(), QStringLiteral("K1"));
+    EXPECT_EQ(rows->mp_oAt(2)->Height(), height + 30);
 }

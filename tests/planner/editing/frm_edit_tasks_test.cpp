@@ -126,13 +126,13 @@ TEST(TaskLinesTest, StoresLinesIntoTheChartsTasks)
 TEST_F(TaskEditorTest, OpensWithTheTasksOfTheTimetable)
 {
     {
-        frmEditTasks editor(chart);
+        frmEditTasks editor(chart, store);
         EXPECT_EQ(chartTasks(), QStringLiteral("1:Task:30"));
         EXPECT_EQ(shown(editor, 0, TaskListModel::ColText), QStringLiteral("Task"));
         EXPECT_EQ(shown(editor, 0, TaskListModel::ColMinutes), QStringLiteral("30"));
     }
     chart.Tasks()->Item(1)->setDuration(1530);
-    frmEditTasks editor(chart);
+    frmEditTasks editor(chart, store);
     EXPECT_EQ(chart.Tasks()->Count(), 1);
     EXPECT_EQ(shown(editor, 0, TaskListModel::ColDays), QStringLiteral("1"));
     EXPECT_EQ(shown(editor, 0, TaskListModel::ColHours), QStringLiteral("1"));
@@ -157,7 +157,7 @@ TEST_F(TaskEditorTest, ChangedAddedAndDeletedLinesReachTheChartOnOK)
 {
     addTask(QStringLiteral("Oil"), 30);
     addTask(QStringLiteral("Brakes"), 60);
-    frmEditTasks editor(chart);
+    frmEditTasks editor(chart, store);
     editor.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
     QSignalSpy stored(&editor, &frmEditTasks::tasksStored);
@@ -195,7 +195,7 @@ TEST_F(TaskEditorTest, ClosingWithChangesAsks)
     for (const auto &c : cases) {
         dialogRecorder().reset();
         chart.Tasks()->Item(1)->setDuration(30);
-        frmEditTasks editor(chart);
+        frmEditTasks editor(chart, store);
         editor.show();
         editor.model().setData(editor.model().index(0, TaskListModel::ColMinutes),
                                QStringLiteral("45"), Qt::EditRole);
@@ -210,7 +210,7 @@ TEST_F(TaskEditorTest, ClosingWithChangesAsks)
     }
 
     dialogRecorder().reset();
-    frmEditTasks editor(chart);
+    frmEditTasks editor(chart, store);
     editor.show();
     editor.model().setData(editor.model().index(0, TaskListModel::ColText), QStringLiteral("X"),
                            Qt::EditRole);
@@ -224,7 +224,7 @@ TEST_F(TaskEditorTest, ClosingWithChangesAsks)
 TEST_F(TaskEditorTest, OpenedEditorDeletesItselfOnClose)
 {
     QWidget owner;
-    QPointer<frmEditTasks> editor = frmEditTasks::Open(chart, &owner);
+    QPointer<frmEditTasks> editor = frmEditTasks::Open(chart, store, &owner);
     ASSERT_TRUE(editor);
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(editor->isModal());

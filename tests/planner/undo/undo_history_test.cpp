@@ -4,6 +4,7 @@
 #include "store/step_scope.h"
 #include "undo/undo_step.h"
 
+#include <QSignalSpy>
 #include <QUndoStack>
 
 using namespace korvane::test;
@@ -151,4 +152,35 @@ TEST_F(UndoHistoryTest, AStepHoldsOnlyWhatChanged)
     ASSERT_EQ(history.Stack().count(), 1);
     EXPECT_EQ(lastStep().itemChanges().size(), 1u);
     EXPECT_TRUE(lastStep().rowChanges().empty());
+}
+
+// Undoing a large step paints one frame, and leaves the chart's automatic redraw as it was: off
+// stays off (whoever turned it off paints), with nothing painted meanwhile.
+TEST_F(UndoHistoryTest, UndoOfALargeStepPaintsOnceAndKeepsTheRedrawSetting)
+{
+    chart.InitProperties();
+    clsItemCollection doomed;
+    for (int i = 0; i < 200; ++i)
+        doomed.Add(addAppointment(QStringLiteral("k%1").arg(i), i % 2 ? QStringLiteral("R1") : QStringLiteral("R2"),
+                                  Monday + i * 0.25));
+    ASSERT_TRUE(store.DeleteItems(doomed, QString(), false));
+    const auto row = chart.Rows()->Item(QStringLiteral("R2"));
+    {
+        clsStepScope step(store, QStringLiteral("removal of resource 'Bay 2'"));
+        step.WatchRowWithItems(*row);
+        chart.Rows()->Remove(QStringLiteral("R2"));
+        store.ReadItems();
+    }
+    for (const bool automatic : {true, false}) {
+        SCOPED_TRACE(automatic);
+        chart.setAutomaticRedraw(automatic);
+        QSignalSpy frames(&chart, &TavoraChartCtl::ControlRedrawn);
+        history.Stack().undo();
+        history.Stack().undo();
+        EXPECT_EQ(chart.GanttItems()->Count(), 200);
+        EXPECT_EQ(frames.count(), automatic ? 2 : 0);
+        EXPECT_EQ(chart.AutomaticRedraw(), automatic);
+        history.Stack().redo();
+        history.Stack().redo();
+    }
 }

@@ -1,7 +1,10 @@
 #include "undo_fixture.h"
 
+#include "editing/task_lines.h"
+#include "model/tasks.h"
 #include "store/item_collection.h"
 #include "store/step_scope.h"
+#include "undo/row_image.h"
 
 #include <QUndoStack>
 
@@ -24,6 +27,13 @@ protected:
     void SetUp() override
     {
         chart.Styles()->Add(QStringLiteral("Fixed"));
+        chart.Styles()->Item(QStringLiteral("Fixed"))->setFixed(true);
+        chart.Styles()->Add(QStringLiteral("Spare"));
+        for (const char *text : {"Oil", "Brakes", "Tyres"}) {
+            const auto task = chart.Tasks()->AddNew();
+            task->setText(QString::fromLatin1(text));
+            task->setDuration(30);
+        }
         for (int i = 0; i < 8; ++i)
             addAppointment(QStringLiteral("A%1").arg(i), i % 2 ? QStringLiteral("R2") : QStringLiteral("R1"),
                            Monday + i + 0.25);
@@ -40,6 +50,11 @@ protected:
         return chart.GanttItems()->mp_oAt(pick(1, count));
     }
     std::shared_ptr<clsRow> anyRow() { return chart.Rows()->mp_oAt(pick(1, chart.Rows()->Count())); }
+    std::shared_ptr<clsStyle> anyStyle()
+    {
+        const long count = chart.Styles()->Count();
+        return count == 0 ? nullptr : chart.Styles()->mp_oAt(pick(1, count));
+    }
     long pick(long low, long high) { return std::uniform_int_distribution<long>(low, high)(rng); }
     QString newKey() { return QStringLiteral("N%1").arg(++m_made); }
 
@@ -56,7 +71,7 @@ protected:
     // One random action; returns its name for the trace.
     QString act()
     {
-        const long kind = pick(0, 10);
+        const long kind = pick(0, 17);
         const auto item = anyItem();
         if (!item && kind != 0 && kind < 8)
             return act();
@@ -145,6 +160,86 @@ protected:
             store.RowsChanged();
             return QStringLiteral("change resource ") + row->Key();
         }
+        case 11: {
+            // The style editor: one value of a style per step, sometimes the default style.
+            const auto style = anyStyle();
+            if (!style)
+                return act();
+            clsStepScope step(store, QStringLiteral("change of style"));
+            step.WatchStyle(*style);
+            switch (pick(0, 3)) {
+            case 0:
+                style->setBackColor(OLE_COLOR(pick(0, 0xFFFFFF)));
+                break;
+            case 1:
+                style->setFixed(!style->Fixed());
+                break;
+            case 2: {
+                QFont font = style->Font();
+                font.setPointSize(int(pick(6, 20)));
+                style->setFont(font);
+                break;
+            }
+            default:
+                chart.setDefaultItemStyle(chart.DefaultItemStyle().isEmpty() ? style->Key() : QString());
+            }
+            return QStringLiteral("change style ") + style->Key();
+        }
+        case 12: {
+            clsStepScope step(store, QStringLiteral("addition of style"));
+            const QString key = newKey();
+            step.StyleCreated(key);
+            chart.Styles()->Add(key);
+            chart.Styles()->Item(key)->setUsage(STU_GantItem);
+            return QStringLiteral("add style ") + key;
+        }
+        case 13: {
+            // Only a style nothing names may go, as in the editor.
+            const auto style = anyStyle();
+            if (!style || style->Key() == QStringLiteral("Fixed") || styleInUse(style->Key()))
+                return act();
+            clsStepScope step(store, QStringLiteral("deletion of style"));
+            step.WatchStyle(*style);
+            if (chart.DefaultItemStyle() == style->Key())
+                chart.setDefaultItemStyle({});
+            chart.Styles()->Remove(style->Key());
+            return QStringLiteral("delete style ") + style->Key();
+        }
+        case 14: {
+            // The task editor's OK: a task removed, one renamed, one added.
+            clsStepScope step(store, QStringLiteral("change of the tasks"));
+            step.WatchTasks();
+            std::vector<TaskLine> lines = TaskLinesOf(*chart.Tasks());
+            std::vector<long> deleted;
+            if (!lines.empty() && pick(0, 1) == 0) {
+                deleted.push_back(lines.front().taskId().value_or(0));
+                lines.erase(lines.begin());
+            }
+            if (!lines.empty())
+                lines.back().text += QStringLiteral("+");
+            lines.push_back({QString(), QStringLiteral("Task %1").arg(++m_made), QStringLiteral("0"),
+                             QStringLiteral("1"), QStringLiteral("15")});
+            StoreTaskLines(*chart.Tasks(), lines, deleted);
+            return QStringLiteral("tasks");
+        }
+        case 15: {
+            // A row dragged to another place or to another height: the chart changes it first.
+            const auto row = anyRow();
+            const RowImage before = RowImageOf(*row);
+            if (pick(0, 1) == 0)
+                chart.Rows()->MoveRow(row->Index(), pick(1, chart.Rows()->Count()));
+            else
+                row->setHeight(row->Height() + pick(1, 9));
+            clsStepScope step(store, QStringLiteral("row drag"));
+            history.WatchImage(before);
+            return QStringLiteral("drag resource ") + row->Key();
+        }
+        case 16: {
+            // Leaving the style editor: the appointments follow their styles' "Fixed".
+            const clsStepScope step(store, QStringLiteral("change of appointment styles"));
+            store.ItemStylesChanged();
+            return QStringLiteral("apply styles");
+        }
         default: {
             if (chart.Rows()->Count() < 2)
                 return act();
@@ -157,6 +252,30 @@ protected:
             return QStringLiteral("remove resource ") + row->Key();
         }
         }
+    }
+
+    [[nodiscard]] bool styleInUse(const QString &key)
+    {
+        for (long p = 1; p <= chart.GanttItems()->Count(); ++p) {
+            if (chart.GanttItems()->mp_oAt(p)->StyleIndex().compare(key, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        for (long p = 1; p <= chart.Rows()->Count(); ++p) {
+            if (chart.Rows()->mp_oAt(p)->StyleIndex().compare(key, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    }
+
+    // What the file does not hold but the user sees: the order of the resources and of the tasks.
+    [[nodiscard]] QStringList order()
+    {
+        QStringList keys;
+        for (long p = 1; p <= chart.Rows()->Count(); ++p)
+            keys << chart.Rows()->mp_oAt(p)->Key();
+        for (const auto &task : *chart.Tasks())
+            keys << QString::number(task->ID());
+        return keys;
     }
 
     std::mt19937 rng;
@@ -187,12 +306,14 @@ TEST_F(UndoPropertyTest, UndoAllGivesTheStartAndRedoAllGivesTheEnd)
         SCOPED_TRACE(QStringLiteral("seed %1 run %2").arg(seed).arg(run).toStdString());
         history.Clear();
         const QStringList start = dump();
+        const QStringList startOrder = order();
         QStringList done;
         for (int n = 0; n < ActionsPerRun; ++n)
             done << act();
         SCOPED_TRACE(done.join(QStringLiteral(", ")).toStdString());
         ASSERT_FALSE(history.Recording());
         const QStringList end = dump();
+        const QStringList endOrder = order();
         while (stack.canUndo()) {
             stack.undo();
             expectStoreMatchesChart();
@@ -200,6 +321,7 @@ TEST_F(UndoPropertyTest, UndoAllGivesTheStartAndRedoAllGivesTheEnd)
                 return;
         }
         EXPECT_EQ(DumpDifference(start, dump()), QStringList());
+        EXPECT_EQ(order(), startOrder);
         while (stack.canRedo()) {
             stack.redo();
             expectStoreMatchesChart();
@@ -207,6 +329,7 @@ TEST_F(UndoPropertyTest, UndoAllGivesTheStartAndRedoAllGivesTheEnd)
                 return;
         }
         EXPECT_EQ(DumpDifference(end, dump()), QStringList());
+        EXPECT_EQ(order(), endOrder);
         if (HasFailure())
             return;
     }

@@ -83,6 +83,19 @@ void fillSmallChart(TavoraChartCtl &control)
     control.Coretimes()->setStopTime(5, 0, 12.5 / 24);
 }
 
+QStringList rowLines(TavoraChartCtl &control)
+{
+    QStringList lines;
+    for (long p = 1; p <= control.Rows()->Count(); ++p) {
+        const auto row = control.Rows()->mp_oAt(p);
+        lines << QStringList{row->Key(), row->Caption(), row->Tag(), row->StyleIndex(),
+                             QString::number(row->Height())}
+                     .join(QLatin1Char('|'));
+    }
+    lines.sort();
+    return lines;
+}
+
 QStringList dumpTables(const QString &path)
 {
     QString script = QStringLiteral(".mode quote\n");

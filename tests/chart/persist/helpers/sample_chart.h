@@ -17,6 +17,10 @@ namespace korvane::test {
 // tasks, changed core times and a few changed properties.
 void fillSmallChart(TavoraChartCtl &control);
 
+// Every resource of a chart as a line of its stored values, the lines sorted: two charts with
+// the same lines hold the same resources, whatever their order and ids.
+[[nodiscard]] QStringList rowLines(TavoraChartCtl &control);
+
 // Every stored table of a timetable file, row by row in id order, as the sqlite3 shell quotes
 // the values: two files with the same dump hold the same timetable.
 [[nodiscard]] QStringList dumpTables(const QString &path);
