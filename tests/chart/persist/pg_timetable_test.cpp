@@ -31,8 +31,7 @@ protected:
     {
         KORVANE_REQUIRE_TEST_SERVER(running);
         server = running;
-        database = server->newDatabase(QString::fromLatin1(
-            ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        database = server->databaseForCurrentTest();
         ctl.InitProperties();
         ctl.setErrorReports(RE_RAISE);
     }
