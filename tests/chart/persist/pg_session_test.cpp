@@ -1,6 +1,7 @@
 #include "control/control_timetable.h"
 #include "control/tavora_chart_ctl.h"
 #include "helpers/sample_chart.h"
+#include "helpers/server_fixture.h"
 #include "model/gantt_items.h"
 #include "persist/persist_errors.h"
 #include "persist/server_session.h"
@@ -18,21 +19,18 @@ using namespace korvane::test;
 namespace {
 
 // Planners' sessions on one timetable of the suite's server.
-class ServerSessionTest : public ::testing::Test
+class ServerSessionTest : public ServerTimetableTest
 {
 protected:
     void SetUp() override
     {
-        KORVANE_REQUIRE_TEST_SERVER(running);
-        server = running;
-        database = server->databaseForCurrentTest();
-        ctl.InitProperties();
-        ctl.setErrorReports(RE_RAISE);
+        ServerTimetableTest::SetUp();
+        if (!server)
+            return;
         fillSmallChart(ctl);
         writeNewServerTimetable(ctl.mp_oModel(), clsControlTimetable(ctl), address());
     }
 
-    [[nodiscard]] QString address() const { return server->address(database, QStringLiteral("Workshop")); }
     [[nodiscard]] std::unique_ptr<ServerTimetableSession> session() const
     {
         return std::make_unique<ServerTimetableSession>(address());
@@ -42,10 +40,6 @@ protected:
         return server->psql(database, QStringLiteral("SELECT string_agg(computer_name, ',' ORDER BY computer_name) "
                                                      "FROM \"Workshop\".korvane_planners"));
     }
-
-    const TestServer *server = nullptr;
-    QString database;
-    TavoraChartCtl ctl;
 };
 
 TEST_F(ServerSessionTest, OneSessionHoldsTheEditLockUntilItsConnectionEnds)
