@@ -67,6 +67,12 @@ QList<PgValue> ServerTimetableSession::lockKey() const
 
 void ServerTimetableSession::prepareSharedTables()
 {
+    // Made once, by the first planner to open the timetable; the users granted the timetable
+    // afterwards need no right to make tables.
+    const PgResult present = m_connection.exec(QStringLiteral("SELECT to_regclass($1) IS NOT NULL AND to_regclass($2) IS NOT NULL"),
+                                               {shared(PlannersTable).toUtf8(), shared(SavesTable).toUtf8()});
+    if (present.text(0, 0) == QLatin1String("t"))
+        return;
     // Two planners opening a fresh timetable together must not both make the tables.
     inTransaction(m_connection, QStringLiteral("BEGIN"), [this] {
         m_connection.exec(QStringLiteral("SELECT pg_advisory_xact_lock($1::int, $2::int)"),

@@ -119,4 +119,33 @@ TEST_F(ServerSessionTest, AMissingTimetableIsRefusedByName)
     }
 }
 
+// Once the owner has opened the timetable, another user given its rights (as the README grants
+// them) shares it, with the password from the client library's environment.
+TEST_F(ServerSessionTest, AUserGrantedTheTimetableSharesIt)
+{
+    auto owner = session();
+    (void)server->psql(database, QStringLiteral("GRANT USAGE ON SCHEMA \"Workshop\" TO %1; "
+                                                "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA \"Workshop\" TO %1; "
+                                                "GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA \"Workshop\" TO %1")
+                                     .arg(server->passwordRole));
+    qputenv("PGPASSWORD", server->password.toUtf8());
+    ServerTimetableSession colleague(server->address(database, QStringLiteral("Workshop"), server->passwordRole));
+    qunsetenv("PGPASSWORD");
+    colleague.enrol(QStringLiteral("PC2"), QStringLiteral("ben"));
+    ASSERT_TRUE(colleague.takeEditLock());
+    EXPECT_FALSE(owner->takeEditLock());
+
+    TavoraChartCtl planner;
+    planner.InitProperties();
+    planner.setErrorReports(RE_RAISE);
+    clsControlTimetable target(planner);
+    const qint64 loaded = colleague.read(planner.mp_oModel(), target);
+    planner.GanttItems()->Add(QStringLiteral("added by ben"), planner.GanttItems()->mp_oAt(1)->RowKey(), march2024(4, 8),
+                              march2024(4, 9));
+    EXPECT_EQ(colleague.write(planner.mp_oModel(), clsControlTimetable(planner), false), loaded + 1);
+    EXPECT_EQ(server->psql(database, QStringLiteral("SELECT count(*) FROM \"Workshop\".\"GanttItems\" "
+                                                    "WHERE \"Caption\" = 'added by ben'")),
+              QStringLiteral("1"));
+}
+
 } // namespace
