@@ -4,8 +4,14 @@
 #include "config/mru.h"
 #include "config/settings_location.h"
 
+#include "persist/pg_connection.h"
+#include "persist/server_address.h"
+
 #include <QAction>
 #include <QLabel>
+
+#include <chrono>
+#include <thread>
 
 using namespace korvane::test;
 
@@ -86,6 +92,39 @@ TEST_F(ServerDocumentTest, AnAddressThatCannotBeOpenedChangesNothing)
         EXPECT_EQ(window->CurrentFile(), address());
         EXPECT_EQ(captions(), QStringList{"Oil change"});
     }
+    EXPECT_EQ(captionsOnServer(), QStringList{"Oil change"});
+}
+
+// A load whose connection is cut halfway says why and leaves the open timetable as it was.
+TEST_F(ServerDocumentTest, ALoadWhoseConnectionIsCutChangesNothing)
+{
+    const QString plan = path("plan.rcd");
+    writeTimetable(plan, {{"Local", Morning, Morning.addSecs(3600)}});
+    load(plan);
+    putOnServer({{"Oil change", Morning, Morning.addSecs(3600)}});
+    // Another session holds the appointments' table, so that the load waits on it; meanwhile
+    // the load's connection is cut.
+    PgConnection holder(ServerAddress::parse(address()));
+    holder.exec(QStringLiteral("BEGIN"));
+    holder.exec(QStringLiteral("LOCK TABLE \"Workshop\".\"GanttItems\" IN ACCESS EXCLUSIVE MODE"));
+    std::thread cutter([&] {
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            if (server->psql(database, QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'")) != "0")
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        (void)server->psql(database, QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                                    "WHERE datname = current_database() AND pid NOT IN (%1, pg_backend_pid())")
+                                         .arg(holder.backendPid()));
+    });
+    load(address());
+    cutter.join();
+    ASSERT_EQ(recorder().messages.size(), 1u);
+    const QString message = recorder().messages[0].text;
+    EXPECT_TRUE(message.contains(address() + QStringLiteral("\": server closed the connection"))) << message.toStdString();
+    EXPECT_EQ(window->CurrentFile(), plan);
+    EXPECT_EQ(captions(), QStringList{"Local"});
+    holder.exec(QStringLiteral("ROLLBACK"));
     EXPECT_EQ(captionsOnServer(), QStringList{"Oil change"});
 }
 
