@@ -7,6 +7,8 @@
 #include "persist/server_timetable.h"
 #include "support/test_server.h"
 
+#include <QTest>
+
 namespace korvane::test {
 
 // The main window of DocumentTest with a database of its own on the suite's server.
@@ -52,13 +54,19 @@ protected:
         return result;
     }
 
-    // Ends every session of the test's database, as a restarted server or a cut network would.
+    // Ends every session of the test's database, as a restarted server or a cut network would,
+    // and waits until they are gone (with them their locks).
     void cutConnections() const
     {
         (void)server->psql(QStringLiteral("postgres"),
                            QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
                                           "WHERE datname = '%1'")
                                .arg(database));
+        EXPECT_TRUE(QTest::qWaitFor([this] {
+            return server->psql(QStringLiteral("postgres"),
+                                QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = '%1'").arg(database)) ==
+                   QStringLiteral("0");
+        }, 10000));
     }
     // The database takes no connections (a stopped server, as the planner sees it), or takes
     // them again.
