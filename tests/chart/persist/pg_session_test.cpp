@@ -69,7 +69,8 @@ TEST_F(ServerSessionTest, OneSessionHoldsTheEditLockUntilItsConnectionEnds)
     // at once.
     ASSERT_TRUE(first->takeEditLock());
     first.reset();
-    EXPECT_TRUE(second->takeEditLock());
+    // The server ends the session as soon as it reads the goodbye, a moment after it was sent.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second->takeEditLock(); }, 1000));
     ASSERT_EQ(second->members().size(), 1);
     EXPECT_EQ(second->members()[0].computerName, QStringLiteral("PC2"));
     EXPECT_EQ(planners(), QStringLiteral("PC1,PC2")); // the row stays until the next planner enrols

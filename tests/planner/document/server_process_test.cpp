@@ -55,8 +55,9 @@ TEST_F(ServerDocumentTest, PlannerProcessesShareOneTimetableOnTheServer)
     ASSERT_EQ(second.ask("tick"), "ok");
     ASSERT_EQ(second.ask("edit"), "0");
     first.kill();
-    ASSERT_EQ(second.ask("tick"), "ok");
-    EXPECT_EQ(second.ask("edit"), "1");
+    // The server ends the killed planner's session the moment it sees the connection closed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.ask("tick") == "ok" && second.ask("edit") == "1"; },
+                                FollowWithinMs));
     ASSERT_EQ(third.ask("tick"), "ok");
     EXPECT_EQ(third.ask("edit"), "0");
     for (ProbedPlanner *planner : {&second, &third})
