@@ -2,7 +2,8 @@
 
 #include "common/message.h"
 #include "common/placeholders.h"
-#include "multiuser/multi_user.h"
+#include "multiuser/liveness_mark.h"
+#include "multiuser/multiuser_host.h"
 #include "multiuser/save_stamp.h"
 
 namespace {
@@ -22,7 +23,7 @@ const QString UnexpectedIdMessage = QStringLiteral("Unexpected ID by 'UnlockFile
 
 } // namespace
 
-clsLockFileSharing::clsLockFileSharing(clsMultiUser &coordinator, QString path)
+clsLockFileSharing::clsLockFileSharing(iSharingHost &coordinator, QString path)
     : m_coordinator(coordinator), m_path(std::move(path))
 {
 }
@@ -54,7 +55,7 @@ void clsLockFileSharing::rememberAsLoaded()
 
 clsLockFileSharing::LockAccess clsLockFileSharing::openLockFile(clsLockFile &file, clsLockFile::Mode mode)
 {
-    if (m_coordinator.m_unavailable)
+    if (m_coordinator.placeGivenUp())
         return LockAccess::GaveUp;
     for (int attempt = 1;;) {
         switch (file.open(lockfileName(), mode, AttemptGrace)) {
@@ -63,14 +64,12 @@ clsLockFileSharing::LockAccess clsLockFileSharing::openLockFile(clsLockFile &fil
         case clsLockFile::Status::Missing:
             return LockAccess::Missing;
         case clsLockFile::Status::Busy: {
-            bool cancel = false;
-            emit m_coordinator.ShowStatus(cancel, LockedStatus);
-            if (cancel || attempt == OpenAttempts) {
+            if (m_coordinator.busyWaitCancelled(LockedStatus) || attempt == OpenAttempts) {
                 giveUp(true);
                 return LockAccess::GaveUp;
             }
             ++attempt;
-            m_coordinator.m_host.wait(AttemptWait);
+            m_coordinator.host().wait(AttemptWait);
             break;
         }
         case clsLockFile::Status::Failed: {
@@ -88,26 +87,25 @@ clsLockFileSharing::LockAccess clsLockFileSharing::openLockFile(clsLockFile &fil
 
 void clsLockFileSharing::giveUp(bool lockedByOthers)
 {
-    m_coordinator.m_unavailable = true;
     if (lockedByOthers)
         ShowMessage(FillPlaceholders(CannotAccessMessage, {lockfileName()}), QMessageBox::Ok,
                     QMessageBox::Critical);
-    emit m_coordinator.PanicAbort();
+    m_coordinator.giveUpPlace();
 }
 
 LockRecord clsLockFileSharing::ownRecord() const
 {
-    const MultiUserHost &host = m_coordinator.m_host;
-    return LockRecord::taken(host.now(), host.computerName, host.userName, m_coordinator.ID());
+    const MultiUserHost &host = m_coordinator.host();
+    return LockRecord::taken(host.now(), host.computerName, host.userName, m_coordinator.connectionId());
 }
 
 bool clsLockFileSharing::isStale(const LockRecord &record) const
 {
     // Only records of this computer can be judged; the name is compared as this planner would
     // write it, cut to its field.
-    if (record.isFree() || record.isHeldBy(m_coordinator.ID()) ||
+    if (record.isFree() || record.isHeldBy(m_coordinator.connectionId()) ||
         record.computerName() !=
-            LockRecord::taken({}, m_coordinator.m_host.computerName, {}, {}).computerName())
+            LockRecord::taken({}, m_coordinator.host().computerName, {}, {}).computerName())
         return false;
     return LivenessMark::of(record.connectionId()) == LivenessMark::Liveness::Gone;
 }
@@ -126,7 +124,7 @@ bool clsLockFileSharing::connect()
             LockRecord record = file.read(i);
             if (!isStale(record))
                 continue;
-            record.stamp(m_coordinator.m_host.now());
+            record.stamp(m_coordinator.host().now());
             record.clearConnectionId();
             file.write(i, record);
         }
@@ -158,8 +156,8 @@ bool clsLockFileSharing::release()
         int others = 0;
         for (int i = 0, count = file.recordCount(); i < count; ++i) {
             LockRecord record = file.read(i);
-            if (record.isHeldBy(m_coordinator.ID())) {
-                record.stamp(m_coordinator.m_host.now());
+            if (record.isHeldBy(m_coordinator.connectionId())) {
+                record.stamp(m_coordinator.host().now());
                 record.clearConnectionId();
                 file.write(i, record);
             } else if (!record.isFree() && !isStale(record)) {
@@ -203,7 +201,7 @@ void clsLockFileSharing::giveLockBack()
             file.recordCount() == 0)
             return false;
         LockRecord record = file.read(0);
-        if (!record.isHeldBy(m_coordinator.ID()))
+        if (!record.isHeldBy(m_coordinator.connectionId()))
             return true;
         record.clearConnectionId(); // the date and time of taking it stay
         file.write(0, record);
@@ -225,7 +223,7 @@ bool clsLockFileSharing::lockStillHeld()
         clsLockFile file;
         if (openLockFile(file, clsLockFile::Mode::ExistingOnly) != LockAccess::Opened)
             return false; // a deleted lock file holds nobody's lock
-        return file.recordCount() > 0 && file.read(0).isHeldBy(m_coordinator.ID());
+        return file.recordCount() > 0 && file.read(0).isHeldBy(m_coordinator.connectionId());
     });
 }
 
@@ -251,7 +249,7 @@ int clsLockFileSharing::users(QList<ActiveUser> &table)
         clsLockFile file;
         if (openLockFile(file, clsLockFile::Mode::ExistingOnly) != LockAccess::Opened)
             return 0;
-        const QDate today = m_coordinator.m_host.now().date();
+        const QDate today = m_coordinator.host().now().date();
         const int count = file.recordCount();
         QString holder;
         if (count > 0) {

@@ -8,7 +8,6 @@
 
 #include <optional>
 
-class clsMultiUser;
 
 // Planners sharing a timetable file meet in the lock file beside it, which lists who has the
 // file open (the connections) and who holds the single edit lock (record 1); the save stamp
@@ -18,7 +17,7 @@ class clsLockFileSharing final : public iTimetableSharing
 public:
     // `coordinator` gives the planner's identity and host, and hears when the lock file is busy
     // or cannot be reached.
-    clsLockFileSharing(clsMultiUser &coordinator, QString path);
+    clsLockFileSharing(iSharingHost &coordinator, QString path);
 
     [[nodiscard]] QString lockfileName() const;
 
@@ -49,7 +48,7 @@ private:
     template <typename Result, typename Body>
     Result guarded(const QString &source, Result failed, Body &&body);
 
-    clsMultiUser &m_coordinator;
+    iSharingHost &m_coordinator;
     QString m_path;
     QDateTime m_fileTime;
     std::optional<FileIdentity> m_fileIdentity;

@@ -20,6 +20,19 @@ clsMultiUser::clsMultiUser(MultiUserHost host, QObject *parent)
 
 clsMultiUser::~clsMultiUser() = default;
 
+bool clsMultiUser::busyWaitCancelled(const QString &status)
+{
+    bool cancel = false;
+    emit ShowStatus(cancel, status);
+    return cancel;
+}
+
+void clsMultiUser::giveUpPlace()
+{
+    m_unavailable = true;
+    emit PanicAbort();
+}
+
 QString clsMultiUser::LockfileName() const
 {
     return m_filename + LockSuffix;
@@ -28,11 +41,11 @@ QString clsMultiUser::LockfileName() const
 std::unique_ptr<iTimetableSharing> clsMultiUser::sharingFor(const QString &path)
 {
     if (!ServerAddress::isAddress(path))
-        return std::make_unique<clsLockFileSharing>(*this, path);
+        return std::make_unique<clsLockFileSharing>(static_cast<iSharingHost &>(*this), path);
     try {
         std::unique_ptr<clsServerSharing> server = std::move(m_pendingServer);
         if (!server || server->address() != path)
-            server = std::make_unique<clsServerSharing>(*this, path);
+            server = std::make_unique<clsServerSharing>(static_cast<iSharingHost &>(*this), path);
         connect(server.get(), &clsServerSharing::Changed, this, &clsMultiUser::OthersSaved);
         return server;
     } catch (...) {
@@ -69,7 +82,7 @@ clsServerSharing &clsMultiUser::ServerFor(const QString &address)
     if (clsServerSharing *current = Server(); current && current->address() == address)
         return *current;
     if (!m_pendingServer || m_pendingServer->address() != address)
-        m_pendingServer = std::make_unique<clsServerSharing>(*this, address);
+        m_pendingServer = std::make_unique<clsServerSharing>(static_cast<iSharingHost &>(*this), address);
     return *m_pendingServer;
 }
 

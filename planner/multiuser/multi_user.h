@@ -4,6 +4,7 @@
 
 #include "multiuser/liveness_mark.h"
 #include "multiuser/multiuser_host.h"
+#include "multiuser/timetable_sharing.h"
 
 #include <QDateTime>
 #include <QList>
@@ -14,17 +15,6 @@
 #include <memory>
 
 class clsServerSharing;
-class iTimetableSharing;
-
-// One connection listed in the lock file, as the active-users window shows it.
-struct ActiveUser {
-    QString date;
-    QString time;
-    QString computerName;
-    QString userName;
-    // This connection holds the edit lock.
-    bool holdsEditLock = false;
-};
 
 // The shared-timetable coordinator: one per process. Planners that open the same timetable meet
 // in the lock file beside a timetable file, or on the server holding the timetable
@@ -33,7 +23,7 @@ struct ActiveUser {
 // has saved.
 // It listens to the appointment store without reacting: being registered is what lets Terminate
 // take it out again.
-class clsMultiUser : public QObject, public iMessenger
+class clsMultiUser : public QObject, public iMessenger, private iSharingHost
 {
     Q_OBJECT
 
@@ -64,14 +54,15 @@ public:
     bool BeginReload();
     void EndReload();
     void SyncDone();
-    // In edit mode, whether record 1 of the lock file stopped naming this planner (the lock file
-    // was deleted, cut short or rewritten meanwhile). False outside edit mode and without a file.
+    // In edit mode, whether this planner no longer holds the edit lock (on a file: record 1 of
+    // the lock file was deleted, cut short or rewritten meanwhile; on a server: another planner
+    // took it while the connection was away). False outside edit mode and without a file.
     [[nodiscard]] bool EditLockLost();
-    // Ends edit mode after the lock was lost, leaving record 1 to whoever it names now.
+    // Ends edit mode after the lock was lost, leaving it to whoever holds it now.
     void ForgetEditLock() { m_transactionActive = false; }
-    // The file on disk is still the timetable this planner loaded, reloaded or saved last: the
-    // same file (device and inode), not written since, and with the save stamp last seen here.
-    // Without a file, true.
+    // The stored timetable is still the one this planner loaded, reloaded or saved last (a file:
+    // the same file, device and inode, not written since, and with the save stamp last seen
+    // here). Without a file, true.
     [[nodiscard]] bool FileIsAsLoaded() const;
     [[nodiscard]] bool LockHasChanged() const;
     // Fills `table` with today's connections, the holder of the edit lock marked, and returns
@@ -110,8 +101,11 @@ signals:
     void OthersSaved();
 
 private:
-    friend class clsLockFileSharing;
-    friend class clsServerSharing;
+    [[nodiscard]] const MultiUserHost &host() const override { return m_host; }
+    [[nodiscard]] QString connectionId() const override { return m_connectionId; }
+    bool busyWaitCancelled(const QString &status) override;
+    void giveUpPlace() override;
+    [[nodiscard]] bool placeGivenUp() const override { return m_unavailable; }
 
     [[nodiscard]] std::unique_ptr<iTimetableSharing> sharingFor(const QString &path);
 

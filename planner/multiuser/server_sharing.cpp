@@ -2,7 +2,7 @@
 
 #include "control/control_timetable.h"
 #include "control/tavora_chart_ctl.h"
-#include "multiuser/multi_user.h"
+#include "multiuser/multiuser_host.h"
 #include "persist/persist_errors.h"
 #include "persist/server_session.h"
 
@@ -18,7 +18,7 @@ constexpr qint64 ReconnectPauseMs = 5000;
 
 } // namespace
 
-clsServerSharing::clsServerSharing(clsMultiUser &coordinator, const QString &address)
+clsServerSharing::clsServerSharing(iSharingHost &coordinator, const QString &address)
     : m_coordinator(coordinator), m_address(address)
 {
     openSession();
@@ -47,7 +47,7 @@ ServerTimetableSession *clsServerSharing::session()
     try {
         openSession();
         if (m_enrolled)
-            m_session->enrol(m_coordinator.m_host.computerName, m_coordinator.m_host.userName);
+            m_session->enrol(m_coordinator.host().computerName, m_coordinator.host().userName);
         m_retryPause.invalidate();
         return m_session.get();
     } catch (const ChartError &) {
@@ -127,7 +127,7 @@ qint64 clsServerSharing::currentCount()
 bool clsServerSharing::connect()
 {
     const bool enrolled = onSession(false, [this](ServerTimetableSession &s) {
-        s.enrol(m_coordinator.m_host.computerName, m_coordinator.m_host.userName);
+        s.enrol(m_coordinator.host().computerName, m_coordinator.host().userName);
         return true;
     });
     m_enrolled = enrolled;

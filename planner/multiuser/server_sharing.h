@@ -12,7 +12,6 @@
 class QSocketNotifier;
 class ServerTimetableSession;
 class TavoraChartCtl;
-class clsMultiUser;
 
 // Planners sharing a timetable on a database server meet on the server itself: the edit lock is
 // an advisory lock of this planner's session, which the server frees the moment the session
@@ -28,7 +27,7 @@ class clsServerSharing final : public QObject, public iTimetableSharing
 
 public:
     // Connects (throws ChartError when the server refuses or the timetable is missing).
-    clsServerSharing(clsMultiUser &coordinator, const QString &address);
+    clsServerSharing(iSharingHost &coordinator, const QString &address);
     ~clsServerSharing() override;
 
     [[nodiscard]] QString address() const { return m_address; }
@@ -70,7 +69,7 @@ private:
     bool holdLock(ServerTimetableSession &session);
     [[nodiscard]] qint64 currentCount();
 
-    clsMultiUser &m_coordinator;
+    iSharingHost &m_coordinator;
     QString m_address;
     std::unique_ptr<ServerTimetableSession> m_session;
     std::unique_ptr<QSocketNotifier> m_notifier;

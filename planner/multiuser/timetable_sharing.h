@@ -3,7 +3,35 @@
 #include <QList>
 #include <QString>
 
-struct ActiveUser;
+struct MultiUserHost;
+
+// One connected planner, as the active-users window shows it.
+struct ActiveUser {
+    QString date;
+    QString time;
+    QString computerName;
+    QString userName;
+    // This connection holds the edit lock.
+    bool holdsEditLock = false;
+};
+
+// What a place of sharing needs of the coordinator it serves.
+class iSharingHost
+{
+public:
+    virtual ~iSharingHost() = default;
+
+    // Who this planner runs for, the clock and the wait.
+    [[nodiscard]] virtual const MultiUserHost &host() const = 0;
+    // The ID naming this planner among the connections.
+    [[nodiscard]] virtual QString connectionId() const = 0;
+    // The place is busy with another planner; true when the wait is to be given up at once.
+    virtual bool busyWaitCancelled(const QString &status) = 0;
+    // The place cannot be reached: from then on every operation fails at once, and the program
+    // must stop.
+    virtual void giveUpPlace() = 0;
+    [[nodiscard]] virtual bool placeGivenUp() const = 0;
+};
 
 // Where the planners that opened one timetable meet: the lock file beside a timetable file, or
 // the database server that holds the timetable. The coordinator (clsMultiUser) keeps edit mode
