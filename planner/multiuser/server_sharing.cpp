@@ -26,10 +26,19 @@ clsServerSharing::clsServerSharing(iSharingHost &coordinator, const QString &add
 
 clsServerSharing::~clsServerSharing() = default;
 
+void clsServerSharing::dropSession()
+{
+    // Deleted later: the notifier's own signal may be what led here.
+    if (m_notifier) {
+        m_notifier->setEnabled(false);
+        m_notifier.release()->deleteLater();
+    }
+    m_session.reset();
+}
+
 void clsServerSharing::openSession()
 {
-    m_notifier.reset();
-    m_session.reset();
+    dropSession();
     auto session = std::make_unique<ServerTimetableSession>(m_address);
     m_notifier = std::make_unique<QSocketNotifier>(session->socket(), QSocketNotifier::Read);
     QObject::connect(m_notifier.get(), &QSocketNotifier::activated, this, &clsServerSharing::readNotices);
@@ -51,8 +60,7 @@ ServerTimetableSession *clsServerSharing::session()
         m_retryPause.invalidate();
         return m_session.get();
     } catch (const ChartError &) {
-        m_notifier.reset();
-        m_session.reset();
+        dropSession();
         if (attempt.elapsed() >= SlowAttemptMs)
             m_retryPause.start();
         else

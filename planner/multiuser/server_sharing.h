@@ -61,6 +61,7 @@ private:
     // The session, connected again when it was lost; null while the server cannot be reached.
     ServerTimetableSession *session();
     void openSession();
+    void dropSession();
     void readNotices();
     // Runs `body` on the session; `unreachable` when the server cannot be reached or refuses.
     template <typename Result, typename Body>

@@ -55,16 +55,18 @@ protected:
     }
 
     // Ends every session of the test's database, as a restarted server or a cut network would,
-    // and waits until they are gone (with them their locks).
+    // and waits until they are gone (with them their locks). Planners that connect again at once
+    // have sessions of their own.
     void cutConnections() const
     {
-        (void)server->psql(QStringLiteral("postgres"),
-                           QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
-                                          "WHERE datname = '%1'")
-                               .arg(database));
-        EXPECT_TRUE(QTest::qWaitFor([this] {
+        const QString ended = server->psql(
+            QStringLiteral("postgres"),
+            QStringLiteral("SELECT coalesce(string_agg(pid::text, ','), '0') FROM "
+                           "(SELECT pg_terminate_backend(pid), pid FROM pg_stat_activity WHERE datname = '%1') t")
+                .arg(database));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
             return server->psql(QStringLiteral("postgres"),
-                                QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = '%1'").arg(database)) ==
+                                QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid IN (%1)").arg(ended)) ==
                    QStringLiteral("0");
         }, 10000));
     }

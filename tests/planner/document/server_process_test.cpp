@@ -60,6 +60,15 @@ TEST_F(ServerDocumentTest, PlannerProcessesShareOneTimetableOnTheServer)
                                 FollowWithinMs));
     ASSERT_EQ(third.ask("tick"), "ok");
     EXPECT_EQ(third.ask("edit"), "0");
+
+    // The server drops every connection (a restart): the planners carry on, and edit again on
+    // new connections once the lock holder has given it back.
+    cutConnections();
+    for (ProbedPlanner *planner : {&second, &third}) {
+        ASSERT_EQ(planner->ask("tick"), "ok");
+        EXPECT_TRUE(planner->isRunning());
+    }
+    EXPECT_EQ(second.ask("edit"), "1"); // its lock, taken up again on the new connection
     for (ProbedPlanner *planner : {&second, &third})
         EXPECT_EQ(planner->messages(), QString());
     EXPECT_EQ(server->psql(database, "SELECT count(*) FROM \"Workshop\".korvane_planners "
