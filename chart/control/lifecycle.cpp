@@ -1,5 +1,6 @@
 #include "control/tavora_chart_ctl.h"
 
+#include "control/chart_accessible.h"
 #include "properties/property_store.h"
 
 #include "timescale/date_time.h"
@@ -21,8 +22,12 @@ TavoraChartCtl::TavoraChartCtl(QWidget *parent)
 {
     for (QScrollBar *bar : {m_vsbVertical, m_vsbHorizontal1, m_vsbHorizontal2})
         bar->hide();
-    // A click or the tab key gives the control the keyboard, whose keys it passes to the host.
+    // A click or the tab key gives the control the keyboard, whose keys it passes to the host;
+    // the scroll bars are driven by the control's own keys, so the control is one tab stop.
     setFocusPolicy(Qt::StrongFocus);
+    for (QScrollBar *bar : {m_vsbVertical, m_vsbHorizontal1, m_vsbHorizontal2})
+        bar->setFocusPolicy(Qt::NoFocus);
+    installChartAccessibility();
     mp_CreateOwnedObjects();
     mp_DefaultPropertyBlock();
     mp_ConnectScrollBars();

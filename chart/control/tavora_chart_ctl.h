@@ -2,6 +2,7 @@
 
 #include "interact/event_types.h"
 #include "interact/hit_test.h"
+#include "interact/keyboard_navigation.h"
 #include "interact/mouse_types.h"
 #include "model/chart_model.h"
 #include "model/chart_types.h"
@@ -460,7 +461,19 @@ private:
     void mp_ItemStretchDrag(double X, E_GANTTMOVETYPE moveType);
     void mp_ItemBodyDrag(double X, double Y);
     void mp_ItemMoveRelease(double &X, double Y, E_GANTTMOVETYPE moveType);
-    [[nodiscard]] bool mp_bCommitItemMove(double X, E_GANTTMOVETYPE moveType);
+    // What the pointer and the keyboard share of a move or stretch: the host's Begin, the test
+    // of a proposed place on the row under the pointer, and the commit with End, Complete and
+    // Changed.
+    struct ItemPlace {
+        bool allowed = false;
+        long colliding = 0; // the item the place collides with; 0 for none
+    };
+    [[nodiscard]] bool mp_bBeginItemMove(E_GANTTMOVETYPE moveType, long originRow);
+    [[nodiscard]] ItemPlace mp_oCheckItemPlace(E_GANTTMOVETYPE moveType, DateTime start,
+                                               DateTime end);
+    [[nodiscard]] bool mp_bCommitItemMove(E_GANTTMOVETYPE moveType, DateTime start, DateTime end);
+    // Makes the item at index the selected one, as a press on it does, and tells the host.
+    void mp_SelectGanttItem(long index);
     void mp_PressClientArea(DragMode mode, double X, double Y);
     void mp_PressTimeLine(DragMode mode, double X, double Y);
     // Drag and drop (interact/ole_drag_drop.cpp)
@@ -610,6 +623,19 @@ private:
     void mp_RaiseRowMouseUp(long row, long cell, double X, double Y);
     [[nodiscard]] std::shared_ptr<clsRowHeading> mp_oRowHeadingAt(long index) const;
     void mp_PageRows(short keyCode);
+    // The appointment keys (keyboard_items.cpp): arrows, Home and End select, Enter opens, and
+    // with Alt the selected appointment moves or, with Alt and Shift, its end stretches.
+    void mp_ItemKey(const QKeyEvent &event);
+    void mp_KeySelect(KeyStep step);
+    void mp_KeyActivate();
+    void mp_KeyMoveItem(E_GANTTMOVETYPE moveType, int timeSteps, int rowSteps);
+    [[nodiscard]] DateTime mp_dtKeyStep(DateTime date, int steps) const;
+    [[nodiscard]] bool mp_bKeyReachable(const clsGanttItem &item) const;
+    [[nodiscard]] std::vector<KeyTarget> mp_oKeyTargetsOnRow(long row) const;
+    [[nodiscard]] long mp_lKeyTarget(KeyStep step) const;
+    [[nodiscard]] long mp_lRowOf(const clsGanttItem &item) const;
+    // Scrolls the rows and the time line until the item is in view, and repaints.
+    void mp_ShowItem(long index);
 
     // What the press of a row operation found, for its drag steps and its release.
     struct RowOperationFields {

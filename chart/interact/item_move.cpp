@@ -13,6 +13,18 @@
 
 namespace {
 
+MouseOperation operationOf(E_GANTTMOVETYPE moveType)
+{
+    switch (moveType) {
+    case GMT_STRETCHLEFT:
+        return MouseOperation::StretchingLeft;
+    case GMT_STRETCHRIGHT:
+        return MouseOperation::StretchingRight;
+    default:
+        return MouseOperation::MovingItem;
+    }
+}
+
 E_CHANGETYPE changeTypeOf(E_GANTTMOVETYPE moveType)
 {
     switch (moveType) {
@@ -48,37 +60,47 @@ void TavoraChartCtl::mp_ItemMovePress(double &X, double Y, E_GANTTMOVETYPE moveT
     if (m_mouse.button != MB_LEFT || !mp_oSelectedItem())
         return;
     X = mp_fSnapX(X);
-    m_mouse.originRow = mp_lReturnRowIndexByPosition(Y);
-    bool cancel = false;
-    {
-        const auto item = mp_oSelectedItem();
-        emit BeginGanttItemMove(moveType, m_mouse.originRow, item->StartDate(), item->EndDate(),
-                                SelectedGanttItemIndex(), cancel);
-    }
-    const auto item = mp_oSelectedItem();
-    if (cancel || !item)
-        return CancelUIOperations();
+    if (!mp_bBeginItemMove(moveType, mp_lReturnRowIndexByPosition(Y)))
+        return;
 
-    m_mouse.dragStartDate = item->StartDate();
-    m_mouse.dragEndDate = item->EndDate();
+    const auto item = mp_oSelectedItem();
     const auto toolTipAt = [&](DateTime date) {
         mp_TPCanAddOrStretching(float(mp_lGetXCoordinateFromDate(date)), float(Y));
     };
     switch (moveType) {
     case GMT_STRETCHRIGHT:
-        m_mouse.operation = MouseOperation::StretchingRight;
         return toolTipAt(item->EndDate());
     case GMT_STRETCHLEFT:
-        m_mouse.operation = MouseOperation::StretchingLeft;
         return toolTipAt(item->StartDate());
     case GMT_MOVE:
-        m_mouse.operation = MouseOperation::MovingItem;
         m_mouse.dragStartX = X;
         m_mouse.leftOffset = roundToLong(X) - mp_lGetXCoordinateFromDate(item->StartDate());
         m_mouse.rightOffset = mp_lGetXCoordinateFromDate(item->EndDate()) - roundToLong(X);
-        m_mouse.originRowKey = item->RowKey();
         return;
     }
+}
+
+// The host hears of the operation first and may refuse it; the item's dates and row at this
+// moment are what the operation starts from. The pointer and the keyboard begin here alike.
+bool TavoraChartCtl::mp_bBeginItemMove(E_GANTTMOVETYPE moveType, long originRow)
+{
+    m_mouse.originRow = originRow;
+    bool cancel = false;
+    {
+        const auto item = mp_oSelectedItem();
+        emit BeginGanttItemMove(moveType, originRow, item->StartDate(), item->EndDate(),
+                                SelectedGanttItemIndex(), cancel);
+    }
+    const auto item = mp_oSelectedItem();
+    if (cancel || !item) {
+        CancelUIOperations();
+        return false;
+    }
+    m_mouse.dragStartDate = item->StartDate();
+    m_mouse.dragEndDate = item->EndDate();
+    m_mouse.originRowKey = item->RowKey();
+    m_mouse.operation = operationOf(moveType);
+    return true;
 }
 
 void TavoraChartCtl::mp_ItemMoveDrag(double &X, double Y, E_GANTTMOVETYPE moveType)
@@ -110,24 +132,21 @@ void TavoraChartCtl::mp_ItemStretchDrag(double X, E_GANTTMOVETYPE moveType)
     bool cancel = false;
     emit GanttItemMove(moveType, m_mouse.rowUnderPointer, start, end, SelectedGanttItemIndex(),
                        cancel);
-    const auto item = mp_oSelectedItem();
-    if (cancel || !item)
+    if (cancel || !mp_oSelectedItem())
         return CancelUIOperations();
 
     const auto origin = mp_oRowAt(m_mouse.originRow);
     if (!origin)
         return mp_SetCursor(PointerShape::NoDrop);
-    const long colliding = mp_lRangeConflict(start, end, origin->Key(), SelectedGanttItemIndex(),
-                                             item->LayerIndex());
-    const bool refused = m_mouse.rowUnderPointer != m_mouse.originRow || colliding != 0;
-    mp_SetCursor(refused ? PointerShape::NoDrop : PointerShape::StretchItem);
+    const ItemPlace place = mp_oCheckItemPlace(moveType, start, end);
+    mp_SetCursor(place.allowed ? PointerShape::StretchItem : PointerShape::NoDrop);
     mp_DynamicTimeLineMove(X);
     const long fixedX =
         mp_lGetXCoordinateFromDate(right ? m_mouse.dragStartDate : m_mouse.dragEndDate);
     const long x = roundToLong(X);
     mp_DrawMovingReversibleFrame(right ? fixedX : x, origin->Top(), right ? x : fixedX,
                                  origin->Bottom(), FCT_KEEPLEFTRIGHTBOUNDS);
-    mp_TPStretchingGanttItem(float(X), colliding);
+    mp_TPStretchingGanttItem(float(X), place.colliding);
 }
 
 // The item follows the pointer to any row that holds items, unless it is bound to its own row
@@ -146,14 +165,8 @@ void TavoraChartCtl::mp_ItemBodyDrag(double X, double Y)
     m_mouse.rowUnderPointer = mp_lReturnRowIndexByPosition(Y);
     std::tie(start, end) = mp_oMovedRange(X);
     const bool outside = X < 0 || X > double(width()) || Y < 0 || Y > double(height());
-    const auto item = mp_oSelectedItem();
-    const auto row = mp_oRowAt(m_mouse.rowUnderPointer);
-    const long colliding =
-        !outside && item && row
-            ? mp_lRangeConflict(start, end, row->Key(), SelectedGanttItemIndex(),
-                                item->LayerIndex())
-            : 0;
-    mp_TPMovingGanttItem(float(X), float(Y), start, end, colliding);
+    const ItemPlace place = outside ? ItemPlace{} : mp_oCheckItemPlace(GMT_MOVE, start, end);
+    mp_TPMovingGanttItem(float(X), float(Y), start, end, place.colliding);
 
     if (outside && OLEDragMode() == DRP_MANUAL) {
         mp_OLEDragGanttItem();
@@ -161,19 +174,40 @@ void TavoraChartCtl::mp_ItemBodyDrag(double X, double Y)
             mp_RedrawLastFrame();
         return;
     }
-    const bool valid = !outside && item && row && row->GanttItemContainer()
-                       && !(m_mouse.rowUnderPointer != m_mouse.originRow
-                            && item->AllowedMovement() == MT_RESTRICTEDTOROW)
-                       && colliding == 0;
-    if (!valid) {
+    if (!place.allowed) {
         mp_SetCursor(PointerShape::NoDrop);
         return mp_RedrawLastFrame();
     }
+    const auto row = mp_oRowAt(m_mouse.rowUnderPointer);
     mp_SetCursor(PointerShape::MoveItem);
     mp_DynamicTimeLineMove(X);
     const long x = roundToLong(X);
     mp_DrawMovingReversibleFrame(x - m_mouse.leftOffset, row->Top(), x + m_mouse.rightOffset,
                                  row->Bottom(), FCT_KEEPLEFTRIGHTBOUNDS);
+}
+
+// Whether the item may go to the row under the pointer from start to end. A move needs a row
+// that holds items, stays on its own row when bound to it, and collides with nothing; a stretch
+// stays on the row it started on. The collision is named even where the row refuses the place.
+TavoraChartCtl::ItemPlace TavoraChartCtl::mp_oCheckItemPlace(E_GANTTMOVETYPE moveType,
+                                                             DateTime start, DateTime end)
+{
+    const auto item = mp_oSelectedItem();
+    const bool stretch = moveType != GMT_MOVE;
+    const auto row = mp_oRowAt(stretch ? m_mouse.originRow : m_mouse.rowUnderPointer);
+    if (!item || !row)
+        return {};
+    ItemPlace place;
+    place.colliding = mp_lRangeConflict(start, end, row->Key(), SelectedGanttItemIndex(),
+                                        item->LayerIndex());
+    const bool otherRow = m_mouse.rowUnderPointer != m_mouse.originRow;
+    if (stretch)
+        place.allowed = !otherRow && place.colliding == 0;
+    else
+        place.allowed = row->GanttItemContainer()
+                        && !(otherRow && item->AllowedMovement() == MT_RESTRICTEDTOROW)
+                        && place.colliding == 0;
+    return place;
 }
 
 void TavoraChartCtl::mp_ItemMoveRelease(double &X, double Y, E_GANTTMOVETYPE moveType)
@@ -182,26 +216,26 @@ void TavoraChartCtl::mp_ItemMoveRelease(double &X, double Y, E_GANTTMOVETYPE mov
     if (m_mouse.operationValid && m_mouse.dragged) {
         // A stretch frame stops at the time area's edges; so does the stretch it commits.
         X = mp_fSnapX(moveType == GMT_MOVE ? X : mp_dInsideTimeLine(X));
+        DateTime start = m_mouse.dragStartDate;
+        DateTime end = m_mouse.dragEndDate;
+        if (moveType == GMT_MOVE)
+            std::tie(start, end) = mp_oMovedRange(X);
+        else if (moveType == GMT_STRETCHRIGHT)
+            end = mp_dtSnapDate(mp_dtDateAt(X));
+        else
+            start = mp_dtSnapDate(mp_dtDateAt(X));
         // A stretch that would end before its start is dropped without a word.
-        if (!mp_bCommitItemMove(X, moveType))
+        if (!mp_bCommitItemMove(moveType, start, end))
             return;
     }
     emit GanttItemMouseUp(SelectedGanttItemIndex(), float(X), float(Y), m_mouse.button);
 }
 
-// Puts the item where the release leaves it and tells the host when that changed it. The dates
-// announced by EndGanttItemMove are those set: a snapped end lies on the grid, and only the
-// dragged ends move. False only for a stretch past the other end.
-bool TavoraChartCtl::mp_bCommitItemMove(double X, E_GANTTMOVETYPE moveType)
+// Puts the item from start to end on the row under the pointer and tells the host when that
+// changed it. The dates announced by EndGanttItemMove are those set: a snapped end lies on the
+// grid, and only the dragged ends move. False only for a stretch past the other end.
+bool TavoraChartCtl::mp_bCommitItemMove(E_GANTTMOVETYPE moveType, DateTime start, DateTime end)
 {
-    DateTime start = m_mouse.dragStartDate;
-    DateTime end = m_mouse.dragEndDate;
-    if (moveType == GMT_MOVE)
-        std::tie(start, end) = mp_oMovedRange(X);
-    else if (moveType == GMT_STRETCHRIGHT)
-        end = mp_dtSnapDate(mp_dtDateAt(X));
-    else
-        start = mp_dtSnapDate(mp_dtDateAt(X));
     if (moveType != GMT_MOVE && end < start)
         return false;
 

@@ -8,8 +8,9 @@
 #include <QScrollBar>
 
 // The keyboard: every key goes to the host as KeyDown, KeyPress and KeyUp; the control itself
-// only pages through the rows when Page Up or Page Down is released. What a host writes back
-// into the key arguments is not used.
+// pages through the rows when Page Up or Page Down is released, and after the host heard of a
+// key runs the appointment keys (keyboard_items.cpp). What a host writes back into the key
+// arguments is not used.
 
 namespace {
 
@@ -32,10 +33,11 @@ void TavoraChartCtl::keyPressEvent(QKeyEvent *event)
         short keyCode = virtualKeyCode(event->key(), event->modifiers());
         emit KeyDown(keyCode, shiftMask(event->modifiers()));
         const QString text = event->text();
-        if (text.isEmpty())
-            return;
-        short keyAscii = short(text.at(0).unicode());
-        emit KeyPress(keyAscii);
+        if (!text.isEmpty()) {
+            short keyAscii = short(text.at(0).unicode());
+            emit KeyPress(keyAscii);
+        }
+        mp_ItemKey(*event);
     });
 }
 

@@ -1,9 +1,11 @@
 #include "control/tavora_chart_ctl.h"
 
+#include "control/desktop_colors.h"
 #include "interact/tool_tip.h"
 #include "model/gantt_items.h"
 #include "timescale/date_format.h"
 
+#include <QApplication>
 #include <QEvent>
 
 #include <cmath>
@@ -155,5 +157,15 @@ void TavoraChartCtl::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         mp_TPHide();
+    // The colours that follow the desktop follow a new application palette too. The control's
+    // own palette changes with its BackColor as well, which needs nothing.
+    if (event->type() == QEvent::PaletteChange) {
+        static const char *const seenPalette = "korvaneDesktopPalette";
+        const qint64 desktop = QApplication::palette().cacheKey();
+        if (property(seenPalette).toLongLong() != desktop) {
+            setProperty(seenPalette, desktop);
+            followDesktopPalette(*this);
+        }
+    }
     QWidget::changeEvent(event);
 }

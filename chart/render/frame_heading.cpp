@@ -173,7 +173,11 @@ void clsFramePainter::mp_DrawNotches()
         marks = computeZoomNotches(*m_axis, m_control.ZoomFactor(), width, formats);
     }
     const long bottom = m_areas.headingBottom;
-    const OLE_COLOR fore = resolved(m_control, PropertyId::TimeLineForeColor);
+    const OLE_COLOR fore = toOleColor(
+        TextColorOn(m_control.TimeLineForeColor(),
+                    m_control.mp_ResolvedColor(PropertyId::TimeLineForeColor),
+                    m_control.TimeLineBackColor(),
+                    m_control.mp_ResolvedColor(PropertyId::TimeLineBackColor)));
     const QFont font = m_control.NotchFont();
     for (const NotchMark &mark : marks) {
         mp_VerticalLine(mark.x, bottom - m_control.GetNotchHeight(mark.notchType), bottom, fore);

@@ -247,7 +247,9 @@ void clsItemPainter::mp_DrawCaption(const clsStyle &style, const ItemBox &box)
 {
     if (!style.CaptionVisible() || box.caption.isEmpty())
         return;
-    const OLE_COLOR fore = colour(style, clsStyle::ForeColourSlot);
+    const OLE_COLOR fore = toOleColor(TextColorOn(
+        style.ForeColor(), style.mp_oResolvedColor(clsStyle::ForeColourSlot), style.BackColor(),
+        style.mp_oResolvedColor(clsStyle::BackColourSlot)));
     if (style.CaptionPlacement() == SCP_OFFSETPLACEMENT) {
         m_graphics.DrawTextEx(box.left + style.CaptionOffsetLeft(), box.top + style.CaptionOffsetTop(),
                               box.right - style.CaptionOffsetRight(),

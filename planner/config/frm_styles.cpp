@@ -121,6 +121,7 @@ frmStyles::~frmStyles() = default;
 void frmStyles::createControls()
 {
     m_styles = list(this, "cmbStyles");
+    m_styles->setAccessibleName(QStringLiteral("Style"));
     m_preview = new TavoraChartCtl(this);
     m_preview->setObjectName(QStringLiteral("gntSample"));
     // The sample has one row: the preview grows in width only.

@@ -90,8 +90,13 @@ frmGridCols::frmGridCols(QWidget *owner)
     moves->addStretch();
 
     auto *lists = new QGridLayout;
-    lists->addWidget(new QLabel(QStringLiteral("Available columns"), this), 0, 0);
-    lists->addWidget(new QLabel(QStringLiteral("Visible columns"), this), 0, 2);
+    const auto heading = [this](const QString &text, QWidget *list) {
+        auto *label = new QLabel(text, this);
+        label->setBuddy(list);
+        return label;
+    };
+    lists->addWidget(heading(QStringLiteral("Available columns"), m_available), 0, 0);
+    lists->addWidget(heading(QStringLiteral("Visible columns"), m_visible), 0, 2);
     lists->addWidget(m_available, 1, 0);
     lists->addLayout(moves, 1, 1);
     lists->addWidget(m_visible, 1, 2);

@@ -32,14 +32,15 @@ struct FieldSpec {
     const char *name;
     const char *toolTip;
     InputMode mode;
+    const char *spoken; // what a screen reader says: the time fields stand without a label
 };
 
 // Fields 0-3: start date, start time, end date, end time.
 constexpr FieldSpec PanelDateTimeFields[] = {
-    {"txtDetail0", "Calendar date of appointment (Start)", InputMode::Date},
-    {"txtDetail1", "Time of day this appointment starts", InputMode::Time},
-    {"txtDetail2", "Calendar date of appointment (Finish)", InputMode::Date},
-    {"txtDetail3", "Time of day this appointment ends", InputMode::Time},
+    {"txtDetail0", "Calendar date of appointment (Start)", InputMode::Date, "Start date"},
+    {"txtDetail1", "Time of day this appointment starts", InputMode::Time, "Start time"},
+    {"txtDetail2", "Calendar date of appointment (Finish)", InputMode::Date, "End date"},
+    {"txtDetail3", "Time of day this appointment ends", InputMode::Time, "End time"},
 };
 
 QPushButton *makeButton(const QString &name, const QString &text, const QString &toolTip)
@@ -77,6 +78,7 @@ void DetailPanel::createFields()
         auto *field = new QLineEdit;
         field->setObjectName(QLatin1String(PanelDateTimeFields[i].name));
         field->setToolTip(QLatin1String(PanelDateTimeFields[i].toolTip));
+        field->setAccessibleName(QLatin1String(PanelDateTimeFields[i].spoken));
         SetInputMode(field, PanelDateTimeFields[i].mode);
         m_dateTime[i] = field;
     }
@@ -85,23 +87,25 @@ void DetailPanel::createFields()
     m_caption->setToolTip(QStringLiteral("Caption/Title for this appointment"));
     SetInputMode(m_caption, InputMode::Text);
 
-    const auto multiLine = [](const char *name, const char *toolTip) {
+    const auto multiLine = [](const char *name, const char *toolTip, const char *spoken) {
         auto *field = new QPlainTextEdit;
         field->setObjectName(QLatin1String(name));
         field->setToolTip(QLatin1String(toolTip));
+        field->setAccessibleName(QLatin1String(spoken));
         field->setTabChangesFocus(true);
         SetInputMode(field, InputMode::Text);
         SetTypingLimit(field, MultiLineLimit);
         return field;
     };
-    m_text = multiLine("txtDetail5", "Description of this appointment");
-    m_tasks = multiLine("txtDetail6", "Tasks for this appointment");
+    m_text = multiLine("txtDetail5", "Description of this appointment", "Description");
+    m_tasks = multiLine("txtDetail6", "Tasks for this appointment", "Tasks");
 
     m_series = new QLabel(QStringLiteral("(S)"));
     m_series->setObjectName(QStringLiteral("lblSeries"));
     m_styles = new QComboBox;
     m_styles->setObjectName(QStringLiteral("cboStyle"));
     m_styles->setToolTip(QStringLiteral("Select a style für this appointment"));
+    m_styles->setAccessibleName(QStringLiteral("Style"));
 
     m_save = makeButton(QStringLiteral("cmdDOK"), QStringLiteral("OK"),
                         QStringLiteral("Save changes"));

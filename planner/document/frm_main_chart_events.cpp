@@ -15,6 +15,7 @@
 #include "store/step_scope.h"
 #include "undo/undo_history.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -29,7 +30,8 @@ namespace {
 constexpr short RightButton = 2;
 
 // Notes the keys held at each mouse press on the chart: Ctrl at the press of a move asks for a
-// copy, whatever the keyboard does later.
+// copy, whatever the keyboard does later. A key that moves an appointment starts a move as a
+// press does, so it notes its own keys: a Ctrl held at an earlier press asks for nothing.
 class PressModifiers final : public QObject
 {
 public:
@@ -40,6 +42,8 @@ protected:
     {
         if (event->type() == QEvent::MouseButtonPress)
             m_held = static_cast<QMouseEvent *>(event)->modifiers();
+        else if (event->type() == QEvent::KeyPress)
+            m_held = static_cast<QKeyEvent *>(event)->modifiers();
         return false;
     }
 

@@ -46,14 +46,15 @@ struct FieldSpec {
     const char *name;
     const char *toolTip;
     InputMode mode;
+    const char *spoken; // what a screen reader says: the time fields stand without a label
 };
 
 // Fields 0-3: the start's and the end's date and time.
 constexpr FieldSpec DateTimeSpecs[] = {
-    {"txtItem0", "Calendar date of appointment (Start)", InputMode::Date},
-    {"txtItem1", "Time of day this appointment starts", InputMode::Time},
-    {"txtItem2", "Calendar date of appointment (Finish)", InputMode::Date},
-    {"txtItem3", "Time of day this appointment ends", InputMode::Time},
+    {"txtItem0", "Calendar date of appointment (Start)", InputMode::Date, "Start date"},
+    {"txtItem1", "Time of day this appointment starts", InputMode::Time, "Start time"},
+    {"txtItem2", "Calendar date of appointment (Finish)", InputMode::Date, "End date"},
+    {"txtItem3", "Time of day this appointment ends", InputMode::Time, "End time"},
 };
 
 QToolButton *searchButton(const QString &name, const QString &toolTip, QWidget *parent)
@@ -139,6 +140,7 @@ void frmDateItem::createFields()
         auto *field = new QLineEdit(this);
         field->setObjectName(QLatin1String(DateTimeSpecs[i].name));
         field->setToolTip(QLatin1String(DateTimeSpecs[i].toolTip));
+        field->setAccessibleName(QLatin1String(DateTimeSpecs[i].spoken));
         SetInputMode(field, DateTimeSpecs[i].mode);
         m_dateTime[i] = field;
         if (DateTimeSpecs[i].mode == InputMode::Date)
@@ -191,6 +193,7 @@ void frmDateItem::createFields()
     m_tasks->setToolTip(QStringLiteral("Select tasks for this appointment"));
     m_taskText = multiLineField(QStringLiteral("txtItem8"),
                                 QStringLiteral("Tasks for this appointment"), this);
+    m_taskText->setAccessibleName(QStringLiteral("Task notes"));
 
     for (QWidget *multiLine : {static_cast<QWidget *>(m_text), static_cast<QWidget *>(m_taskText)})
         multiLine->installEventFilter(this);

@@ -41,6 +41,7 @@ void frmEditTasks::createGrid()
 {
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("grdTasks"));
+    m_grid->setAccessibleName(QStringLiteral("Tasks"));
     m_grid->setModel(m_model);
     m_grid->setColumnHidden(TaskListModel::ColId, true);
     m_grid->horizontalHeader()->setSectionResizeMode(TaskListModel::ColText, QHeaderView::Stretch);

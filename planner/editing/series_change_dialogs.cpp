@@ -127,6 +127,7 @@ SeriesConflictsDialog::SeriesConflictsDialog(const std::vector<SeriesConflict> &
     setWindowTitle(QStringLiteral("Appointments with Conflicts"));
     auto *layout = new QVBoxLayout(this);
     m_table = new QTableWidget(int(conflicts.size()), 4, this);
+    m_table->setAccessibleName(windowTitle());
     m_table->setHorizontalHeaderLabels({QStringLiteral("Resource"), QStringLiteral("Start"),
                                         QStringLiteral("End"), QStringLiteral("Caption")});
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -32,6 +32,7 @@ frmActiveUsers::frmActiveUsers(clsMultiUser &multiUser, QWidget *parent)
     setModal(false);
     setWindowTitle(FillPlaceholders(TitleTemplate, {m_multiUser.Filename()}));
 
+    m_users->setAccessibleName(QStringLiteral("Active users"));
     m_users->setColumnCount(static_cast<int>(columnCaptions().size()));
     m_users->setHorizontalHeaderLabels(columnCaptions());
     m_users->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -55,6 +55,8 @@ ctlDayView::ctlDayView(iSummaryHost &host, QWidget *parent)
 
     createGrid();
     layout->addWidget(m_grid, 1);
+    // The day's date over the list names the list for a screen reader.
+    m_caption->setBuddy(m_grid);
 
     m_timeTable = new QPushButton(QStringLiteral("Time Table"), this);
     m_timeTable->setObjectName(QStringLiteral("TimeTable"));

@@ -38,6 +38,7 @@ void frmDayView::createControls()
 
     m_picker = new QDateEdit(this);
     m_picker->setObjectName(QStringLiteral("DatePicker"));
+    m_picker->setAccessibleName(QStringLiteral("Day shown"));
     m_picker->setCalendarPopup(true);
     m_picker->setDateRange(FirstDate, LastDate);
     connect(m_picker, &QDateEdit::dateChanged, this, [this] {

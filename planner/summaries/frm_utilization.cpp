@@ -51,6 +51,7 @@ frmUtilization::frmUtilization(iSummaryHost &host, QWidget *parent)
     setWindowTitle(QStringLiteral("Utilization"));
 
     m_grid->setObjectName(QStringLiteral("GrdUtilization"));
+    m_grid->setAccessibleName(QStringLiteral("Utilization"));
     m_grid->setModel(&m_model);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);

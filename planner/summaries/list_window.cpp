@@ -82,6 +82,7 @@ frmListview::frmListview(clsItems &store, iListHost &host, clsIniFile &settings,
     setWindowTitle(WindowTitle);
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_grid->setObjectName(QStringLiteral("grdList"));
+    m_grid->setAccessibleName(WindowTitle);
     m_grid->setSourceModel(m_model);
     setCentralWidget(m_grid);
     statusBar()->addWidget(m_status, 1);

@@ -1,6 +1,6 @@
 #include "summaries/utilization_model.h"
 
-#include "common/readable_text.h"
+#include "render/colors.h"
 #include "summaries/utilization_figures.h"
 #include "timescale/date_format.h"
 

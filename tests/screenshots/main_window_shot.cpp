@@ -10,6 +10,9 @@
 #include "multiuser/multi_user.h"
 #include "timescale/date_time.h"
 
+#include <QApplication>
+#include <QPalette>
+
 namespace {
 
 using namespace korvane::screenshots;
@@ -44,9 +47,31 @@ std::unique_ptr<QWidget> mainWindow(bool editing)
     return window;
 }
 
+// A dark desktop palette for the time the window lives: the chart's desktop colours follow it
+// and texts on coloured bars stay readable.
+std::unique_ptr<QWidget> darkMainWindow()
+{
+    static const QPalette light = QApplication::palette();
+    QPalette dark(QColor(53, 53, 53));
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::ToolTipBase, QColor(25, 25, 25));
+    dark.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    QApplication::setPalette(dark);
+    auto window = mainWindow(true);
+    QObject::connect(window.get(), &QObject::destroyed, [] { QApplication::setPalette(light); });
+    return window;
+}
+
 const Registration viewShot{QStringLiteral("main-window-view"), {1100, 650},
                             [] { return mainWindow(false); }};
 const Registration editShot{QStringLiteral("main-window-edit"), {1100, 650},
                             [] { return mainWindow(true); }};
+const Registration darkShot{QStringLiteral("main-window-dark"), {1100, 650}, darkMainWindow};
 
 } // namespace

@@ -39,6 +39,7 @@ frmColors::frmColors(TavoraChartCtl &chart, QWidget *parent)
     setWindowTitle(QStringLiteral("Color settings months"));
     WatchHelpKeys(this);
     m_list->setObjectName(QStringLiteral("lstColors"));
+    m_list->setAccessibleName(windowTitle());
     m_list->setItemDelegate(new StripeColorDelegate(m_list));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_osc->setObjectName(QStringLiteral("ctrOSC"));
@@ -82,6 +83,7 @@ bool frmColors::Load(int kind)
             throw ChartError(ChartErrorNumber::Unexpected,
                              QStringLiteral("No stripe colours of kind ") + QString::number(kind));
         setWindowTitle(QLatin1String(entry->title));
+        m_list->setAccessibleName(windowTitle());
         m_stripeType = entry->stripeType;
         const QStringList names = stripeColorEntryNames(kind);
         m_list->clear();

@@ -119,6 +119,10 @@ void frmSettings::buildCoreTimes()
                                             std::tuple{&m_ends, "txCoreTimeEnd", 2}}) {
             auto *field = new QLineEdit(group);
             field->setObjectName(numbered(name, i));
+            field->setAccessibleName(QStringLiteral("Core time %1 %2")
+                                         .arg(i + 1)
+                                         .arg(column == 1 ? QStringLiteral("start")
+                                                          : QStringLiteral("end")));
             SetInputMode(field, InputMode::Time);
             connect(field, &QLineEdit::textChanged, this, [this] {
                 if (!m_refreshing)
@@ -163,6 +167,7 @@ void frmSettings::buildTimeGrid()
     auto *box = new QVBoxLayout(group);
     m_grid = new QComboBox(group);
     m_grid->setObjectName(QStringLiteral("cboGridInterval"));
+    m_grid->setAccessibleName(QStringLiteral("Grid interval"));
     m_showGrid = new QCheckBox(QStringLiteral("Show &Grid"), group);
     m_showGrid->setObjectName(QStringLiteral("chkShowGrid"));
     m_snapToGrid = new QCheckBox(QStringLiteral("Align automatically"), group);

@@ -55,6 +55,10 @@ frmTimeFormats::frmTimeFormats(TavoraChartCtl &chart, QWidget *parent)
         for (int zoom = column.firstZoom; zoom <= column.lastZoom; ++zoom) {
             auto *field = new QLineEdit(this);
             field->setObjectName(QLatin1String(column.namePrefix) + QString::number(zoom));
+            // The grid's headings name a field only by where it stands: say both.
+            field->setAccessibleName(QStringLiteral("%1, zoom mode %2")
+                                         .arg(QLatin1String(column.caption))
+                                         .arg(zoom));
             HighlightOnFocus(field);
             grid->addWidget(field, zoom + 1, int(c) + 1);
             m_fields.push_back({zoom, column.stripeType, field});
