@@ -168,6 +168,28 @@ void PgConnection::copyIn(const QString &sql, const QByteArray &data)
         check(result);
 }
 
+int PgConnection::socket() const
+{
+    return m_conn ? PQsocket(m_conn) : -1;
+}
+
+int PgConnection::backendPid() const
+{
+    return m_conn ? PQbackendPID(m_conn) : 0;
+}
+
+QList<PgNotification> PgConnection::takeNotifications()
+{
+    if (!m_conn || PQconsumeInput(m_conn) != 1 || PQstatus(m_conn) != CONNECTION_OK)
+        fail(m_conn ? oneLine(PQerrorMessage(m_conn)) : QStringLiteral("not connected"));
+    QList<PgNotification> out;
+    while (PGnotify *notice = PQnotifies(m_conn)) {
+        out.append({notice->be_pid, QString::fromUtf8(notice->relname), QString::fromUtf8(notice->extra)});
+        PQfreemem(notice);
+    }
+    return out;
+}
+
 QString PgConnection::quoteIdentifier(const QString &name) const
 {
     const QByteArray utf8 = name.toUtf8();

@@ -53,6 +53,13 @@ private:
 // A parameter of a statement in the server's text form; no value is NULL.
 using PgValue = std::optional<QByteArray>;
 
+// A notification the server passed on to a listening connection.
+struct PgNotification {
+    int senderPid = 0; // the sending session's server process
+    QString channel;
+    QString payload;
+};
+
 // One connection to a database server, used by the thread that opened it. Statements take their
 // values as bound parameters ($1, $2 ...), never spliced into the SQL text; names are quoted
 // with quoteIdentifier.
@@ -76,6 +83,15 @@ public:
     PgResult exec(const QString &sql, const QList<PgValue> &parameters = {}, bool binary = false);
     // Sends `data` (the copy's text form) to a "COPY ... FROM STDIN" statement.
     void copyIn(const QString &sql, const QByteArray &data);
+    // The connection's socket, which becomes readable when the server sends something unasked
+    // (a notification, or the end of the connection); -1 once the connection is gone.
+    [[nodiscard]] int socket() const;
+    // The server process serving this connection.
+    [[nodiscard]] int backendPid() const;
+    // Reads what the server has sent and returns the notifications among it. A connection found
+    // lost throws PgError.
+    [[nodiscard]] QList<PgNotification> takeNotifications();
+
     // The name quoted as the server's identifier, quotes within it doubled.
     [[nodiscard]] QString quoteIdentifier(const QString &name) const;
 

@@ -87,6 +87,8 @@ void PgTimetableStorage::begin()
 
 void PgTimetableStorage::commit()
 {
+    if (m_beforeCommit)
+        m_beforeCommit();
     m_connection.exec(QStringLiteral("COMMIT"));
     m_inTransaction = false;
     m_createdInTransaction.clear();

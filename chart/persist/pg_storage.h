@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <functional>
+
 class PgConnection;
 
 // A timetable held on a database server: one schema of the connection's database, named by the
@@ -29,6 +31,10 @@ public:
                                                        iTableWriter::Ids ids) override;
     void deleteRows(const TimetableSchema::TableStatements &table, const std::vector<long> &ids) override;
 
+    // A step every save runs last inside its transaction, just before it commits: what it
+    // writes or sends becomes visible with the save or not at all.
+    void setBeforeCommit(std::function<void()> step) { m_beforeCommit = std::move(step); }
+
 private:
     [[nodiscard]] QString qualified(const QString &table) const;
 
@@ -39,4 +45,5 @@ private:
     bool m_schemaMade = false;
     // The tables this transaction created, which writers fill through COPY directly.
     QSet<QString> m_createdInTransaction;
+    std::function<void()> m_beforeCommit;
 };

@@ -94,6 +94,12 @@ void frmMain::createStore()
     m_history = std::make_unique<clsUndoHistory>(*m_chart, *m_items);
     m_multiUser.setStoreUnregister([this] { m_items->RemoveMessenger(m_multiUser); });
     connect(&m_multiUser, &clsMultiUser::PanicAbort, this, &frmMain::EmergencyStop);
+    // A save announced by the server is followed at once, unless a question or a file command
+    // has paused the timer: then its next tick follows it.
+    connect(&m_multiUser, &clsMultiUser::OthersSaved, this, [this] {
+        if (m_timer.isActive())
+            TimerTick();
+    });
 }
 
 void frmMain::createActions()
@@ -109,6 +115,8 @@ void frmMain::createActions()
     f.newTimetable = make(QStringLiteral("mFileNew"), QStringLiteral("&New Timetable"));
     f.load = make(QStringLiteral("mFileLoad"), QStringLiteral("&Load Timetable"),
                   QKeySequence(Qt::CTRL | Qt::Key_O));
+    f.openAddress = make(QStringLiteral("mFileOpenAddress"),
+                         QStringLiteral("Open Timetable on a Ser&ver..."));
     f.import = make(QStringLiteral("mFileImport"),
                     QStringLiteral("&Import Timetable form Previous Version"));
     f.openTemplate = make(QStringLiteral("mFileTemplate"), QStringLiteral("Open &Template"));
@@ -132,6 +140,7 @@ void frmMain::createActions()
 
     connect(f.newTimetable, &QAction::triggered, this, &frmMain::NewTimetableCommand);
     connect(f.load, &QAction::triggered, this, &frmMain::LoadCommand);
+    connect(f.openAddress, &QAction::triggered, this, &frmMain::OpenAddressCommand);
     connect(f.import, &QAction::triggered, this, &frmMain::ImportCommand);
     connect(f.openTemplate, &QAction::triggered, this, &frmMain::OpenTemplateCommand);
     connect(f.save, &QAction::triggered, this, [this] {
@@ -156,7 +165,7 @@ void frmMain::createMenus()
     const FileActions &f = m_fileActions;
     m_fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
     m_fileMenu->setObjectName(QStringLiteral("mFile"));
-    m_fileMenu->addActions({f.newTimetable, f.load, f.import, f.openTemplate, f.save, f.saveAs});
+    m_fileMenu->addActions({f.newTimetable, f.load, f.openAddress, f.import, f.openTemplate, f.save, f.saveAs});
     m_fileMenu->addSeparator();
     for (QAction *recent : f.recent)
         m_fileMenu->addAction(recent);

@@ -154,6 +154,7 @@ public:
     struct FileActions {
         QAction *newTimetable = nullptr;
         QAction *load = nullptr;
+        QAction *openAddress = nullptr;
         QAction *import = nullptr;
         QAction *openTemplate = nullptr;
         QAction *save = nullptr;
@@ -180,6 +181,8 @@ public:
     // The File menu's commands, as the menu runs them.
     void NewTimetableCommand();
     void LoadCommand();
+    // Asks for a server address and loads the timetable there.
+    void OpenAddressCommand();
     void ImportCommand();
     void OpenTemplateCommand();
     void RecentFileCommand(int position);
@@ -361,6 +364,11 @@ private:
     // Saves to `target`; a name other than the open file's is written as a complete new file.
     bool saveTo(const QString &target);
     [[nodiscard]] bool isCurrentFile(const QString &path) const;
+    // Reads the timetable at `path` (a file, or a server address) into the chart; false when a
+    // legacy import did not complete. Failures throw.
+    bool readTimetable(const QString &path);
+    // Writes the chart into `target`: only the changes into the open timetable, unless `whole`.
+    void writeTimetable(const QString &target, bool sameFile, bool whole);
     // An import saved under its ".rcd" name, unless the user keeps an existing file of that
     // name; false when it stays untitled.
     bool saveImport(const QString &importPath);

@@ -9,6 +9,7 @@
 #include "config/general_options.h"
 #include "config/settings.h"
 #include "config/style_editors.h"
+#include "control/control_timetable.h"
 #include "control/tavora_chart_ctl.h"
 #include "document/command_line.h"
 #include "document/daily_backup.h"
@@ -18,6 +19,9 @@
 #include "document/wait_cursor.h"
 #include "model/rows.h"
 #include "multiuser/multi_user.h"
+#include "multiuser/server_sharing.h"
+#include "persist/server_address.h"
+#include "persist/server_timetable.h"
 #include "prompts/dialogs.h"
 #include "store/items.h"
 #include "timescale/date_time.h"
@@ -123,6 +127,8 @@ bool frmMain::isCurrentFile(const QString &path) const
 {
     if (m_currentFile.isEmpty())
         return false;
+    if (ServerAddress::isAddress(path) || ServerAddress::isAddress(m_currentFile))
+        return path == m_currentFile;
     const QFileInfo target(path);
     const QFileInfo current(m_currentFile);
     if (target.exists() && current.exists())
@@ -181,12 +187,21 @@ void frmMain::Loadfile(const QString &pathIn, bool &import)
             return;
     }
     path.remove(QLatin1Char('"'));
-    if (!QFileInfo(path).isFile()) {
+    const bool onServer = ServerAddress::isAddress(path);
+    if (onServer) {
+        // Kept and shown as written out again: the same timetable always has the same text.
+        try {
+            path = ServerAddress::parse(path).text();
+        } catch (...) {
+            ReportException(LoadSource, true);
+            return;
+        }
+    } else if (!QFileInfo(path).isFile()) {
         ShowMessage(FillPlaceholders(QStringLiteral("File '%s' not found!"), {path}),
                     QMessageBox::Ok, QMessageBox::Critical);
         return;
     }
-    if (path.toLower().endsWith(LegacySuffix))
+    if (!onServer && path.toLower().endsWith(LegacySuffix))
         import = true;
     CloseStyleEditors();
 
@@ -196,15 +211,16 @@ void frmMain::Loadfile(const QString &pathIn, bool &import)
     const WaitCursor wait;
     try {
         // A template lives in the program's folder: no backup goes there. A file to import is
-        // backed up only once it was read whole: a refused one is left alone.
-        if (!m_templateMode && !import)
+        // backed up only once it was read whole: a refused one is left alone. A server keeps
+        // its own backups.
+        if (!m_templateMode && !import && !onServer)
             DailyBackup(path, m_options.BackupDays(), Today());
 
         statusPanel(FilePanel)->setText(QStringLiteral("Loading..."));
         bool complete = false;
         try {
             const ErrorReportsScope reports(*m_chart, RE_MSGBOX);
-            complete = m_chart->ReadXML(path);
+            complete = readTimetable(path);
         } catch (...) {
             statusPanel(FilePanel)->setText(m_currentFile);
             if (import)
@@ -287,7 +303,7 @@ void frmMain::restoreAfterFailedImport()
             resetToDefaultContent();
         } else {
             const ErrorReportsScope reports(*m_chart, RE_MSGBOX);
-            if (!m_chart->ReadXML(m_currentFile))
+            if (!readTimetable(m_currentFile))
                 resetToDefaultContent();
         }
         m_settings->ReadData();
@@ -348,10 +364,7 @@ bool frmMain::saveTo(const QString &target)
         m_settings->WriteData();
         try {
             const ErrorReportsScope reports(*m_chart, RE_RAISE);
-            if (whole)
-                writeWholeTimetable(*m_chart, target);
-            else
-                m_chart->WriteXML(target);
+            writeTimetable(target, sameFile, whole);
         } catch (...) {
             m_saveFailed = true;
             const ErrorInfo error = CurrentErrorInfo();
@@ -372,6 +385,38 @@ bool frmMain::saveTo(const QString &target)
         ReportException(SaveSource, true);
         return false;
     }
+}
+
+bool frmMain::readTimetable(const QString &path)
+{
+    // A timetable on a server is read through the connection that then follows it, so that a
+    // save of another planner after the read is never missed.
+    if (ServerAddress::isAddress(path)) {
+        m_multiUser.ServerFor(path).read(*m_chart);
+        return true;
+    }
+    return m_chart->ReadXML(path);
+}
+
+void frmMain::writeTimetable(const QString &target, bool sameFile, bool whole)
+{
+    if (!ServerAddress::isAddress(target)) {
+        if (whole)
+            writeWholeTimetable(*m_chart, target);
+        else
+            m_chart->WriteXML(target);
+        return;
+    }
+    if (!sameFile) {
+        // Never over another timetable: one of that name on the server is refused.
+        writeNewServerTimetable(m_chart->mp_oModel(), clsControlTimetable(*m_chart), target);
+        return;
+    }
+    clsServerSharing *server = m_multiUser.Server();
+    if (!server)
+        throw ChartError(ChartErrorNumber::Unexpected,
+                         FillPlaceholders(QStringLiteral("'%s' is not connected"), {target}));
+    server->write(*m_chart, whole);
 }
 
 bool frmMain::AskSave()

@@ -4,7 +4,10 @@
 #include "config/ini_file.h"
 #include "config/mru.h"
 #include "config/settings_location.h"
+#include "common/message.h"
 #include "multiuser/frm_active_users.h"
+#include "persist/server_address.h"
+#include "prompts/dialogs.h"
 
 #include <QAction>
 
@@ -59,6 +62,27 @@ void frmMain::LoadCommand()
         return;
     bool import = false;
     Loadfile({}, import);
+}
+
+void frmMain::OpenAddressCommand()
+{
+    const FileCommandScope scope(m_timer);
+    if (!AskSave())
+        return;
+    const std::optional<QString> address = activeDialogs().inputText(
+        this, QStringLiteral("Open a timetable on a server"),
+        QStringLiteral("Address (postgresql://[user@]host[:port]/database?timetable=NAME):"),
+        ServerAddress::isAddress(m_currentFile) ? m_currentFile : QString());
+    if (!address || address->trimmed().isEmpty())
+        return;
+    const QString text = address->trimmed();
+    if (!ServerAddress::isAddress(text)) {
+        ShowMessage(QStringLiteral("A server address starts with \"postgresql://\"."), QMessageBox::Ok,
+                    QMessageBox::Critical);
+        return;
+    }
+    bool import = false;
+    Loadfile(text, import);
 }
 
 void frmMain::ImportCommand()

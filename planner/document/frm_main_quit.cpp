@@ -13,6 +13,7 @@
 #include "config/window_places.h"
 #include "control/tavora_chart_ctl.h"
 #include "multiuser/multi_user.h"
+#include "persist/server_address.h"
 #include "store/items.h"
 
 #include <QApplication>
@@ -164,8 +165,10 @@ QString frmMain::keepInRescueCopy()
 
 QString frmMain::WriteRescueCopy()
 {
-    const QString name =
-        m_currentFile.isEmpty() ? UntitledName : QFileInfo(m_currentFile).completeBaseName();
+    // A timetable on a server is named by its timetable; its address holds no good file name.
+    const QString name = m_currentFile.isEmpty()                      ? UntitledName
+                         : ServerAddress::isAddress(m_currentFile) ? ServerAddress::parse(m_currentFile).timetable
+                                                                   : QFileInfo(m_currentFile).completeBaseName();
     const QString base = DocumentsFolder() + name + QStringLiteral(" rescue ") +
                          Now().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"));
     // Written under a name nobody else uses, then given the first free name of the copies: two

@@ -120,7 +120,7 @@ void frmMain::Resync(bool force)
             return;
         if (!force && !m_multiUser.NeedSync())
             return;
-        if (!m_multiUser.TransactionBeginn())
+        if (!m_multiUser.BeginReload())
             return;
         CloseStyleEditors();
         const DateTime timeLineStart = m_chart->TimeLineStart();
@@ -131,14 +131,14 @@ void frmMain::Resync(bool force)
                 m_styleEditors->CloseAll(); // they hold styles of the chart being replaced
                 const WaitCursor wait;
                 const RaisedErrors raised(*m_chart);
-                reloaded = m_chart->ReadXML(m_currentFile);
+                reloaded = readTimetable(m_currentFile);
             }
         } catch (...) {
             // The edit lock taken for the reload goes back whatever happened.
-            m_multiUser.TransactionCancel();
+            m_multiUser.EndReload();
             throw;
         }
-        m_multiUser.TransactionCancel();
+        m_multiUser.EndReload();
         m_multiUser.SyncDone();
         if (reloaded) {
             // The steps name appointments of the timetable that was just replaced.

@@ -3,8 +3,8 @@
 #include "store/messenger.h"
 
 #include "multiuser/liveness_mark.h"
-#include "multiuser/lock_file.h"
 #include "multiuser/multiuser_host.h"
+#include "multiuser/timetable_sharing.h"
 
 #include <QDateTime>
 #include <QList>
@@ -12,37 +12,31 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
+#include <memory>
 
-// One connection listed in the lock file, as the active-users window shows it.
-struct ActiveUser {
-    QString date;
-    QString time;
-    QString computerName;
-    QString userName;
-    // This connection holds the edit lock.
-    bool holdsEditLock = false;
-};
+class clsServerSharing;
 
-// The shared-file coordinator: one per process. Planners that open the same timetable meet in
-// the lock file beside it, which lists who has the file open (the connections) and who holds
-// the single edit lock. Only the holder edits (edit mode); the others view, and reload when
-// someone else has saved.
+// The shared-timetable coordinator: one per process. Planners that open the same timetable meet
+// in the lock file beside a timetable file, or on the server holding the timetable
+// (iTimetableSharing), which tell who has it open (the connections) and who holds the single
+// edit lock. Only the holder edits (edit mode); the others view, and reload when someone else
+// has saved.
 // It listens to the appointment store without reacting: being registered is what lets Terminate
 // take it out again.
-class clsMultiUser : public QObject, public iMessenger
+class clsMultiUser : public QObject, public iMessenger, private iSharingHost
 {
     Q_OBJECT
 
 public:
     explicit clsMultiUser(MultiUserHost host = MultiUserHost::system(), QObject *parent = nullptr);
+    ~clsMultiUser() override;
 
     // The connection ID naming this process in the lock file; also its listener ID in the store.
     [[nodiscard]] QString ID() const override { return m_connectionId; }
 
     [[nodiscard]] QString Filename() const { return m_filename; }
-    // Releases the previous file, connects to the new one and remembers its last-write time; an
-    // empty path connects to nothing.
+    // Releases the previous timetable, connects to the new one (a file path or a server address)
+    // and remembers its state; an empty path connects to nothing.
     void setFilename(const QString &path);
     [[nodiscard]] QString LockfileName() const;
 
@@ -55,15 +49,20 @@ public:
     [[nodiscard]] bool TransactionActive() const { return m_transactionActive; }
     // Another planner changed the file and it may be reloaded now.
     [[nodiscard]] bool NeedSync();
+    // Around a reload: holds off the saves of others where a read needs that (a timetable
+    // file: the edit lock is taken); false when they cannot be held off now.
+    bool BeginReload();
+    void EndReload();
     void SyncDone();
-    // In edit mode, whether record 1 of the lock file stopped naming this planner (the lock file
-    // was deleted, cut short or rewritten meanwhile). False outside edit mode and without a file.
+    // In edit mode, whether this planner no longer holds the edit lock (on a file: record 1 of
+    // the lock file was deleted, cut short or rewritten meanwhile; on a server: another planner
+    // took it while the connection was away). False outside edit mode and without a file.
     [[nodiscard]] bool EditLockLost();
-    // Ends edit mode after the lock was lost, leaving record 1 to whoever it names now.
+    // Ends edit mode after the lock was lost, leaving it to whoever holds it now.
     void ForgetEditLock() { m_transactionActive = false; }
-    // The file on disk is still the timetable this planner loaded, reloaded or saved last: the
-    // same file (device and inode), not written since, and with the save stamp last seen here.
-    // Without a file, true.
+    // The stored timetable is still the one this planner loaded, reloaded or saved last (a file:
+    // the same file, device and inode, not written since, and with the save stamp last seen
+    // here). Without a file, true.
     [[nodiscard]] bool FileIsAsLoaded() const;
     [[nodiscard]] bool LockHasChanged() const;
     // Fills `table` with today's connections, the holder of the edit lock marked, and returns
@@ -72,6 +71,12 @@ public:
     // Releases the file, leaves the appointment store (see setStoreUnregister) and drops the mark
     // that shows this planner runs.
     void Terminate();
+
+    // The server side of the current timetable when it lives on a server, else null.
+    [[nodiscard]] clsServerSharing *Server() const;
+    // The server side for `address`: the current one, or a new connection that the next
+    // setFilename with that address takes over. A refused connection throws ChartError.
+    clsServerSharing &ServerFor(const QString &address);
 
     // Writes a fresh save stamp after a save and remembers it.
     bool WriteSaveStamp();
@@ -91,22 +96,18 @@ signals:
     void ShowStatus(bool &pLngCancel, const QString &pStrMsg);
     // The lock file cannot be opened; the program must stop.
     void PanicAbort();
+    // Another planner saved the timetable on the server, or the connection to it ended: the
+    // state is worth refreshing now rather than at the next tick.
+    void OthersSaved();
 
 private:
-    enum class LockAccess { Opened, Missing, GaveUp };
-    [[nodiscard]] LockAccess openLockFile(clsLockFile &file, clsLockFile::Mode mode);
-    void giveUp(bool lockedByOthers);
-    void giveLockBack();
-    [[nodiscard]] LockRecord ownRecord() const;
-    // A taken record left by a planner of this computer that no longer runs.
-    // Writes the stamp file; a failure is shown and keeps the old stamp.
-    bool writeSaveStamp(const QString &stamp) const;
-    [[nodiscard]] bool isStale(const LockRecord &record) const;
-    // Notes the file as it is now: its identity, last-write time and save stamp.
-    void rememberFile();
+    [[nodiscard]] const MultiUserHost &host() const override { return m_host; }
+    [[nodiscard]] QString connectionId() const override { return m_connectionId; }
+    bool busyWaitCancelled(const QString &status) override;
+    void giveUpPlace() override;
+    [[nodiscard]] bool placeGivenUp() const override { return m_unavailable; }
 
-    template <typename Result, typename Body>
-    Result guarded(const QString &source, Result failed, Body &&body);
+    [[nodiscard]] std::unique_ptr<iTimetableSharing> sharingFor(const QString &path);
 
     MultiUserHost m_host;
     QString m_connectionId;
@@ -116,12 +117,8 @@ private:
     QString m_filename;
     bool m_transactionActive = false;
     bool m_unavailable = false;
-    QDateTime m_fileTime;
-    std::optional<FileIdentity> m_fileIdentity;
-    // The stamp beside the file when it was last loaded, reloaded or saved here; none when the
-    // file had none.
-    std::optional<QString> m_seenStamp;
-    QDateTime m_lockTime;
-    QString m_saveStamp;
+    std::unique_ptr<iTimetableSharing> m_sharing;
+    // A server connection opened to read a timetable before it becomes the current one.
+    std::unique_ptr<clsServerSharing> m_pendingServer;
     std::function<void()> m_storeUnregister;
 };

@@ -79,6 +79,11 @@ QString TestServer::newDatabase(const QString &hint) const
     return name;
 }
 
+QString TestServer::databaseForCurrentTest() const
+{
+    return newDatabase(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+}
+
 QString TestServer::address(const QString &database, const QString &timetable, const QString &asUser) const
 {
     return QStringLiteral("postgresql://%1@%2:%3/%4?timetable=%5")

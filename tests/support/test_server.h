@@ -19,6 +19,8 @@ struct TestServer {
 
     // A new, empty database for one test, named after `hint`.
     [[nodiscard]] QString newDatabase(const QString &hint) const;
+    // A new, empty database named after the running test.
+    [[nodiscard]] QString databaseForCurrentTest() const;
     // The address of a timetable, as the owner unless another user is given.
     [[nodiscard]] QString address(const QString &database, const QString &timetable,
                                   const QString &asUser = {}) const;

@@ -26,8 +26,7 @@ protected:
     {
         KORVANE_REQUIRE_TEST_SERVER(running);
         server = running;
-        database = server->newDatabase(QString::fromLatin1(
-            ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        database = server->databaseForCurrentTest();
     }
 
     ProgramRun tool(const QStringList &arguments, const QByteArray &password = {})

@@ -2,6 +2,7 @@
 
 #include "lock_client_process.h"
 #include "multiuser/lock_record.h"
+#include "probed_planner.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -10,66 +11,6 @@
 #include <csignal>
 
 using namespace korvane::test;
-
-namespace {
-
-// A real planner process (the test driver around the shipped program) on the offscreen platform:
-// it answers one line per command on stdin. Each planner has a home of its own, as two users would.
-class ProbedPlanner
-{
-public:
-    ProbedPlanner(const QString &home, const QString &timetable)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("HOME", home);
-        environment.insert("XDG_CONFIG_HOME", home + "/.config");
-        environment.remove(SettingsFolderVariable);
-        m_process.setProcessEnvironment(environment);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(KORVANE_DRIVEN_PLANNER, {timetable});
-        m_process.waitForStarted(30000);
-    }
-    ~ProbedPlanner()
-    {
-        ::kill(static_cast<pid_t>(m_process.processId()), SIGTERM);
-        if (!m_process.waitForFinished(30000))
-            m_process.kill();
-    }
-    ProbedPlanner(const ProbedPlanner &) = delete;
-    ProbedPlanner &operator=(const ProbedPlanner &) = delete;
-
-    QString ask(const QString &command)
-    {
-        m_process.write((command + '\n').toUtf8());
-        QTest::qWaitFor([this] { return m_process.canReadLine() || !m_process.isOpen(); }, 30000);
-        return QString::fromUtf8(m_process.readLine()).trimmed();
-    }
-    // The value of one field of the state line ("ticks=3<tab>items=2<tab>...").
-    static QString field(const QString &state, const QString &name)
-    {
-        for (const QString &part : state.split('\t')) {
-            if (part.startsWith(name + '='))
-                return part.mid(name.size() + 1);
-        }
-        return {};
-    }
-    // Asks for the state until `done` holds, within `timeoutMs`; the last state.
-    QString stateWhen(const std::function<bool(const QString &)> &done, int timeoutMs)
-    {
-        QString state;
-        QTest::qWaitFor([&] {
-            state = ask("view");
-            return done(state);
-        }, timeoutMs);
-        return state;
-    }
-
-private:
-    QProcess m_process;
-};
-
-} // namespace
 
 // Another planner keeps the lock file locked: "Cannot access file", then "Terminating!" with the
 // rescue copy of the changes, and no save question.
