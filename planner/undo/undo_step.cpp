@@ -9,7 +9,6 @@
 #include "model/tasks.h"
 #include "store/items.h"
 
-#include <ranges>
 
 clsUndoStep::clsUndoStep(TavoraChartCtl &chart, clsItems &items, const QString &text, StepChanges changes)
     : QUndoCommand(text), m_chart(chart), m_items(items), m_changes(std::move(changes))
@@ -50,8 +49,10 @@ void clsUndoStep::bringTo(bool after)
         for (const ItemChange &change : m_changes.items)
             applyItem(change.key, target(change));
     } else {
-        for (const ItemChange &change : std::views::reverse(m_changes.items))
-            applyItem(change.key, target(change));
+        // Reverse iterators rather than a reversed view: clang's ranges reject a view over this
+        // library's vector.
+        for (auto change = m_changes.items.rbegin(); change != m_changes.items.rend(); ++change)
+            applyItem(change->key, target(*change));
     }
     removeGoneObjects(after);
     if (m_changes.tasks)

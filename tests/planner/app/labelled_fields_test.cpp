@@ -137,7 +137,7 @@ TEST_F(LabelledFieldsTest, EveryFieldOfEveryWindowHasAName)
     const std::vector<std::function<std::unique_ptr<QWidget>()>> dialogs{
         [&] { return std::make_unique<frmDateItem>(host); },
         [&] { return std::make_unique<frmResource>(chart, items, QString()); },
-        [&] { return std::make_unique<frmEditTasks>(chart); },
+        [&] { return std::make_unique<frmEditTasks>(chart, items); },
         [&] { return std::make_unique<frmSeries>(chart, items); },
         [&] { return std::make_unique<frmItemPictures>(items, *iniFile); },
         [&] { return std::make_unique<SeriesChangeDialog>(SeriesChange{}); },
