@@ -41,7 +41,6 @@ public:
     // a row, before it says so).
     void WatchImage(const ItemImage &image);
     void WatchImage(const RowImage &image);
-    void WatchHeadingWidths(const HeadingWidths &before);
 
 private:
     TavoraChartCtl &m_chart;
@@ -54,5 +53,4 @@ private:
     clsWatchedObjects<StyleImage> m_watchedStyles;
     clsWatchedValue<TaskListImage> m_watchedTasks;
     clsWatchedValue<QString> m_watchedDefaultStyle;
-    clsWatchedValue<HeadingWidths> m_watchedHeadingWidths;
 };
