@@ -13,6 +13,7 @@
 #include "model/rows.h"
 #include "store/items.h"
 #include "store/step_scope.h"
+#include "undo/heading_widths.h"
 #include "undo/undo_history.h"
 
 #include <QKeyEvent>
@@ -129,7 +130,20 @@ void frmMain::connectChartEvents()
     connect(chart, &TavoraChartCtl::BeginRowHeadingSize, this, onlyWhileEditing);
     const auto changed = [this] { SetDirty(); };
     connect(chart, &TavoraChartCtl::CompleteRowHeadingMove, this, changed);
-    connect(chart, &TavoraChartCtl::CompleteRowHeadingSize, this, changed);
+    // A heading sized with the mouse is one step: its width and the fixed column's.
+    const auto headingsBefore = std::make_shared<HeadingWidths>();
+    connect(chart, &TavoraChartCtl::BeginRowHeadingSize, this, [this, headingsBefore](long, bool &cancel) {
+        if (!cancel)
+            *headingsBefore = HeadingWidthsOf(*m_chart);
+    });
+    connect(chart, &TavoraChartCtl::CompleteRowHeadingSize, this, [this, headingsBefore](long) {
+        reportingAs(QStringLiteral("Sub:frmMain:AcGt_CompleteRowHeadingSize"), [&] {
+            if (!SetDirty() || headingsBefore->empty())
+                return;
+            const clsStepScope step(*m_items, QStringLiteral("width of a resource heading"));
+            m_history->WatchHeadingWidths(std::exchange(*headingsBefore, {}));
+        });
+    });
     // A resource moved to another place or sized with the mouse is one step each.
     for (const auto begin : {&TavoraChartCtl::BeginRowMove, &TavoraChartCtl::BeginRowSize})
         connect(chart, begin, this, [this](long index, bool &cancel) { noteRowBefore(index, cancel); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "undo/heading_widths.h"
 #include "undo/item_image.h"
 #include "undo/row_image.h"
 #include "undo/style_image.h"
@@ -39,10 +40,12 @@ struct StepChanges {
     std::optional<ValueChange<TaskListImage>> tasks;
     // The chart's default appointment style, which the style editor sets.
     std::optional<ValueChange<QString>> defaultItemStyle;
+    std::optional<ValueChange<HeadingWidths>> headingWidths;
 
     [[nodiscard]] bool empty() const
     {
-        return items.empty() && rows.empty() && styles.empty() && !tasks && !defaultItemStyle;
+        return items.empty() && rows.empty() && styles.empty() && !tasks && !defaultItemStyle
+               && !headingWidths;
     }
 };
 

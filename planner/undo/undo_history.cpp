@@ -31,6 +31,7 @@ void clsUndoHistory::Clear()
     m_watchedStyles.Clear();
     m_watchedTasks.Clear();
     m_watchedDefaultStyle.Clear();
+    m_watchedHeadingWidths.Clear();
 }
 
 void clsUndoHistory::BeginStep(const QString &text)
@@ -63,6 +64,8 @@ void clsUndoHistory::EndStep()
         changes.tasks = m_watchedTasks.Take(TaskListImageOf(*m_chart.Tasks()));
     if (m_watchedDefaultStyle.Noted())
         changes.defaultItemStyle = m_watchedDefaultStyle.Take(m_chart.DefaultItemStyle());
+    if (m_watchedHeadingWidths.Noted())
+        changes.headingWidths = m_watchedHeadingWidths.Take(HeadingWidthsOf(m_chart));
     if (!changes.empty())
         m_stack.push(new clsUndoStep(m_chart, m_items, m_text, std::move(changes)));
 }
@@ -113,6 +116,12 @@ void clsUndoHistory::WatchImage(const RowImage &image)
 {
     if (m_depth > 0)
         m_watchedRows.Note(foldedKey(image.key), image);
+}
+
+void clsUndoHistory::WatchHeadingWidths(const HeadingWidths &before)
+{
+    if (m_depth > 0)
+        m_watchedHeadingWidths.Note(before);
 }
 
 void clsUndoHistory::WatchStyle(const clsStyle &style)

@@ -41,6 +41,7 @@ public:
     // a row, before it says so).
     void WatchImage(const ItemImage &image);
     void WatchImage(const RowImage &image);
+    void WatchHeadingWidths(const HeadingWidths &before);
 
 private:
     TavoraChartCtl &m_chart;
@@ -53,4 +54,5 @@ private:
     clsWatchedObjects<StyleImage> m_watchedStyles;
     clsWatchedValue<TaskListImage> m_watchedTasks;
     clsWatchedValue<QString> m_watchedDefaultStyle;
+    clsWatchedValue<HeadingWidths> m_watchedHeadingWidths;
 };

@@ -59,6 +59,8 @@ void clsUndoStep::bringTo(bool after)
         RestoreTaskList(*m_chart.Tasks(), target(*m_changes.tasks));
     if (m_changes.defaultItemStyle)
         m_chart.setDefaultItemStyle(target(*m_changes.defaultItemStyle));
+    if (m_changes.headingWidths)
+        RestoreHeadingWidths(m_chart, target(*m_changes.headingWidths));
     tellListeners();
 }
 

@@ -267,9 +267,9 @@ TEST_F(UndoStepsTest, TheHistoryIsEmptyAfterOpeningLeavingEditModeAndAResync)
     EXPECT_EQ(window->statusBar()->currentMessage(), QString());
 }
 
-// A resource sized or moved with the pointer is one step each, named after it; undo gives it
-// back its height and its place, redo what the pointer did.
-TEST_F(UndoStepsTest, AResourceSizedOrMovedWithThePointerIsOneStepEach)
+// A resource sized or moved and a heading sized with the pointer are one step each; undo gives
+// back the height, the place and the widths, redo what the pointer did.
+TEST_F(UndoStepsTest, AResourceSizedOrMovedOrAHeadingSizedWithThePointerIsOneStepEach)
 {
     startEditing();
     chart().Rows()->Add(QStringLiteral("K2"), QStringLiteral("Bay 2"));
@@ -300,4 +300,15 @@ TEST_F(UndoStepsTest, AResourceSizedOrMovedWithThePointerIsOneStepEach)
     keys(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(rows->mp_oAt(2)->Key(), QStringLiteral("K1"));
     EXPECT_EQ(rows->mp_oAt(2)->Height(), height + 30);
+
+    const auto heading = chart().RowHeadings()->mp_oAt(1);
+    const long width = heading->Width();
+    const long fixedColumn = chart().FixedColumnWidth();
+    const QPoint headingEdge(int(heading->Right() - 2), int(rows->mp_oAt(1)->Top() / 2));
+    drag(headingEdge, headingEdge + QPoint(40, 0));
+    ASSERT_NE(heading->Width(), width);
+    EXPECT_EQ(undoEntry()->text(), QStringLiteral("&Undo width of a resource heading"));
+    keys(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(heading->Width(), width);
+    EXPECT_EQ(chart().FixedColumnWidth(), fixedColumn);
 }
