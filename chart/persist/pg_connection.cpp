@@ -132,7 +132,8 @@ void PgConnection::fail(const QString &message, const QString &sqlState) const
 void PgConnection::check(const PgResult &result) const
 {
     const ExecStatusType status = result.handle() ? PQresultStatus(result.handle()) : PGRES_FATAL_ERROR;
-    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_COPY_IN)
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_COPY_IN
+        || status == PGRES_COPY_OUT)
         return;
     const char *state = result.handle() ? PQresultErrorField(result.handle(), PG_DIAG_SQLSTATE) : nullptr;
     const QString message = result.handle() ? oneLine(PQresultErrorMessage(result.handle())) : QString();

@@ -1,25 +1,30 @@
 #pragma once
 
-#include "persist/pg_connection.h"
+#include "persist/pg_copy_out.h"
 #include "persist/repeated_texts.h"
 #include "persist/stored_row.h"
 
+#include <QByteArray>
 #include <QHash>
 
+#include <optional>
 #include <vector>
 
-// The rows of one result in the server's binary form, read as the file's rows read: NULL is
-// empty text, 0 and false; a boolean reads as 1 or 0, a number as its text where text is asked.
-// A row with a value longer than a timetable holds is refused as damage of `timetable`, as a
-// file's is, before anything reads it.
+class PgConnection;
+
+// The rows of one query as the server copies them out in its binary form, decoded in place as
+// they arrive, while the server still sends the rest. They read as the file's rows read: NULL
+// is empty text, 0 and false; a boolean reads as 1 or 0, a number as its text where text is
+// asked. A value longer than a timetable holds is refused as damage of `timetable`, as a
+// file's is, before anything reads it; so is a copy that breaks off within a row.
 class PgRows final : public iTableRows
 {
 public:
-    PgRows(PgResult result, QString timetable);
+    PgRows(PgConnection &connection, const QString &query, QString timetable);
 
     bool next() override;
     [[nodiscard]] int column(const QString &name) const override;
-    [[nodiscard]] bool isNull(int column) const override;
+    [[nodiscard]] bool isNull(int column) const override { return m_fields[std::size_t(column)].size < 0; }
     [[nodiscard]] QString text(int column) const override;
     [[nodiscard]] QByteArrayView utf8(int column) const override;
     [[nodiscard]] qint64 integer(int column) const override;
@@ -28,15 +33,34 @@ public:
 
 private:
     enum class Kind { Boolean, Integer, Real, Bytes };
-    [[nodiscard]] QByteArrayView raw(int column) const;
+    // One value of the current row, in the piece that holds it; a size below 0 is NULL.
+    struct Field {
+        const char *data = nullptr;
+        qsizetype size = -1;
+    };
 
-    PgResult m_result;
+    void describe(PgConnection &connection, const QString &query);
+    [[nodiscard]] qsizetype readHeader(QByteArrayView bytes) const;
+    [[nodiscard]] qsizetype readRow(QByteArrayView bytes);
+    void takeNextPiece();
+    [[noreturn]] void damaged() const;
+    [[nodiscard]] QByteArrayView raw(int column) const
+    {
+        const Field &field = m_fields[std::size_t(column)];
+        return QByteArrayView(field.data, field.size);
+    }
+
     QString m_timetable;
-    int m_rowCount = 0;
-    int m_row = -1;
     QHash<QString, int> m_columns;
     std::vector<Kind> m_kinds;
-    std::vector<int> m_widths;
+    std::vector<Field> m_fields;
+    std::optional<PgCopyOut> m_copy;
+    // The bytes being read: a piece of the copy, or the unread end of one with the next after it.
+    QByteArrayView m_bytes;
+    qsizetype m_position = 0;
+    QByteArray m_joined;
+    bool m_headerRead = false;
+    bool m_finished = false;
     mutable RepeatedTexts m_texts;
     // A number asked for as text, kept until the next row.
     mutable QByteArray m_numberText;

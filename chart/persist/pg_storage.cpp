@@ -73,9 +73,10 @@ long PgTimetableStorage::rowCount(const TimetableSchema::TableStatements &table)
 // In the order of the ids, which is the order a file gives its rows in.
 std::unique_ptr<iTableRows> PgTimetableStorage::select(const TimetableSchema::TableStatements &table)
 {
-    return std::make_unique<PgRows>(m_connection.exec(
+    return std::make_unique<PgRows>(
+        m_connection,
         QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(qualified(table.name), m_connection.quoteIdentifier(QStringLiteral("ID"))),
-        {}, true), name());
+        name());
 }
 
 void PgTimetableStorage::begin()

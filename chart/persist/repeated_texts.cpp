@@ -9,6 +9,17 @@ constexpr qsizetype PoolCapacity = 4096;
 
 } // namespace
 
+// FNV-1a over the bytes: a few cycles a byte for the short texts the pools hold.
+size_t qHash(const RepeatedTexts::Bytes &bytes, size_t seed) noexcept
+{
+    quint64 hash = 14695981039346656037ull ^ seed;
+    for (const char c : bytes.utf8) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return static_cast<size_t>(hash);
+}
+
 QString RepeatedTexts::text(int column, const char *data, qsizetype size)
 {
     if (size == 0) {
@@ -22,14 +33,14 @@ QString RepeatedTexts::text(int column, const char *data, qsizetype size)
     Pool &pool = m_pools[std::size_t(column)];
     if (pool.closed)
         return QString::fromUtf8(data, size);
-    const auto found = pool.texts.constFind(QByteArray::fromRawData(data, size));
+    const auto found = pool.texts.constFind(Bytes{QByteArray::fromRawData(data, size)});
     if (found != pool.texts.cend()) {
         ++pool.hits;
         return *found;
     }
     QString text = QString::fromUtf8(data, size);
     if (pool.texts.size() < PoolCapacity) {
-        pool.texts.insert(QByteArray(data, size), text);
+        pool.texts.insert(Bytes{QByteArray(data, size)}, text);
     } else if (pool.hits < pool.texts.size()) {
         pool.closed = true;
         pool.texts.clear();

@@ -15,8 +15,16 @@ public:
     [[nodiscard]] QString text(int column, const char *data, qsizetype size);
 
 private:
+    // The UTF-8 of a pooled text, hashed by the pool itself: the library's seeded hash of bytes
+    // costs more than a short text's conversion on processors where it runs slowly.
+    struct Bytes {
+        QByteArray utf8;
+        bool operator==(const Bytes &other) const { return utf8 == other.utf8; }
+    };
+    friend size_t qHash(const Bytes &bytes, size_t seed) noexcept;
+
     struct Pool {
-        QHash<QByteArray, QString> texts;
+        QHash<Bytes, QString> texts;
         qsizetype hits = 0;
         bool closed = false;
     };

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 using namespace korvane::test;
@@ -241,6 +243,69 @@ TEST_F(ServerTimetableTest, AValueLongerThanATimetableHoldsIsRefusedAsDamage)
     (void)server->psql(database, QStringLiteral("UPDATE \"Workshop\".\"GanttItems\" SET \"Caption\" = repeat('x', 65536) "
                                           "WHERE \"Key\" = '{I2}'"));
     EXPECT_EQ(readFromServer(address())->GanttItems()->Item(QStringLiteral("{I2}"))->Caption().size(), 65536);
+}
+
+// Stored values read from the server exactly as from a file: the same change made to a file and
+// to the server reads back as the same appointment, or fails with the same message.
+TEST_F(ServerTimetableTest, StoredValuesReadAsAFileReadsThem)
+{
+    const struct {
+        const char *assignment;
+    } cases[] = {
+        {R"("StartDate" = '20240311')"},           // short: padded on the left
+        {R"("StartDate" = '0020240311083000')"},   // long: its last 14 characters
+        {R"("StartDate" = '20241311083000')"},     // month 13 carries over
+        {R"("StartDate" = NULL, "Caption" = NULL, "AllowStretchLeft" = NULL, "TaskAttributes" = NULL)"},
+        {R"("StartDate" = '')"},
+        {R"("EndDate" = '2024031x083000')"},       // not a number
+        {R"("EndDate" = '99991231250000')"},       // beyond the year 9999
+        {R"("RowKey" = 'BAY2', "Caption" = 'Ünïcode ✓', "TaskAttributes" = 7)"},
+    };
+    fillSmallChart(ctl);
+    const QString file = path(QStringLiteral("plan.rcd"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.assignment);
+        const QString timetable = QStringLiteral("Case %1").arg(&c - cases);
+        ctl.WriteXML(file + QStringLiteral("|1"));
+        writeNewServerTimetable(ctl.mp_oModel(), clsControlTimetable(ctl), address(timetable));
+        const QString change = QStringLiteral("UPDATE %1 SET %2 WHERE \"Key\" = '{I2}'");
+        (void)sqliteShell(file, change.arg(QStringLiteral("GanttItems"), QString::fromUtf8(c.assignment))
+                                    + QLatin1Char(';'));
+        (void)server->psql(database, change.arg(QStringLiteral("\"%1\".\"GanttItems\"").arg(timetable),
+                                                QString::fromUtf8(c.assignment)));
+
+        TavoraChartCtl fromFile;
+        fromFile.setErrorReports(RE_RAISE);
+        std::optional<ChartError> fileFailure;
+        try {
+            ASSERT_TRUE(fromFile.ReadXML(file));
+        } catch (const ChartError &e) {
+            fileFailure = e;
+        }
+        std::unique_ptr<TavoraChartCtl> fromServer;
+        std::optional<ChartError> serverFailure;
+        try {
+            fromServer = readFromServer(address(timetable));
+        } catch (const ChartError &e) {
+            serverFailure = e;
+        }
+        ASSERT_EQ(fileFailure.has_value(), serverFailure.has_value())
+            << (fileFailure ? fileFailure : serverFailure)->Description.toStdString();
+        if (fileFailure) {
+            EXPECT_EQ(serverFailure->Number, fileFailure->Number);
+            EXPECT_EQ(serverFailure->Description, fileFailure->Description);
+            continue;
+        }
+        const auto read = fromServer->GanttItems()->Item(QStringLiteral("{I2}"));
+        const auto expected = fromFile.GanttItems()->Item(QStringLiteral("{I2}"));
+        EXPECT_EQ(read->StartDate(), expected->StartDate());
+        EXPECT_EQ(read->EndDate(), expected->EndDate());
+        EXPECT_EQ(read->Caption(), expected->Caption());
+        EXPECT_EQ(read->RowKey(), expected->RowKey());
+        EXPECT_EQ(read->AllowStretchLeft(), expected->AllowStretchLeft());
+        EXPECT_EQ(read->TaskAttributes(), expected->TaskAttributes());
+        EXPECT_EQ(fromServer->GanttItems()->Count(), fromFile.GanttItems()->Count());
+    }
 }
 
 } // namespace
