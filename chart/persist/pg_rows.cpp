@@ -4,29 +4,120 @@
 #include "persist/persist_limits.h"
 #include "persist/pg_connection.h"
 
-#include <QtEndian>
-
 #include <libpq-fe.h>
 
+#include <charconv>
 #include <cstring>
+#include <limits>
 
 namespace {
 
 // The server's type numbers of the types a timetable uses.
 constexpr Oid BooleanType = 16;
+constexpr Oid BinaryType = 17;
 constexpr Oid Integer8Type = 20;
 constexpr Oid Integer2Type = 21;
 constexpr Oid Integer4Type = 23;
 constexpr Oid Real4Type = 700;
 constexpr Oid Real8Type = 701;
 
-// A binary copy opens with this signature (its last byte a zero), 32 bits of flags and the
-// length of an extension area that follows.
-constexpr char Signature[] = "PGCOPY\n\377\r\n";
-constexpr qsizetype SignatureBytes = sizeof Signature;
-constexpr qsizetype HeaderBytes = SignatureBytes + 4 + 4;
-// The flag of a copy that carries each row's object id before its values.
-constexpr quint32 WithObjectIds = 1u << 16;
+// The copy's text form: a row a line, values split by tabs, NULL written "\N", and a backslash
+// before the characters that would break a line or a value.
+constexpr char RowEnd = '\n';
+constexpr char Separator = '\t';
+constexpr char Escape = '\\';
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool isOctal(char c)
+{
+    return c >= '0' && c <= '7';
+}
+
+// A value of the copy without its escapes.
+QByteArray unescaped(QByteArrayView text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != Escape || i + 1 == text.size()) {
+            out += text[i];
+            continue;
+        }
+        const char c = text[++i];
+        switch (c) {
+        case 'b': out += '\b'; break;
+        case 'f': out += '\f'; break;
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case 't': out += '\t'; break;
+        case 'v': out += '\v'; break;
+        case 'x':
+            if (i + 1 < text.size() && hexDigit(text[i + 1]) >= 0) {
+                int value = hexDigit(text[++i]);
+                if (i + 1 < text.size() && hexDigit(text[i + 1]) >= 0)
+                    value = value * 16 + hexDigit(text[++i]);
+                out += char(value);
+            } else {
+                out += c;
+            }
+            break;
+        default:
+            if (isOctal(c)) {
+                int value = c - '0';
+                for (int n = 0; n < 2 && i + 1 < text.size() && isOctal(text[i + 1]); ++n)
+                    value = value * 8 + (text[++i] - '0');
+                out += char(value);
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out;
+}
+
+// The server writes binary values as "\x" and hexadecimal digits, or, set to its older form,
+// printable bytes as they are, a backslash doubled and other bytes as "\" and three octal digits.
+std::optional<QByteArray> binaryFromText(QByteArrayView text)
+{
+    QByteArray out;
+    if (text.startsWith("\\x")) {
+        if (text.size() % 2 != 0)
+            return std::nullopt;
+        out.reserve((text.size() - 2) / 2);
+        for (qsizetype i = 2; i < text.size(); i += 2) {
+            const int high = hexDigit(text[i]), low = hexDigit(text[i + 1]);
+            if (high < 0 || low < 0)
+                return std::nullopt;
+            out += char(high * 16 + low);
+        }
+        return out;
+    }
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != Escape) {
+            out += text[i];
+        } else if (i + 1 < text.size() && text[i + 1] == Escape) {
+            out += Escape;
+            ++i;
+        } else if (i + 3 < text.size() && isOctal(text[i + 1]) && isOctal(text[i + 2]) && isOctal(text[i + 3])) {
+            out += char((text[i + 1] - '0') * 64 + (text[i + 2] - '0') * 8 + (text[i + 3] - '0'));
+            i += 3;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return out;
+}
 
 } // namespace
 
@@ -34,13 +125,13 @@ PgRows::PgRows(PgConnection &connection, const QString &query, QString timetable
     : m_timetable(std::move(timetable))
 {
     describe(connection, query);
-    m_copy.emplace(connection, QStringLiteral("COPY (%1) TO STDOUT (FORMAT binary)").arg(query));
+    m_copy.emplace(connection, QStringLiteral("COPY (%1) TO STDOUT").arg(query));
 }
 
 // A copy names no columns: the query run for no rows gives their names and types.
 void PgRows::describe(PgConnection &connection, const QString &query)
 {
-    const PgResult result = connection.exec(query + QStringLiteral(" LIMIT 0"), {}, true);
+    const PgResult result = connection.exec(query + QStringLiteral(" LIMIT 0"));
     const int count = result.columns();
     for (int c = 0; c < count; ++c) {
         m_columns.insert(QString::fromUtf8(PQfname(result.handle(), c)).toCaseFolded(), c);
@@ -57,11 +148,15 @@ void PgRows::describe(PgConnection &connection, const QString &query)
         case Real8Type:
             m_kinds.push_back(Kind::Real);
             break;
+        case BinaryType:
+            m_kinds.push_back(Kind::Blob);
+            break;
         default:
-            m_kinds.push_back(Kind::Bytes);
+            m_kinds.push_back(Kind::Text);
         }
     }
     m_fields.resize(m_kinds.size());
+    m_decoded.resize(m_kinds.size());
 }
 
 void PgRows::damaged() const
@@ -70,65 +165,64 @@ void PgRows::damaged() const
                   QStringLiteral("\"%1\": the server's copy of a table breaks off or is damaged").arg(m_timetable));
 }
 
-// Returns the bytes the header takes, or 0 when `bytes` ends within it.
-qsizetype PgRows::readHeader(QByteArrayView bytes) const
+void PgRows::readField(std::size_t column, QByteArrayView text)
 {
-    if (bytes.size() < HeaderBytes)
-        return 0;
-    if (std::memcmp(bytes.data(), Signature, SignatureBytes) != 0
-        || (qFromBigEndian<quint32>(bytes.data() + SignatureBytes) & WithObjectIds) != 0)
-        damaged();
-    const qint32 extension = qFromBigEndian<qint32>(bytes.data() + SignatureBytes + 4);
-    if (extension < 0)
-        damaged();
-    return bytes.size() - HeaderBytes < extension ? 0 : HeaderBytes + extension;
+    Field &field = m_fields[column];
+    if (text.size() == 2 && text[0] == Escape && text[1] == 'N') {
+        field = {};
+        return;
+    }
+    const bool escaped = std::memchr(text.data(), Escape, std::size_t(text.size())) != nullptr;
+    if (escaped || m_kinds[column] == Kind::Blob) {
+        QByteArray &decoded = m_decoded[column];
+        decoded = escaped ? unescaped(text) : text.toByteArray();
+        if (m_kinds[column] == Kind::Blob) {
+            std::optional<QByteArray> bytes = binaryFromText(decoded);
+            if (!bytes)
+                damaged();
+            decoded = std::move(*bytes);
+        }
+        text = decoded;
+    }
+    if ((m_kinds[column] == Kind::Text || m_kinds[column] == Kind::Blob) && text.size() > PersistLimit::ValueBytes)
+        throw valueTooLongIn(m_timetable);
+    field = {text.data(), text.size()};
 }
 
 // Points the fields at the row's values and returns the bytes the row takes, or 0 when `bytes`
-// ends within it. The copy's last mark, a row of -1 values, finishes it.
+// ends within it.
 qsizetype PgRows::readRow(QByteArrayView bytes)
 {
-    if (bytes.size() < 2)
+    const char *const begin = bytes.data();
+    const char *const end = begin ? static_cast<const char *>(std::memchr(begin, RowEnd, std::size_t(bytes.size())))
+                                  : nullptr;
+    if (!end)
         return 0;
-    const char *const data = bytes.data();
-    const qint16 count = qFromBigEndian<qint16>(data);
-    if (count == -1) {
-        m_finished = true;
-        return 2;
-    }
-    if (count != qint16(m_fields.size()))
-        damaged();
-    qsizetype at = 2;
+    // A separator within a value is escaped: one left after the last value is one value too many.
+    const char *value = begin;
     for (std::size_t c = 0; c < m_fields.size(); ++c) {
-        if (bytes.size() - at < 4)
-            return 0;
-        const qint32 size = qFromBigEndian<qint32>(data + at);
-        at += 4;
-        if (size < 0) {
-            if (size != -1)
-                damaged();
-            m_fields[c] = {};
-            continue;
-        }
-        if (m_kinds[c] == Kind::Bytes && size > PersistLimit::ValueBytes)
-            throw valueTooLongIn(m_timetable);
-        if (bytes.size() - at < size)
-            return 0;
-        m_fields[c] = {data + at, size};
-        at += size;
+        const char *separator = static_cast<const char *>(std::memchr(value, Separator, std::size_t(end - value)));
+        const bool last = c + 1 == m_fields.size();
+        if (last == (separator != nullptr))
+            damaged();
+        const char *valueEnd = last ? end : separator;
+        readField(c, QByteArrayView(value, valueEnd - value));
+        value = valueEnd + 1;
     }
-    return at;
+    return end - begin + 1;
 }
 
 // The server sends a row a piece, so a row rarely continues in the next piece; when it does,
-// the unread end is joined with the next piece.
+// the unread end is joined with the next piece. A copy that ends within a row is damaged.
 void PgRows::takeNextPiece()
 {
     const QByteArray unread = m_bytes.sliced(m_position).toByteArray();
     const QByteArrayView piece = m_copy->next();
-    if (piece.isEmpty())
-        damaged();
-    if (unread.isEmpty()) {
+    if (piece.isEmpty()) {
+        if (!unread.isEmpty())
+            damaged();
+        m_finished = true;
+    } else if (unread.isEmpty()) {
         m_bytes = piece;
     } else {
         m_joined = unread + piece.toByteArray();
@@ -140,21 +234,12 @@ void PgRows::takeNextPiece()
 bool PgRows::next()
 {
     while (!m_finished) {
-        const QByteArrayView rest = m_bytes.sliced(m_position);
-        const qsizetype used = m_headerRead ? readRow(rest) : readHeader(rest);
-        if (used == 0) {
-            takeNextPiece();
-            continue;
-        }
-        m_position += used;
-        if (!m_headerRead) {
-            m_headerRead = true;
-        } else if (!m_finished) {
+        const qsizetype used = readRow(m_bytes.sliced(m_position));
+        if (used > 0) {
+            m_position += used;
             return true;
-        } else if (m_position < m_bytes.size() || !m_copy->next().isEmpty()) {
-            // Nothing follows the last mark but the end of the copy, whose outcome next() checks.
-            damaged();
         }
+        takeNextPiece();
     }
     return false;
 }
@@ -171,16 +256,16 @@ qint64 PgRows::integer(int column) const
     const QByteArrayView bytes = raw(column);
     switch (m_kinds[std::size_t(column)]) {
     case Kind::Boolean:
-        return bytes.size() == 1 && bytes[0] != 0 ? 1 : 0;
-    case Kind::Integer:
-        if (bytes.size() == 8)
-            return qFromBigEndian<qint64>(bytes.data());
-        if (bytes.size() == 4)
-            return qFromBigEndian<qint32>(bytes.data());
-        return bytes.size() == 2 ? qFromBigEndian<qint16>(bytes.data()) : 0;
+        return bytes == "t" ? 1 : 0;
+    case Kind::Integer: {
+        qint64 value = 0;
+        std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
+        return value;
+    }
     case Kind::Real:
         return static_cast<qint64>(real(column));
-    case Kind::Bytes:
+    case Kind::Text:
+    case Kind::Blob:
         break;
     }
     return bytes.toByteArray().trimmed().toLongLong();
@@ -192,24 +277,23 @@ double PgRows::real(int column) const
         return 0;
     const QByteArrayView bytes = raw(column);
     switch (m_kinds[std::size_t(column)]) {
-    case Kind::Real:
-        if (bytes.size() == 8) {
-            const quint64 bits = qFromBigEndian<quint64>(bytes.data());
-            double value;
-            std::memcpy(&value, &bits, sizeof value);
-            return value;
-        }
-        if (bytes.size() == 4) {
-            const quint32 bits = qFromBigEndian<quint32>(bytes.data());
-            float value;
-            std::memcpy(&value, &bits, sizeof value);
-            return value;
-        }
-        return 0;
+    case Kind::Real: {
+        // The server's words for the values that are no numbers.
+        if (bytes == "Infinity")
+            return std::numeric_limits<double>::infinity();
+        if (bytes == "-Infinity")
+            return -std::numeric_limits<double>::infinity();
+        if (bytes == "NaN")
+            return std::numeric_limits<double>::quiet_NaN();
+        double value = 0;
+        std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
+        return value;
+    }
     case Kind::Boolean:
     case Kind::Integer:
         return static_cast<double>(integer(column));
-    case Kind::Bytes:
+    case Kind::Text:
+    case Kind::Blob:
         break;
     }
     return bytes.toByteArray().trimmed().toDouble();
@@ -220,7 +304,8 @@ QByteArrayView PgRows::utf8(int column) const
     if (isNull(column))
         return {};
     switch (m_kinds[std::size_t(column)]) {
-    case Kind::Bytes:
+    case Kind::Text:
+    case Kind::Blob:
         return raw(column);
     case Kind::Real:
         m_numberText = QByteArray::number(real(column), 'g', 17);

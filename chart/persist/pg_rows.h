@@ -12,11 +12,12 @@
 
 class PgConnection;
 
-// The rows of one query as the server copies them out in its binary form, decoded in place as
-// they arrive, while the server still sends the rest. They read as the file's rows read: NULL
-// is empty text, 0 and false; a boolean reads as 1 or 0, a number as its text where text is
-// asked. A value longer than a timetable holds is refused as damage of `timetable`, as a
-// file's is, before anything reads it; so is a copy that breaks off within a row.
+// The rows of one query as the server copies them out, read as they arrive while the server
+// still sends the rest, each value in place unless it holds an escape. The copy's text form is
+// used: the server writes it faster than its binary form. The rows read as the file's rows
+// read: NULL is empty text, 0 and false; a boolean reads as 1 or 0, a number as its text where
+// text is asked. A value longer than a timetable holds is refused as damage of `timetable`, as
+// a file's is, before anything reads it; so is a copy that breaks off within a row.
 class PgRows final : public iTableRows
 {
 public:
@@ -32,7 +33,7 @@ public:
     [[nodiscard]] QByteArray blob(int column) const override;
 
 private:
-    enum class Kind { Boolean, Integer, Real, Bytes };
+    enum class Kind { Boolean, Integer, Real, Text, Blob };
     // One value of the current row, in the piece that holds it; a size below 0 is NULL.
     struct Field {
         const char *data = nullptr;
@@ -40,8 +41,8 @@ private:
     };
 
     void describe(PgConnection &connection, const QString &query);
-    [[nodiscard]] qsizetype readHeader(QByteArrayView bytes) const;
     [[nodiscard]] qsizetype readRow(QByteArrayView bytes);
+    void readField(std::size_t column, QByteArrayView text);
     void takeNextPiece();
     [[noreturn]] void damaged() const;
     [[nodiscard]] QByteArrayView raw(int column) const
@@ -59,7 +60,8 @@ private:
     QByteArrayView m_bytes;
     qsizetype m_position = 0;
     QByteArray m_joined;
-    bool m_headerRead = false;
+    // Values that held escapes, and binary values, as decoded: one buffer a column.
+    std::vector<QByteArray> m_decoded;
     bool m_finished = false;
     mutable RepeatedTexts m_texts;
     // A number asked for as text, kept until the next row.

@@ -9,7 +9,7 @@
 class PgConnection;
 
 // A timetable held on a database server: one schema of the connection's database, named by the
-// timetable. Whole tables are read in the server's binary form and written through COPY.
+// timetable. Whole tables are read and written through COPY.
 class PgTimetableStorage final : public iTimetableStorage
 {
 public:

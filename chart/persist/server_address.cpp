@@ -157,6 +157,15 @@ QString ServerAddress::text() const
     return out;
 }
 
+bool ServerAddress::sameTimetable(const ServerAddress &other) const
+{
+    const bool socketFolder = host.startsWith(QLatin1Char('/'));
+    return user == other.user
+           && host.compare(other.host, socketFolder ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0
+           && port == other.port && database == other.database && timetable == other.timetable
+           && sslmode == other.sslmode;
+}
+
 QString timetableNameProblem(const QString &name)
 {
     if (name.isEmpty())

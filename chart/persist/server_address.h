@@ -27,6 +27,9 @@ struct ServerAddress {
     [[nodiscard]] static ServerAddress parse(const QString &text);
     // The address written out again, as it is shown and kept in recent-file lists.
     [[nodiscard]] QString text() const;
+    // True when both name one timetable. A host name compares in any letter case; the user, the
+    // database, the timetable and a socket folder are the server's case-sensitive names.
+    [[nodiscard]] bool sameTimetable(const ServerAddress &other) const;
 };
 
 // A timetable's name becomes a schema name: 1 to 63 bytes of letters, digits, spaces, "_" and
