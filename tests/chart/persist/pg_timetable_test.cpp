@@ -45,6 +45,21 @@ TEST_F(ServerTimetableTest, AFileMovedToTheServerAndBackIsTheSameTableForTable)
     expectSameTables(path(QStringLiteral("back.rcd")), path(QStringLiteral("original.rcd")));
 }
 
+// The server's settings for how it writes binary values and numbers as text change nothing read.
+TEST_F(ServerTimetableTest, ServerSettingsForWrittenValuesChangeNothingRead)
+{
+    fillSmallChart(ctl);
+    ctl.GanttItems()->mp_oAt(1)->setText(QStringLiteral("tab\tnew\nline\\ \u00e9 \x01"));
+    ctl.WriteXML(path(QStringLiteral("original.rcd")) + QStringLiteral("|1"));
+    writeNewServerTimetable(ctl.mp_oModel(), clsControlTimetable(ctl), address());
+    (void)server->psql(database, QStringLiteral("ALTER DATABASE \"%1\" SET bytea_output = 'escape'").arg(database));
+    (void)server->psql(database, QStringLiteral("ALTER DATABASE \"%1\" SET extra_float_digits = -3").arg(database));
+
+    auto back = readFromServer(address());
+    back->WriteXML(path(QStringLiteral("back.rcd")) + QStringLiteral("|1"));
+    expectSameTables(path(QStringLiteral("back.rcd")), path(QStringLiteral("original.rcd")));
+}
+
 TEST_F(ServerTimetableTest, EditsSaveIncrementallyAndNewObjectsGetIdsPastEveryStoredOne)
 {
     fillSmallChart(ctl);
