@@ -121,21 +121,13 @@ std::optional<QByteArray> binaryFromText(QByteArrayView text)
 
 } // namespace
 
-PgRows::PgRows(PgConnection &connection, const QString &query, QString timetable)
+PgRows::PgRows(PgConnection &connection, const QString &query, const std::vector<PgColumn> &columns,
+               QString timetable)
     : m_timetable(std::move(timetable))
 {
-    describe(connection, query);
-    m_copy.emplace(connection, QStringLiteral("COPY (%1) TO STDOUT").arg(query));
-}
-
-// A copy names no columns: the query run for no rows gives their names and types.
-void PgRows::describe(PgConnection &connection, const QString &query)
-{
-    const PgResult result = connection.exec(query + QStringLiteral(" LIMIT 0"));
-    const int count = result.columns();
-    for (int c = 0; c < count; ++c) {
-        m_columns.insert(QString::fromUtf8(PQfname(result.handle(), c)).toCaseFolded(), c);
-        switch (PQftype(result.handle(), c)) {
+    for (const PgColumn &column : columns) {
+        m_columns.insert(column.name.toCaseFolded(), int(m_kinds.size()));
+        switch (column.type) {
         case BooleanType:
             m_kinds.push_back(Kind::Boolean);
             break;
@@ -157,6 +149,7 @@ void PgRows::describe(PgConnection &connection, const QString &query)
     }
     m_fields.resize(m_kinds.size());
     m_decoded.resize(m_kinds.size());
+    m_copy.emplace(connection, QStringLiteral("COPY (%1) TO STDOUT").arg(query));
 }
 
 void PgRows::damaged() const

@@ -12,6 +12,12 @@
 
 class PgConnection;
 
+// A column of a table as the server's catalog describes it: its name and its type's number.
+struct PgColumn {
+    QString name;
+    unsigned type = 0;
+};
+
 // The rows of one query as the server copies them out, read as they arrive while the server
 // still sends the rest, each value in place unless it holds an escape. The copy's text form is
 // used: the server writes it faster than its binary form. The rows read as the file's rows
@@ -21,7 +27,8 @@ class PgConnection;
 class PgRows final : public iTableRows
 {
 public:
-    PgRows(PgConnection &connection, const QString &query, QString timetable);
+    // `columns` are those of the query's rows, in their order.
+    PgRows(PgConnection &connection, const QString &query, const std::vector<PgColumn> &columns, QString timetable);
 
     bool next() override;
     [[nodiscard]] int column(const QString &name) const override;
@@ -40,7 +47,6 @@ private:
         qsizetype size = -1;
     };
 
-    void describe(PgConnection &connection, const QString &query);
     [[nodiscard]] qsizetype readRow(QByteArrayView bytes);
     void readField(std::size_t column, QByteArrayView text);
     void takeNextPiece();

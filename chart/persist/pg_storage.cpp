@@ -42,16 +42,26 @@ bool PgTimetableStorage::exists()
                .rows() > 0;
 }
 
+const PgTimetableStorage::Layout &PgTimetableStorage::layout()
+{
+    if (m_layout)
+        return *m_layout;
+    const PgResult result = m_connection.exec(
+        QStringLiteral("SELECT c.relname, a.attname, a.atttypid FROM pg_class c "
+                       "JOIN pg_namespace n ON n.oid = c.relnamespace "
+                       "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+                       "WHERE n.nspname = $1 AND c.relkind IN ('r', 'p') ORDER BY c.relname, a.attnum"),
+        {m_timetable.toUtf8()});
+    Layout tables;
+    for (int r = 0; r < result.rows(); ++r)
+        tables[result.text(r, 0)].push_back({result.text(r, 1), result.text(r, 2).toUInt()});
+    m_layout = std::move(tables);
+    return *m_layout;
+}
+
 QStringList PgTimetableStorage::tableNames()
 {
-    const PgResult result = m_connection.exec(
-        QStringLiteral("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
-                       "WHERE n.nspname = $1 AND c.relkind IN ('r', 'p')"),
-        {m_timetable.toUtf8()});
-    QStringList names;
-    for (int r = 0; r < result.rows(); ++r)
-        names << result.text(r, 0);
-    return names;
+    return layout().keys();
 }
 
 void PgTimetableStorage::createTable(const TimetableSchema::TableStatements &table)
@@ -59,6 +69,7 @@ void PgTimetableStorage::createTable(const TimetableSchema::TableStatements &tab
     if (!m_schemaMade)
         m_connection.exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(m_schema));
     m_schemaMade = true;
+    m_layout.reset();
     m_connection.exec(PgSchema::createTable(m_connection, table, qualified(table.name)));
     if (m_inTransaction)
         m_createdInTransaction.insert(table.name);
@@ -71,16 +82,18 @@ long PgTimetableStorage::rowCount(const TimetableSchema::TableStatements &table)
 }
 
 // In the order of the ids, which is the order a file gives its rows in.
+// A table the catalog does not show fails as the server refuses the copy.
 std::unique_ptr<iTableRows> PgTimetableStorage::select(const TimetableSchema::TableStatements &table)
 {
     return std::make_unique<PgRows>(
         m_connection,
         QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(qualified(table.name), m_connection.quoteIdentifier(QStringLiteral("ID"))),
-        name());
+        layout().value(table.name), name());
 }
 
 void PgTimetableStorage::begin()
 {
+    m_layout.reset();
     m_connection.exec(QStringLiteral("BEGIN"));
     m_inTransaction = true;
     m_createdInTransaction.clear();
@@ -100,6 +113,7 @@ void PgTimetableStorage::rollback() noexcept
     m_inTransaction = false;
     m_schemaMade = false;
     m_createdInTransaction.clear();
+    m_layout.reset();
     try {
         m_connection.exec(QStringLiteral("ROLLBACK"));
     } catch (const ChartError &) {

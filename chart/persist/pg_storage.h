@@ -1,10 +1,13 @@
 #pragma once
 
+#include "persist/pg_rows.h"
 #include "persist/timetable_storage.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <functional>
+#include <optional>
 
 class PgConnection;
 
@@ -36,7 +39,12 @@ public:
     void setBeforeCommit(std::function<void()> step) { m_beforeCommit = std::move(step); }
 
 private:
+    using Layout = QHash<QString, std::vector<PgColumn>>;
+
     [[nodiscard]] QString qualified(const QString &table) const;
+    // Every table of the timetable with its columns in their order, from one look at the
+    // server's catalog; looked at again once this storage has created or dropped a table.
+    [[nodiscard]] const Layout &layout();
 
     PgConnection &m_connection;
     QString m_timetable;
@@ -46,4 +54,5 @@ private:
     // The tables this transaction created, which writers fill through COPY directly.
     QSet<QString> m_createdInTransaction;
     std::function<void()> m_beforeCommit;
+    std::optional<Layout> m_layout;
 };
