@@ -2,6 +2,44 @@
 
 #include "config/ini_file.h"
 #include "config/settings_keys.h"
+#include "model/chart_error.h"
+#include "persist/server_address.h"
+
+#include <optional>
+
+namespace {
+
+// Windows and macOS file systems ignore letter case; those of other systems keep it.
+constexpr bool PathsIgnoreCase =
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    true;
+#else
+    false;
+#endif
+
+std::optional<ServerAddress> addressOf(const QString &entry)
+{
+    if (!ServerAddress::isAddress(entry))
+        return std::nullopt;
+    try {
+        return ServerAddress::parse(entry);
+    } catch (const ChartError &) {
+        return std::nullopt;
+    }
+}
+
+bool sameTimetable(const QString &a, const QString &b)
+{
+    if (ServerAddress::isAddress(a) || ServerAddress::isAddress(b)) {
+        const auto first = addressOf(a);
+        const auto second = addressOf(b);
+        // An address that does not read is only equal to itself.
+        return first && second ? first->sameTimetable(*second) : a == b;
+    }
+    return PathsIgnoreCase ? a.toUpper() == b.toUpper() : a == b;
+}
+
+} // namespace
 
 QString clsMRU::Item(int position) const
 {
@@ -21,8 +59,7 @@ void clsMRU::Add(const QString &path)
 
 void clsMRU::Remove(const QString &path)
 {
-    const QString upper = path.toUpper();
-    m_paths.removeIf([&](const QString &entry) { return entry.toUpper() == upper; });
+    m_paths.removeIf([&](const QString &entry) { return sameTimetable(entry, path); });
 }
 
 void clsMRU::Load(const clsIniFile &file)

@@ -5,8 +5,9 @@
 
 class clsIniFile;
 
-// The recently used files, most recent first: at most `Number` paths, never two that differ
-// only in letter case.
+// The recently used timetables, most recent first: at most `Number` paths or server addresses,
+// never two that name the same timetable. Paths differing only in letter case name one file
+// where the file system ignores case; an address's database and timetable names never do.
 class clsMRU
 {
 public:
