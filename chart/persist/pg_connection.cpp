@@ -5,6 +5,7 @@
 
 #include <libpq-fe.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -112,6 +113,14 @@ PgConnection::PgConnection(const ServerAddress &address) : m_name(address.text()
     }
     // The server's notices ("already exists, skipping") are not the user's concern.
     PQsetNoticeProcessor(m_conn, [](void *, const char *) {}, nullptr);
+    // Numbers are read from the copy's text: every digit a double needs, whatever the database
+    // or the user's settings ask for.
+    try {
+        exec(QStringLiteral("SET extra_float_digits = 3"));
+    } catch (...) {
+        PQfinish(std::exchange(m_conn, nullptr));
+        throw;
+    }
 }
 
 PgConnection::~PgConnection()

@@ -9,14 +9,6 @@
 
 namespace {
 
-// Windows and macOS file systems ignore letter case; those of other systems keep it.
-constexpr bool PathsIgnoreCase =
-#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
-    true;
-#else
-    false;
-#endif
-
 std::optional<ServerAddress> addressOf(const QString &entry)
 {
     if (!ServerAddress::isAddress(entry))
@@ -36,7 +28,8 @@ bool sameTimetable(const QString &a, const QString &b)
         // An address that does not read is only equal to itself.
         return first && second ? first->sameTimetable(*second) : a == b;
     }
-    return PathsIgnoreCase ? a.toUpper() == b.toUpper() : a == b;
+    // Paths are one entry in any case, as the list has always kept them.
+    return a.toUpper() == b.toUpper();
 }
 
 } // namespace

@@ -14,28 +14,22 @@ namespace {
     return result;
 }
 
-TEST(MruTest, MostRecentFirstUniqueAtMostFive)
+TEST(MruTest, MostRecentFirstUniqueInAnyCaseAtMostFive)
 {
     clsMRU list;
-    for (const char *path : {"/a.rcd", "/b.rcd", "/c.rcd", "/a.rcd", "/d.rcd", "/e.rcd", "/f.rcd"})
+    for (const char *path : {"/a.rcd", "/b.rcd", "/c.rcd", "/A.RCD", "/d.rcd", "/e.rcd", "/f.rcd"})
         list.Add(path);
-    EXPECT_EQ(entries(list), QStringList({"/f.rcd", "/e.rcd", "/d.rcd", "/a.rcd", "/c.rcd"}));
+    EXPECT_EQ(entries(list), QStringList({"/f.rcd", "/e.rcd", "/d.rcd", "/A.RCD", "/c.rcd"}));
     EXPECT_EQ(list.Item(6), QString());
     EXPECT_EQ(list.Item(0), QString());
 
-    list.Remove("/d.rcd");
-    EXPECT_EQ(entries(list), QStringList({"/f.rcd", "/e.rcd", "/a.rcd", "/c.rcd"}));
+    list.Remove("/D.rcd");
+    EXPECT_EQ(entries(list), QStringList({"/f.rcd", "/e.rcd", "/A.RCD", "/c.rcd"}));
     list.Add(QString());
     EXPECT_EQ(list.Count(), 4);
     list.Clear();
     EXPECT_EQ(list.Count(), 0);
 }
-
-#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
-constexpr bool PathsIgnoreCase = true;
-#else
-constexpr bool PathsIgnoreCase = false;
-#endif
 
 // Two entries added one after the other: one entry when they name the same timetable.
 TEST(MruTest, EntriesNamingOneTimetableCollapse)
@@ -46,7 +40,7 @@ TEST(MruTest, EntriesNamingOneTimetableCollapse)
         bool same;
     } cases[] = {
         {"/plans/shop.rcd", "/plans/shop.rcd", true},
-        {"/plans/shop.rcd", "/plans/Shop.rcd", PathsIgnoreCase},
+        {"/plans/shop.rcd", "/plans/Shop.rcd", true},
         {"postgresql://ann@db.example:5432/plans?timetable=Shop",
          "postgresql://ann@db.example:5432/plans?timetable=Shop", true},
         {"postgresql://ann@db.example/plans?timetable=Shop", "postgresql://ann@db.example/plans?timetable=shop", false},
@@ -96,7 +90,7 @@ TEST_F(MruFileTest, SaveReplacesTheWholeSection)
 
 TEST_F(MruFileTest, LoadCollapsesDuplicatesAndSkipsEntriesWithoutPath)
 {
-    writeFile("[RECENT]\r\nFILE1=/x=1.rcd\r\nFILE2=/B.rcd\r\nno separator\r\nFILE3=\r\nFILE4=/B.rcd\r\n"
+    writeFile("[RECENT]\r\nFILE1=/x=1.rcd\r\nFILE2=/B.rcd\r\nno separator\r\nFILE3=\r\nFILE4=/b.rcd\r\n"
               "FILE5=/c\r\nFILE6=/d\r\nFILE7=/e\r\nFILE8=/f\r\n");
     clsMRU list;
     list.Load(ini);

@@ -11,7 +11,7 @@
 
 using namespace korvane::test;
 
-// Recent files: five at most, each once, "&" + position + " " + path with "&" escaped;
+// Recent files: five at most, unique ignoring case, "&" + position + " " + path with "&" escaped;
 // an entry loads the path it holds.
 TEST_F(DocumentTest, RecentFilesMenu)
 {
