@@ -9,6 +9,7 @@
 #include "model/predecessors.h"
 #include "model/property_table.h"
 #include "model/row_headings.h"
+#include "model/text_contrast.h"
 #include "model/rows.h"
 #include "model/time_blocks.h"
 
@@ -98,6 +99,8 @@ void clsStyle::mp_SetColour(Colour which, OLE_COLOR value)
 {
     m_colours[which] = value;
     m_resolved[which] = mp_oResolve(value);
+    if (which == ForeColourSlot || which == BackColourSlot)
+        mp_ResolveCaptionColour();
     mp_MarkDirty();
 }
 
@@ -105,6 +108,13 @@ void clsStyle::mp_ResolveColours()
 {
     for (std::size_t c = 0; c < m_colours.size(); ++c)
         m_resolved[c] = mp_oResolve(m_colours[c]);
+    mp_ResolveCaptionColour();
+}
+
+void clsStyle::mp_ResolveCaptionColour()
+{
+    m_captionColour = TextColorOn(m_colours[ForeColourSlot], m_resolved[ForeColourSlot],
+                                  m_colours[BackColourSlot], m_resolved[BackColourSlot]);
 }
 
 QVariant clsStyle::mp_vGetProperty(const QString &name) const

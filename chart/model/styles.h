@@ -54,6 +54,10 @@ public:
     void setEndGradientColor(OLE_COLOR value) { mp_SetColour(EndGradientColourSlot, value); }
     // The colour the painter uses.
     [[nodiscard]] const QColor &mp_oResolvedColor(Colour which) const { return m_resolved[which]; }
+    // The caption's colour: the fore colour, or black or white where a desktop colour would not
+    // read on the back colour. Kept with the resolved colours so a frame does not weigh it for
+    // every caption it paints.
+    [[nodiscard]] const QColor &mp_oCaptionColor() const { return m_captionColour; }
     // Resolves all nine colours again, as when each was set.
     void mp_ResolveColours();
 
@@ -168,12 +172,14 @@ protected:
 private:
     void mp_SetColour(Colour which, OLE_COLOR value);
     [[nodiscard]] QColor mp_oResolve(OLE_COLOR value) const;
+    void mp_ResolveCaptionColour();
 
     QString m_sTag;
     QFont m_Font;
     QPointer<QObject> m_ImageList;
     std::array<OLE_COLOR, ColourCount> m_colours{};
     std::array<QColor, ColourCount> m_resolved{};
+    QColor m_captionColour;
     E_STYLEAPPEARANCE m_Appearance = SA_RAISED;
     GRE_BACKGROUNDPATTERN m_BackgroundPattern = FP_SOLID;
     E_STYLEBORDER m_BorderStyle = SBR_NONE;

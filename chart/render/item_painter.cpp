@@ -247,9 +247,7 @@ void clsItemPainter::mp_DrawCaption(const clsStyle &style, const ItemBox &box)
 {
     if (!style.CaptionVisible() || box.caption.isEmpty())
         return;
-    const OLE_COLOR fore = toOleColor(TextColorOn(
-        style.ForeColor(), style.mp_oResolvedColor(clsStyle::ForeColourSlot), style.BackColor(),
-        style.mp_oResolvedColor(clsStyle::BackColourSlot)));
+    const OLE_COLOR fore = toOleColor(style.mp_oCaptionColor());
     if (style.CaptionPlacement() == SCP_OFFSETPLACEMENT) {
         m_graphics.DrawTextEx(box.left + style.CaptionOffsetLeft(), box.top + style.CaptionOffsetTop(),
                               box.right - style.CaptionOffsetRight(),

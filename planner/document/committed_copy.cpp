@@ -3,6 +3,9 @@
 #include "common/whole_file.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
 
 #include <memory>
 
@@ -50,14 +53,21 @@ bool copyBytes(const QString &path, const QString &target)
 
 bool CopyCommittedTimetable(const QString &path, const QString &target, const QString &temporary)
 {
-    QFile::remove(temporary); // left by a copy that was cut short
+    // A copy left under `temporary` by a planner that was killed is replaced whole below, never
+    // removed first: another planner copying the same file at the same moment may be about to
+    // rename its own complete copy from there.
     const Connection held = readTransaction(path);
     const bool copied = copyBytes(path, temporary);
     if (held)
         execute(held.get(), "COMMIT");
-    if (copied && ::rename(QFile::encodeName(temporary).constData(),
-                           QFile::encodeName(target).constData()) == 0)
+    if (!copied)
+        return false;
+    if (::rename(QFile::encodeName(temporary).constData(),
+                 QFile::encodeName(target).constData()) == 0)
         return true;
+    // Gone: another planner renamed it (its copy or this one, both whole) into place.
+    if (errno == ENOENT)
+        return QFileInfo::exists(target);
     QFile::remove(temporary);
     return false;
 }

@@ -1,11 +1,15 @@
 #include "document_fixture.h"
 
+#include "document/committed_copy.h"
 #include "document/daily_backup.h"
 
 #include "support/file_size_limit.h"
 #include "support/hot_journal.h"
 
 #include <QDirIterator>
+
+#include <latch>
+#include <thread>
 
 using namespace korvane::test;
 
@@ -164,4 +168,34 @@ TEST_F(DocumentTest, DailyBackupCutShortLeavesNoBackup)
     EXPECT_EQ(fileHash(backup), fileHash(plan));
     EXPECT_EQ(backupsIn(folder()), QStringList{"plan.rcd.BACKUP.2024-03-04"});
     EXPECT_FALSE(QFile::exists(plan + ".BACKUP-PARTIAL"));
+}
+
+// Two planners opening one file at the same moment both back it up to the same names: each copy
+// succeeds, whichever renames first, and a whole copy stands as the backup.
+TEST_F(DocumentTest, TwoPlannersBackingUpAtOnceBothSucceed)
+{
+    const QString plan = path("plan.rcd");
+    std::vector<Appointment> items;
+    for (int n = 0; n < 200; ++n)
+        items.push_back({QStringLiteral("Job %1").arg(n), Morning.addSecs(n * 3600),
+                         Morning.addSecs(n * 3600 + 1800)});
+    writeTimetable(plan, items);
+    const QString backup = path("plan.rcd.BACKUP.2024-03-04");
+    const QString partial = plan + ".BACKUP-PARTIAL";
+    for (int round = 0; round < 20; ++round) {
+        QFile::remove(backup);
+        std::latch start(2);
+        bool copied[2] = {false, false};
+        const auto copy = [&](int planner) {
+            start.arrive_and_wait();
+            copied[planner] = CopyCommittedTimetable(plan, backup, partial);
+        };
+        std::thread first(copy, 0);
+        std::thread second(copy, 1);
+        first.join();
+        second.join();
+        EXPECT_TRUE(copied[0] && copied[1]) << "round " << round;
+        EXPECT_EQ(fileHash(backup), fileHash(plan)) << "round " << round;
+        EXPECT_FALSE(QFile::exists(partial)) << "round " << round;
+    }
 }

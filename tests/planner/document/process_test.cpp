@@ -83,9 +83,11 @@ TEST_F(DocumentTest, SecondPlannerFollowsTheFirstsSaveWithinOneTick)
         return ProbedPlanner::field(state, "items") == "1";
     };
     const QString firstLoaded = first.stateWhen(loaded, 30000);
-    ASSERT_TRUE(loaded(firstLoaded)) << firstLoaded.toStdString();
+    ASSERT_TRUE(loaded(firstLoaded)) << firstLoaded.toStdString() << "\nmessages: "
+                                     << first.messages().toStdString();
     const QString secondLoaded = second.stateWhen(loaded, 30000);
-    ASSERT_TRUE(loaded(secondLoaded)) << secondLoaded.toStdString();
+    ASSERT_TRUE(loaded(secondLoaded)) << secondLoaded.toStdString() << "\nmessages: "
+                                      << second.messages().toStdString();
 
     ASSERT_EQ(first.ask("edit"), "1");
     EXPECT_EQ(ProbedPlanner::field(first.ask("view"), "edit"), "F12 *Save*");
