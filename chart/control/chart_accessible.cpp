@@ -409,21 +409,47 @@ void installChartAccessibility()
     std::call_once(installed, [] { QAccessible::installFactory(chartFactory); });
 }
 
-// A key press is rare enough to be told whether or not a tool listens.
+namespace {
+
+clsChartAccessible *interfaceOf(TavoraChartCtl &chart)
+{
+    return dynamic_cast<clsChartAccessible *>(QAccessible::queryAccessibleInterface(&chart));
+}
+
+void announce(QAccessibleEvent &announcement)
+{
+    if (const auto &listener = announcementListener())
+        listener(announcement);
+    QAccessible::updateAccessibility(&announcement);
+}
+
+} // namespace
+
+// A key press or a scroll is rare enough to be told whether or not a tool listens.
 void announceSelectedItem(TavoraChartCtl &chart, QAccessible::Event event)
 {
-    auto *iface = dynamic_cast<clsChartAccessible *>(QAccessible::queryAccessibleInterface(&chart));
+    clsChartAccessible *iface = interfaceOf(chart);
     if (!iface)
         return;
     const auto items = chart.GanttItems();
     const long selected = chart.SelectedGanttItemIndex();
     if (selected < 1 || selected > items->mp_oEngine().m_lCount())
         return;
-    QAccessibleInterface *item = iface->itemPart(items->mp_oAt(selected));
-    QAccessibleEvent announcement(item, event);
-    if (const auto &listener = announcementListener())
-        listener(announcement);
-    QAccessible::updateAccessibility(&announcement);
+    QAccessibleEvent announcement(iface->itemPart(items->mp_oAt(selected)), event);
+    announce(announcement);
+}
+
+void announceScrolled(TavoraChartCtl &chart, bool timeLineMoved)
+{
+    clsChartAccessible *iface = interfaceOf(chart);
+    if (!iface)
+        return;
+    QAccessibleEvent rows(&chart, QAccessible::VisibleDataChanged);
+    announce(rows);
+    if (!timeLineMoved)
+        return;
+    QAccessibleEvent timeLine(iface->child(0), QAccessible::DescriptionChanged);
+    announce(timeLine);
 }
 
 void setAccessibleAnnouncementListener(AccessibleAnnouncementListener listener)

@@ -52,3 +52,7 @@ void setAccessibleAnnouncementListener(AccessibleAnnouncementListener listener);
 // Tells assistive tools that the selected appointment now has the focus (the keyboard moved the
 // selection), or that its name changed (the keyboard moved it).
 void announceSelectedItem(TavoraChartCtl &chart, QAccessible::Event event);
+
+// Tells assistive tools that other rows or another span of time came into view: the rows they
+// hold are stale, and so is the time line's description when it moved.
+void announceScrolled(TavoraChartCtl &chart, bool timeLineMoved);

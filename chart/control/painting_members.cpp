@@ -1,5 +1,6 @@
 #include "control/tavora_chart_ctl.h"
 
+#include "control/chart_accessible.h"
 #include "model/rows.h"
 #include "model/numeric_text.h"
 #include "render/frame_painter.h"
@@ -50,7 +51,9 @@ void TavoraChartCtl::mp_DrawFrame()
         painter.mp_Draw();
 }
 
-// After every frame: the host hears when the visible range moved, and that a frame was painted.
+// After every frame: the host hears when the visible range moved, assistive tools when the
+// rows or the time line scrolled, and the host that a frame was painted. A printed frame shows
+// nothing on screen.
 void TavoraChartCtl::mp_FinishFrame()
 {
     if (m_timeLineStart != m_previousTimeLineStart || m_timeLineEnd != m_previousTimeLineEnd) {
@@ -58,7 +61,18 @@ void TavoraChartCtl::mp_FinishFrame()
         m_previousTimeLineEnd = m_timeLineEnd;
         emit TimeLineChanged();
     }
+    const bool timeLineMoved = m_timeLineStart != m_announcedTimeLineStart;
+    if (!mp_bPrinting() && (timeLineMoved || FirstVisibleRow() != m_announcedFirstRow)) {
+        m_announcedTimeLineStart = m_timeLineStart;
+        m_announcedFirstRow = FirstVisibleRow();
+        announceScrolled(*this, timeLineMoved);
+    }
     emit ControlRedrawn();
+}
+
+bool TavoraChartCtl::mp_bShowsFocusMark() const
+{
+    return hasFocus() && !m_selectionDrawn && !mp_bPrinting() && !m_designMode;
 }
 
 void TavoraChartCtl::InitializePrinter(DateTime StartDate, DateTime EndDate, long ControlHeight)

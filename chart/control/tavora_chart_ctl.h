@@ -34,6 +34,7 @@ class QDrag;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
+class QFocusEvent;
 class QKeyEvent;
 class QMimeData;
 class QMouseEvent;
@@ -597,6 +598,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    // The focus mark comes and goes with the keyboard focus.
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void mp_DragSelectRow(DragMode mode, double X, double Y);
@@ -636,6 +640,7 @@ private:
     [[nodiscard]] long mp_lRowOf(const clsGanttItem &item) const;
     // Scrolls the rows and the time line until the item is in view, and repaints.
     void mp_ShowItem(long index);
+    void mp_RepaintFocusMark();
 
     // What the press of a row operation found, for its drag steps and its release.
     struct RowOperationFields {
@@ -762,6 +767,12 @@ public:
     [[nodiscard]] bool mp_bDesignMode() const { return m_designMode; }
     void mp_SetDesignMode(bool value);
 
+    // Whether the last frame drew the selected appointment; while it did not, the keyboard
+    // focus shows as a mark around the client area.
+    [[nodiscard]] bool mp_bSelectionDrawn() const { return m_selectionDrawn; }
+    void mp_SetSelectionDrawn(bool value) { m_selectionDrawn = value; }
+    [[nodiscard]] bool mp_bShowsFocusMark() const;
+
     // Printing: InitializePrinter sizes a virtual chart for a date range, PrintControl paints
     // any rectangle of it onto a host's device at a scale (percent).
     void InitializePrinter(DateTime StartDate, DateTime EndDate, long ControlHeight = -1);
@@ -786,6 +797,10 @@ private:
     // The range of the previous frame, for TimeLineChanged.
     DateTime m_previousTimeLineStart = 0;
     DateTime m_previousTimeLineEnd = 0;
+    // What assistive tools were last told is in view: the first row and the time line's start.
+    long m_announcedFirstRow = 0;
+    DateTime m_announcedTimeLineStart = 0;
+    bool m_selectionDrawn = false;
     // ---- end of painting ----
 
     // ---- Conflicts and tool tips (chart/interact/) -----------------------------------------

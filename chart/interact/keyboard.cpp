@@ -4,13 +4,14 @@
 #include "interact/key_codes.h"
 #include "model/rows.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
 
 // The keyboard: every key goes to the host as KeyDown, KeyPress and KeyUp; the control itself
 // pages through the rows when Page Up or Page Down is released, and after the host heard of a
 // key runs the appointment keys (keyboard_items.cpp). What a host writes back into the key
-// arguments is not used.
+// arguments is not used. Gaining and losing the focus repaints the focus mark.
 
 namespace {
 
@@ -39,6 +40,27 @@ void TavoraChartCtl::keyPressEvent(QKeyEvent *event)
         }
         mp_ItemKey(*event);
     });
+}
+
+void TavoraChartCtl::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    handleKeyEvent(*this, "UserControl_GotFocus", [this] { mp_RepaintFocusMark(); });
+}
+
+void TavoraChartCtl::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    handleKeyEvent(*this, "UserControl_LostFocus", [this] { mp_RepaintFocusMark(); });
+}
+
+// The focus mark lies over the rows; a selected appointment in view shows the focus itself. A
+// pointer operation's feedback frames live on the last frame until its release, so the mark
+// waits for the frame after it.
+void TavoraChartCtl::mp_RepaintFocusMark()
+{
+    if (!m_selectionDrawn && m_mouse.operation == MouseOperation::Idle)
+        mp_Paint();
 }
 
 void TavoraChartCtl::keyReleaseEvent(QKeyEvent *event)

@@ -9,7 +9,8 @@
 #include <array>
 #include <cmath>
 
-// The marker lines over the time line, the divider beside the fixed column and the border.
+// The marker lines over the time line, the divider beside the fixed column, the border and the
+// focus mark.
 
 namespace {
 
@@ -19,6 +20,8 @@ constexpr OLE_COLOR White = 0xFFFFFF;
 // Core times are marked only while one day is wide enough to show them.
 constexpr long CoreTimesLastZoom = 7;
 constexpr long DividerWidth = 6;
+// The focus mark keeps clear of the divider, the border and the scroll bars by this much.
+constexpr long FocusMarkInset = 1;
 
 using DividerColumns = std::array<OLE_COLOR, DividerWidth>;
 
@@ -136,4 +139,20 @@ void clsFramePainter::mp_DrawControlBorder()
         m_graphics.DrawLine(0, 0, right, bottom, LT_BORDER, Black, LDS_SOLID, 1, true);
     else if (m_areas.border == 2)
         m_graphics.DrawEdge(0, 0, right, bottom, 0, ET_SUNKEN, false);
+}
+
+// While the chart has the keyboard focus and no selected appointment in view shows where the
+// keys act, a dotted frame just inside the rows' time area does, drawn as the selection's frame.
+void clsFramePainter::mp_DrawFocusMark()
+{
+    if (!m_control.mp_bShowsFocusMark())
+        return;
+    const long left = m_areas.timeLineAreaLeft + FocusMarkInset;
+    const long top = m_areas.clientTop + FocusMarkInset;
+    const long right = m_areas.rightMargin - FocusMarkInset;
+    const long bottom = m_areas.clientBottom - FocusMarkInset;
+    if (right <= left || bottom <= top)
+        return;
+    m_graphics.ClearClipRegion();
+    m_graphics.DrawFocusRectangle(left, top, right, bottom);
 }

@@ -51,6 +51,8 @@ const std::vector<clsFramePainter::FrameStep> &clsFramePainter::mp_oSteps()
         {"mp_TLPaintCoreTimesMarker", Always, true, &clsFramePainter::mp_TLPaintCoreTimesMarker},
         {"mp_DrawTheDivider", Always, false, &clsFramePainter::mp_DrawTheDivider},
         {"mp_DrawControlBorder", Always, false, &clsFramePainter::mp_DrawControlBorder},
+        // Inverted, so only over what the frame painted anew.
+        {"mp_DrawFocusMark", Whole | Rows | TimeLine, false, &clsFramePainter::mp_DrawFocusMark},
     };
     return steps;
 }

@@ -18,7 +18,7 @@ class clsGanttItem;
 
 // One frame of the chart, painted in a fixed order of named steps: backgrounds, row headings,
 // time-line heading, fixed column, time blocks, row backgrounds and grid, vertical grid, Gantt
-// items, markers, divider and border. Each step runs under its own error trap, so a failing step
+// items, markers, divider, border and focus mark. Each step runs under its own error trap, so a failing step
 // is reported and the frame goes on with the next one. The redraw scope leaves out the steps a
 // scroll did not touch.
 //
@@ -84,6 +84,7 @@ private:
     void mp_DrawCoreTimeLines(DateTime day, bool stops);
     void mp_DrawTheDivider();
     void mp_DrawControlBorder();
+    void mp_DrawFocusMark();
 
     // Design mode (frame_design.cpp)
     void mp_DrawDesignSample(long top, long bottom, const QString &text);

@@ -141,6 +141,10 @@ void clsFramePainter::mp_PaintVerticalGridLine(DateTime date)
 void clsFramePainter::mp_DrawAllGanttItemObjects()
 {
     const long selected = m_control.SelectedGanttItemIndex();
+    if (!m_graphics.CustomPrinting())
+        m_control.mp_SetSelectionDrawn(std::any_of(
+            m_visibleItems.begin(), m_visibleItems.end(),
+            [selected](const auto &item) { return item->Index() == selected; }));
     for (const auto &item : m_visibleItems) {
         const long index = item->Index();
         ItemBox box{item->Left(),       item->Right(),         item->Top(),

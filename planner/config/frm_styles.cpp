@@ -127,10 +127,14 @@ frmStyles::frmStyles(TavoraChartCtl &mainChart, clsItems &store, QWidget *parent
 
 frmStyles::~frmStyles() = default;
 
+// Made in the order the window is read, which is the order Tab takes.
 void frmStyles::createControls()
 {
     m_styles = list(this, "cmbStyles");
     m_styles->setAccessibleName(QStringLiteral("Style"));
+    m_new = button(this, QStringLiteral("&New"), "cmdNew", QStringLiteral("Add a new style"));
+    m_delete = button(this, QStringLiteral("De&lete"), "cmdDelete",
+                      QStringLiteral("Delete current style"));
     m_preview = new TavoraChartCtl(this);
     m_preview->setObjectName(QStringLiteral("gntSample"));
     // The sample has one row: the preview grows in width only.
@@ -138,16 +142,13 @@ void frmStyles::createControls()
     m_font = button(this, QStringLiteral("Font..."), "cmdFont");
     m_background = button(this, QStringLiteral("Background"), "cmdBackColor");
     m_foreground = button(this, QStringLiteral("Foreground"), "cmdForeColor");
+    m_horizontal = list(this, "cmbAlignmentHorizontal");
+    m_vertical = list(this, "cmbAlignmentVertical");
+    m_border = list(this, "cmbBorder");
     for (int c = 0; c < CheckCount; ++c) {
         m_checks[c] = new QCheckBox(QString::fromLatin1(Checks[c].caption), this);
         m_checks[c]->setObjectName(QLatin1String(Checks[c].objectName));
     }
-    m_horizontal = list(this, "cmbAlignmentHorizontal");
-    m_vertical = list(this, "cmbAlignmentVertical");
-    m_border = list(this, "cmbBorder");
-    m_new = button(this, QStringLiteral("&New"), "cmdNew", QStringLiteral("Add a new style"));
-    m_delete = button(this, QStringLiteral("De&lete"), "cmdDelete",
-                      QStringLiteral("Delete current style"));
     m_back = button(this, QStringLiteral("&Back"), "cmdOK", QStringLiteral("Close window"));
 }
 

@@ -77,9 +77,11 @@ frmGridCols::frmGridCols(QWidget *owner)
 
     auto *moves = new QVBoxLayout;
     moves->addStretch();
+    QPushButton *lastMove = nullptr;
     for (int i = 0; i < 4; ++i) {
         const MoveButton &entry = MoveButtons[i];
         QPushButton *button = makeButton(this, entry.name, entry.text, entry.toolTip);
+        lastMove = button;
         const Move move = static_cast<Move>(i);
         connect(button, &QPushButton::clicked, this, [this, move] {
             // Ctrl held while clicking works on every entry
@@ -88,6 +90,8 @@ frmGridCols::frmGridCols(QWidget *owner)
         moves->addWidget(button);
     }
     moves->addStretch();
+    // Tab takes the buttons where they stand, between the two lists.
+    setTabOrder(lastMove, m_visible);
 
     auto *lists = new QGridLayout;
     const auto heading = [this](const QString &text, QWidget *list) {

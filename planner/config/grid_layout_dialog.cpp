@@ -109,12 +109,10 @@ frmGridLayoutN::frmGridLayoutN(QWidget *owner) : QDialog(owner)
 
 QWidget *frmGridLayoutN::createGeneralPage()
 {
+    // Made in the order the page is read, which is the order Tab takes: the lists, then the
+    // column of check boxes beside them.
     auto *page = new QWidget(this);
     m_multipleLines = makeCombo(page, "cboMultipleLines", {"No", "Variable", "Fixed"});
-    m_alternating = makeCheck(page, "chkAlternatingRows", "Alternating row colours");
-    m_columnSizing = makeCheck(page, "chkColumnSizing", "Allow colums sizing");
-    m_rowSizing = makeCheck(page, "chkRowSizing", "Allow row sizing");
-    m_columnMoving = makeCheck(page, "chkColumnMoving", "Allow column movement");
     m_rowDivider = makeCombo(page, "cboRowDivider",
                              {"No dividers", "Black line", "Dark gray line", "Raised", "Inset",
                               "Forecolor", "Light gray line"});
@@ -122,6 +120,10 @@ QWidget *frmGridLayoutN::createGeneralPage()
                           {"Dotted cell border", "Solid cell border", "Highlight cell",
                            "Highlight row", "Highlight row, raise cell", "No marquee",
                            "Floating Editor", "Dotted row border"});
+    m_alternating = makeCheck(page, "chkAlternatingRows", "Alternating row colours");
+    m_columnSizing = makeCheck(page, "chkColumnSizing", "Allow colums sizing");
+    m_rowSizing = makeCheck(page, "chkRowSizing", "Allow row sizing");
+    m_columnMoving = makeCheck(page, "chkColumnMoving", "Allow column movement");
     QPushButton *font = makeButton(page, "cmdFont", "Font");
 
     const auto onIndex = [this](QComboBox *combo, int GridLayout::*member) {

@@ -55,6 +55,9 @@ void frmEditTasks::createGrid()
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                             | QAbstractItemView::AnyKeyPressed);
+    // The arrows walk the cells and Tab goes on to the buttons; in a cell being edited, Tab
+    // still takes the next cell.
+    m_grid->setTabKeyNavigation(false);
     m_grid->installEventFilter(this);
 }
 

@@ -131,6 +131,8 @@ SeriesConflictsDialog::SeriesConflictsDialog(const std::vector<SeriesConflict> &
     m_table->setHorizontalHeaderLabels({QStringLiteral("Resource"), QStringLiteral("Start"),
                                         QStringLiteral("End"), QStringLiteral("Caption")});
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrows walk the list; Tab goes on to the choice below it.
+    m_table->setTabKeyNavigation(false);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->hide();
     for (int row = 0; row < int(conflicts.size()); ++row) {

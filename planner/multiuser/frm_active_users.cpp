@@ -36,6 +36,8 @@ frmActiveUsers::frmActiveUsers(clsMultiUser &multiUser, QWidget *parent)
     m_users->setColumnCount(static_cast<int>(columnCaptions().size()));
     m_users->setHorizontalHeaderLabels(columnCaptions());
     m_users->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrows walk the list; Tab goes on to the button.
+    m_users->setTabKeyNavigation(false);
     m_users->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_users->verticalHeader()->hide();
     m_users->horizontalHeader()->setStretchLastSection(true);

@@ -90,6 +90,8 @@ void ctlDayView::createGrid()
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setWordWrap(true);
+    // The arrows walk the day's appointments; Tab goes on to the next day.
+    m_grid->setTabKeyNavigation(false);
     m_grid->setColumnHidden(clsDayList::ColKey, true);
     m_grid->setColumnHidden(clsDayList::ColRowKey, true);
 

@@ -34,7 +34,7 @@ bool reported(const char *source, Body &&body)
 } // namespace
 
 frmColors::frmColors(TavoraChartCtl &chart, QWidget *parent)
-    : QDialog(parent), m_chart(chart), m_list(new QListWidget(this)), m_osc(new ctrOSC(this))
+    : QDialog(parent), m_chart(chart), m_list(new QListWidget(this))
 {
     setWindowTitle(QStringLiteral("Color settings months"));
     WatchHelpKeys(this);
@@ -42,7 +42,6 @@ frmColors::frmColors(TavoraChartCtl &chart, QWidget *parent)
     m_list->setAccessibleName(windowTitle());
     m_list->setItemDelegate(new StripeColorDelegate(m_list));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_osc->setObjectName(QStringLiteral("ctrOSC"));
 
     auto *background = new QPushButton(QStringLiteral("&Background"), this);
     background->setObjectName(QStringLiteral("cmdBackground"));
@@ -50,6 +49,9 @@ frmColors::frmColors(TavoraChartCtl &chart, QWidget *parent)
     font->setObjectName(QStringLiteral("cmdFont"));
     for (QPushButton *button : {background, font})
         button->setAutoDefault(false);
+    // Below the buttons beside the list, and made after them: Tab takes that order.
+    m_osc = new ctrOSC(this);
+    m_osc->setObjectName(QStringLiteral("ctrOSC"));
 
     auto *layout = new QVBoxLayout(this);
     auto *body = new QHBoxLayout;

@@ -45,7 +45,7 @@ private:
 
     TavoraChartCtl &m_chart;
     QListWidget *m_list;
-    ctrOSC *m_osc;
+    ctrOSC *m_osc = nullptr;
     long m_stripeType = 0;
     std::vector<EntryColors> m_entries;
 };

@@ -46,6 +46,7 @@ frmTimeFormats::frmTimeFormats(TavoraChartCtl &chart, QWidget *parent)
     setWindowTitle(QStringLiteral("Time formats"));
     WatchHelpKeys(this);
     auto *grid = new QGridLayout;
+    std::array<std::array<QWidget *, FormatColumns.size()>, ZoomLevels> byZoom{};
     grid->addWidget(new QLabel(QStringLiteral("Zoom mode:"), this), 0, 0);
     for (int zoom = 0; zoom < ZoomLevels; ++zoom)
         grid->addWidget(new QLabel(QString::number(zoom), this), zoom + 1, 0, Qt::AlignRight);
@@ -62,6 +63,7 @@ frmTimeFormats::frmTimeFormats(TavoraChartCtl &chart, QWidget *parent)
             HighlightOnFocus(field);
             grid->addWidget(field, zoom + 1, int(c) + 1);
             m_fields.push_back({zoom, column.stripeType, field});
+            byZoom[std::size_t(zoom)][c] = field;
         }
         grid->setColumnStretch(int(c) + 1, 1);
     }
@@ -95,6 +97,24 @@ frmTimeFormats::frmTimeFormats(TavoraChartCtl &chart, QWidget *parent)
     layout->addLayout(grid);
     layout->addLayout(times);
     layout->addLayout(buttons);
+
+    // Tab reads the table row by row, one zoom mode after the other, then the lines below it.
+    QWidget *previous = nullptr;
+    const auto tabNext = [&previous](QWidget *widget) {
+        if (previous)
+            setTabOrder(previous, widget);
+        previous = widget;
+    };
+    for (const auto &row : byZoom) {
+        for (QWidget *field : row) {
+            if (field)
+                tabNext(field);
+        }
+    }
+    for (QWidget *widget : {static_cast<QWidget *>(m_times), static_cast<QWidget *>(m_trim),
+                            static_cast<QWidget *>(font), static_cast<QWidget *>(ok),
+                            static_cast<QWidget *>(back)})
+        tabNext(widget);
 
     connect(font, &QPushButton::clicked, this, &frmTimeFormats::cmdFont_Click);
     connect(ok, &QPushButton::clicked, this, &frmTimeFormats::cmdOK_Click);

@@ -170,4 +170,47 @@ TEST_F(ChartAccessibility, KeysAnnounceTheSelection)
     EXPECT_TRUE(announced.empty());
 }
 
+// Assistive tools hear when other rows come into view, and when the time line moves its
+// description too; a frame that scrolls nothing tells nothing. A tool that then reads the chart
+// again finds the rows now in view. (Without assistive tools, as on the platform the tests run
+// on, Qt drops the events before an update handler sees them; the listener hears each one as Qt
+// is handed it.)
+TEST_F(ChartAccessibility, ScrollingTellsWhatCameIntoView)
+{
+    for (int i = 6; i <= 30; ++i)
+        ctl.Rows()->Add(QStringLiteral("R%1").arg(i));
+    layout();
+    announced.clear();
+    const auto types = [] {
+        std::vector<QAccessible::Event> seen;
+        for (const Announcement &a : announced)
+            seen.push_back(a.type);
+        return seen;
+    };
+
+    layout();
+    EXPECT_TRUE(announced.empty());
+
+    ctl.setFirstVisibleRow(3);
+    EXPECT_EQ(types(), std::vector<QAccessible::Event>{QAccessible::VisibleDataChanged});
+    ASSERT_FALSE(announced.empty());
+    EXPECT_EQ(announced.front().name, QStringLiteral("Chart"));
+    EXPECT_EQ(firstRow()->text(QAccessible::Name), QStringLiteral("R3"));
+
+    announced.clear();
+    ctl.PositionTimeLine(at(60));
+    EXPECT_EQ(types(), (std::vector<QAccessible::Event>{QAccessible::VisibleDataChanged,
+                                                        QAccessible::DescriptionChanged}));
+    ASSERT_EQ(announced.size(), 2U);
+    EXPECT_EQ(announced.back().name, QStringLiteral("Time line"));
+    EXPECT_TRUE(chart->child(0)->text(QAccessible::Description)
+                    .startsWith(QStringLiteral("Friday 1 March 11:00 to ")));
+
+    // Page Down scrolls as the scroll bar does.
+    announced.clear();
+    QTest::keyClick(&ctl, Qt::Key_PageDown);
+    EXPECT_EQ(types(), std::vector<QAccessible::Event>{QAccessible::VisibleDataChanged});
+    EXPECT_GT(ctl.FirstVisibleRow(), 3);
+}
+
 } // namespace

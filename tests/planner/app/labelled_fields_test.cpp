@@ -1,36 +1,12 @@
-#include "program_windows_fixture.h"
-
-#include "config/dialogs/frm_clear_up.h"
-#include "config/dialogs/frm_colors.h"
-#include "config/dialogs/frm_schedule_appearance.h"
-#include "config/dialogs/frm_settings.h"
-#include "config/dialogs/frm_settings_general.h"
-#include "config/dialogs/frm_time_formats.h"
-#include "config/frm_styles.h"
-#include "config/grid_layout_columns_dialog.h"
-#include "config/grid_layout_dialog.h"
-#include "document/frm_main.h"
-#include "editing/frm_date_item.h"
-#include "editing/frm_edit_tasks.h"
-#include "editing/frm_item_pictures.h"
-#include "editing/frm_resource.h"
-#include "editing/frm_series.h"
-#include "editing/series_change_dialogs.h"
-#include "multiuser/frm_active_users.h"
+#include "every_window_fixture.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
-#include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-
-#include <functional>
-#include <memory>
 
 using namespace korvane::test;
 
@@ -86,17 +62,9 @@ QStringList tabTraps(QWidget &window)
     return traps;
 }
 
-// The program windows in edit mode, so that every field is as the user meets it.
-class LabelledFieldsTest : public ProgramWindowsTest
+class LabelledFieldsTest : public EveryWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        ProgramWindowsTest::SetUp();
-        ASSERT_TRUE(multiUser->TransactionBeginn());
-        window->RefreshState();
-    }
-
     void expectNamed(QWidget &checked)
     {
         const char *window = checked.metaObject()->className();
@@ -116,44 +84,9 @@ protected:
 // too.
 TEST_F(LabelledFieldsTest, EveryFieldOfEveryWindowHasAName)
 {
-    TavoraChartCtl &chart = window->AcGt();
-    clsItems &items = window->Items();
-    chart.setSelectedGanttItemIndex(1);
-    emit chart.GanttItemSelected(1);
-    expectNamed(*window);
-
-    // The windows the main window opens and keeps.
-    const frmMain::MainCommands &c = window->commands();
-    for (QAction *command : {c.details, c.utilization, c.daily, c.weekly, c.table, c.pictures})
-        command->trigger();
-    for (QWidget *open : QApplication::topLevelWidgets()) {
-        if (open != window.get() && open->isVisible() && !qobject_cast<QMenu *>(open))
-            expectNamed(*open);
-    }
-
-    // The dialogs, each as it opens.
-    const DateItemHost host{chart, items, *options, *iniFile, [] { return true; },
-                            [] { return 0L; }, [] {}};
-    const std::vector<std::function<std::unique_ptr<QWidget>()>> dialogs{
-        [&] { return std::make_unique<frmDateItem>(host); },
-        [&] { return std::make_unique<frmResource>(chart, items, QString()); },
-        [&] { return std::make_unique<frmEditTasks>(chart, items); },
-        [&] { return std::make_unique<frmSeries>(chart, items); },
-        [&] { return std::make_unique<frmItemPictures>(items, *iniFile); },
-        [&] { return std::make_unique<SeriesChangeDialog>(SeriesChange{}); },
-        [&] { return std::make_unique<SeriesConflictsDialog>(std::vector<SeriesConflict>{}); },
-        [&] { return std::make_unique<frmStyles>(chart, items); },
-        [&] { return std::make_unique<frmGridCols>(); },
-        [&] { return std::make_unique<frmGridLayoutN>(); },
-        [&] { return std::make_unique<frmClearUp>(chart, items); },
-        [&] { return std::make_unique<frmScheduleAppearance>(chart); },
-        [&] { return std::make_unique<frmTimeFormats>(chart); },
-        [&] { return std::make_unique<frmColors>(chart); },
-        [&] { return std::make_unique<frmSettingsGeneral>(*options); },
-        [&] { return std::make_unique<frmSettings>(chart, window->Settings(), items); },
-        [&] { return std::make_unique<frmActiveUsers>(*multiUser); },
-    };
-    for (const auto &make : dialogs) {
+    for (QWidget *open : keptWindows())
+        expectNamed(*open);
+    for (const DialogMaker &make : dialogs()) {
         const auto dialog = make();
         expectNamed(*dialog);
     }
