@@ -7,6 +7,8 @@
 
 #include <QScrollBar>
 
+#include <exception>
+
 // The window's frame layout for the pointer. A frame hands over the layout it painted; when the
 // control or the model changed since, the layout the next frame would paint is computed here
 // without painting, so a press straight after a change finds what the change put under it.
@@ -20,11 +22,18 @@ FrameLayoutKey TavoraChartCtl::mp_oFrameLayoutKey() const
 std::shared_ptr<const FrameLayout> TavoraChartCtl::mp_oFrameLayout() const
 {
     const FrameLayoutKey key = mp_oFrameLayoutKey();
-    if (!m_frameLayout || m_layoutStale || m_frameLayout->key != key) {
+    if (m_frameLayout && !m_layoutStale && m_frameLayout->key == key)
+        return m_frameLayout;
+    try {
         auto layout = mp_oLayOutWindow();
         layout->key = key;
         m_frameLayout = std::move(layout);
         m_layoutStale = false;
+    } catch (const std::exception &) {
+        // What fails here (a date beyond the calendar) the next frame reports; until then the
+        // pointer keeps the last layout, or finds nothing.
+        if (!m_frameLayout)
+            m_frameLayout = std::make_shared<FrameLayout>();
     }
     return m_frameLayout;
 }

@@ -5,6 +5,7 @@
 #include "model/chart_model.h"
 #include "model/gantt_items.h"
 #include "model/layers.h"
+#include "model/numeric_text.h"
 #include "model/row_headings.h"
 #include "model/rows.h"
 #include "model/styles.h"
@@ -28,6 +29,31 @@ bool mayOverlap(const clsGanttItem &item, DateTime start, DateTime end)
 {
     return item.TaskAttributes() != TA_DEFINITESTARTANDEND
            || (item.EndDate() >= start && item.StartDate() <= end);
+}
+
+// The layer an item names, found without reporting: a layout asked for by the pointer reports
+// nothing. `known` is false when the name finds no layer; the painter reports those as it places
+// the item.
+struct LayerLookup {
+    const clsLayer *layer = nullptr;
+    bool known = false;
+};
+
+LayerLookup findLayer(const clsLayers &layers, const QString &name)
+{
+    if (name == QLatin1String("0"))
+        return {layers.mp_oBaseLayer().get(), true};
+    const clsCollectionBase &engine = layers.mp_oEngine();
+    long position = 0;
+    if (const auto number = readAsNumber(name)) {
+        const long n = roundToLong(*number);
+        position = QString::number(n) == name ? n : 0;
+    } else if (!name.isEmpty()) {
+        position = engine.m_lFindIndexByKey(name);
+    }
+    if (position < 1 || position > engine.m_lCount())
+        return {};
+    return {&objectAt<clsLayer>(engine, position), true};
 }
 
 bool offsetPlaced(const clsStyle &style)
@@ -128,7 +154,7 @@ FrameLayout layoutFrame(const FrameLayoutInputs &in, const clsPlacedAxis &axis,
     layout.rowsBottom = rows.rowsBottom;
 
     clsGanttItems &items = *model.GanttItems();
-    clsLayers &layers = *model.Layers();
+    const clsLayers &layers = *model.Layers();
     clsStyles &styles = *model.Styles();
     const clsCollectionBase &itemEngine = items.mp_oEngine();
     layout.rows.reserve(rows.visibleRows.size());
@@ -139,8 +165,8 @@ FrameLayout layoutFrame(const FrameLayoutInputs &in, const clsPlacedAxis &axis,
             const auto &item = objectAt<clsGanttItem>(itemEngine, p);
             if (!mayOverlap(item, in.timeLineStart, in.timeLineEnd))
                 continue;
-            const auto layer = layers.mp_oResolveLayer(item.LayerIndex());
-            if (layer && !layer->Visible())
+            const LayerLookup layer = findLayer(layers, item.LayerIndex());
+            if (layer.layer && !layer.layer->Visible())
                 continue;
             ItemLayoutInputs placed;
             std::tie(placed.startDate, placed.endDate) =
@@ -154,7 +180,7 @@ FrameLayout layoutFrame(const FrameLayoutInputs &in, const clsPlacedAxis &axis,
             placed.placement = placementOf(findStyle(styles, item.StyleIndex()).get());
             placed.timeLineAreaLeft = in.areas.timeLineAreaLeft;
             placed.rightMargin = in.areas.rightMargin;
-            layout.items.push_back({p, layoutGanttItem(placed)});
+            layout.items.push_back({p, layoutGanttItem(placed), !layer.known});
         }
         row.endItem = layout.items.size();
         layout.rows.push_back(row);

@@ -23,6 +23,7 @@ class clsPlacedAxis;
 struct PlacedItem {
     long index = 0; // 1-based position in the Gantt items
     ObjectGeometry geometry;
+    bool unknownLayer = false; // its layer name finds no layer: placed as on a shown one
 };
 
 struct PlacedRow {

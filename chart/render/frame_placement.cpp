@@ -3,6 +3,7 @@
 #include "control/tavora_chart_ctl.h"
 #include "layout/frame_layout.h"
 #include "model/gantt_items.h"
+#include "model/layers.h"
 #include "model/rows.h"
 #include "model/time_blocks.h"
 #include "render/colors.h"
@@ -125,6 +126,9 @@ void clsFramePainter::mp_PlaceGanttItems(const FrameLayout &layout)
     m_visibleItems.clear();
     for (const PlacedItem *p : placed) {
         const auto item = items.mp_oAt(p->index);
+        // A layer name that finds no layer is reported with every frame that places the item.
+        if (p->unknownLayer)
+            (void)m_control.Layers()->mp_oResolveLayer(item->LayerIndex());
         const E_TASKATTRIBUTES open = item->TaskAttributes();
         if ((open == TA_INDEFINITESTART || open == TA_INDEFINITESTARTANDEND)
             && item->StartDate() != start)
