@@ -110,8 +110,8 @@ std::pair<DateTime, DateTime> placedDates(const clsGanttItem &item, DateTime sta
 const PlacedRow *FrameLayout::rowAt(double y) const
 {
     // The rows lie top to bottom without overlapping.
-    const auto after = std::upper_bound(rows.begin(), rows.end(), y,
-                                        [](double at, const PlacedRow &r) { return at < double(r.top); });
+    const auto above = [](double at, const PlacedRow &r) { return at < double(r.top); };
+    const auto after = std::upper_bound(rows.begin(), rows.end(), y, above);
     if (after == rows.begin())
         return nullptr;
     const PlacedRow &candidate = *std::prev(after);

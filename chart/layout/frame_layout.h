@@ -73,7 +73,8 @@ struct FrameLayout {
     [[nodiscard]] const PlacedRow *row(long index) const;
     [[nodiscard]] std::span<const PlacedItem> itemsOf(const PlacedRow &row) const
     {
-        return std::span<const PlacedItem>(items).subspan(row.firstItem, row.endItem - row.firstItem);
+        return std::span<const PlacedItem>(items).subspan(row.firstItem,
+                                                          row.endItem - row.firstItem);
     }
     // The heading column strictly between a heading's left and right edges at x, or -1.
     [[nodiscard]] long headingAt(double x) const;

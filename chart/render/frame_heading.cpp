@@ -145,8 +145,9 @@ void clsFramePainter::mp_TLCalculateCustomStripes(long position, long top, long 
     const bool upper = position == SP_UPPER;
     const QString interval = upper ? m_control.UpperStripeInterval() : m_control.LowerStripeInterval();
     const long factor = upper ? m_control.UpperStripeFactor() : m_control.LowerStripeFactor();
-    const auto stripes = computeCustomStripes(m_axis->axis(), interval, factor, m_control.TimeLineEnd(),
-                                              m_areas.timeLineLeft, m_areas.timeLineRight);
+    const auto stripes =
+        computeCustomStripes(m_axis->axis(), interval, factor, m_control.TimeLineEnd(),
+                             m_areas.timeLineLeft, m_areas.timeLineRight);
     for (const CustomStripe &stripe : stripes) {
         QString caption;
         QString styleIndex;

@@ -118,7 +118,8 @@ TEST_F(PrintControl, BandsPrintWhatTheWholeChartShowsThere)
     for (int r = 1; r <= 12; ++r)
         addItem(QStringLiteral("R%1").arg(r), 20.0 * r, 90, QStringLiteral("Bar"));
     addItem(QStringLiteral("R3"), 300, 60, QStringLiteral("Tall"));
-    addItem(QStringLiteral("R7"), 400, 30, QStringLiteral("Bar"))->setTaskAttributes(TA_INDEFINITEEND);
+    const auto openEnded = addItem(QStringLiteral("R7"), 400, 30, QStringLiteral("Bar"));
+    openEnded->setTaskAttributes(TA_INDEFINITEEND);
     ctl.TimeBlocks()->Add(start + 4.0 / 24, start + 5.0 / 24, {}, QStringLiteral("Bar"));
     ctl.setVerticalGridLinesVisible(true);
     ctl.setAutomaticRedraw(false);
