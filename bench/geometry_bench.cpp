@@ -1,13 +1,14 @@
 #include "control/tavora_chart_ctl.h"
+#include "layout/frame_layout.h"
 #include "model/rows.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
-// The layout before every frame (scroll bars, row headings, rows) on timetables of growing
-// length, scrolled to the middle. Its cost should follow the rows on screen, not the list: the
-// time per layout stays flat from 1 000 to 100 000 rows.
+// The layout before every frame (scroll bars, the frame layout, row headings and rows placed)
+// on timetables of growing length, scrolled to the middle. Its cost should follow the rows on
+// screen, not the list: the time per layout stays flat from 1 000 to 100 000 rows.
 
 namespace {
 
@@ -34,8 +35,7 @@ void BM_FrameLayout(benchmark::State &state)
         first = first == rows / 2 ? rows / 2 + 7 : rows / 2;
         ctl->mp_SetFirstVisibleRowRaw(first);
         ctl->mp_LayoutScrollBars();
-        ctl->mp_LayoutRowHeadings();
-        ctl->mp_LayoutRows();
+        ctl->mp_PlaceRowsAndHeadings(*ctl->mp_oFrameLayout());
         benchmark::DoNotOptimize(ctl->LastVisibleRow());
     }
     state.SetComplexityN(rows);

@@ -108,6 +108,7 @@ void TavoraChartCtl::PrintControl(QPainter *DestHdc, long XOrigin, long YOrigin,
     m_graphics->setCustomPrinting(false);
     mp_LayoutScrollBars();
     m_graphics->EndPrintControl();
+    mp_InvalidateFrameLayout();
     // The window shows the printed range, laid out again for the window.
     mp_RedrawIfAutomatic();
 }

@@ -22,6 +22,8 @@ void TavoraChartCtl::Redraw()
 
 void TavoraChartCtl::mp_RedrawIfAutomatic()
 {
+    // Whether or not a frame follows, what it would show has changed.
+    mp_InvalidateFrameLayout();
     if (AutomaticRedraw())
         mp_Paint();
 }
@@ -31,6 +33,7 @@ void TavoraChartCtl::mp_RedrawIfAutomatic()
 // multi-step change holds painting back.
 void TavoraChartCtl::mp_Paint()
 {
+    mp_InvalidateFrameLayout();
     if (!m_initialised || mp_iPaintSuppression() > 0)
         return;
     mp_PaintFrame();

@@ -44,6 +44,8 @@ struct FixedColumnFit;
 class clsRowHeading;
 class clsGanttItem;
 class iPropertyStore;
+struct FrameLayout;
+struct FrameLayoutKey;
 class clsRow;
 class clsGanttItem;
 class clsToolTipLabel;
@@ -344,6 +346,8 @@ public:
     // First step of every frame: places and rounds TimeLineStart and computes TimeLineEnd for
     // the time line from pixel `timeLineLeft` to `timeLineRight`.
     void mp_CalculateTimeLineRange(long timeLineLeft, long timeLineRight);
+    // The range that step would store.
+    [[nodiscard]] TimeLineRange mp_oTimeLineRange(long timeLineLeft, long timeLineRight) const;
     [[nodiscard]] long mp_lBandStripeType(long position) const;
     [[nodiscard]] QString mp_sBandStripeFormat(long stripeType) const;
     [[nodiscard]] QColor mp_clrStripeColor(long stripeType, long stripeCategory, long stripeIndex) const;
@@ -550,10 +554,19 @@ public:
     [[nodiscard]] long mp_lReturnRowHeadingIndexByPosition(double x) const;
 
     // Layout before every frame: the scroll bars first (they narrow the areas), then, once the
-    // time-line range is known, the row headings and the rows.
+    // time-line range is known, the frame's layout, whose row headings and rows are placed
+    // into the model for the painter and the host.
     void mp_LayoutScrollBars();
-    void mp_LayoutRowHeadings();
-    void mp_LayoutRows();
+    void mp_PlaceRowsAndHeadings(const FrameLayout &layout);
+
+    // The layout of the window's frame, for the pointer: the last frame's, or one computed now
+    // without painting when the properties, the model, the size or the scroll position changed
+    // since. Computing it writes nothing into the model.
+    [[nodiscard]] std::shared_ptr<const FrameLayout> mp_oFrameLayout() const;
+    // A window frame hands its layout over here; anything that changes what a frame shows
+    // marks the layout stale.
+    void mp_KeepFrameLayout(std::shared_ptr<FrameLayout> layout);
+    void mp_InvalidateFrameLayout() { m_layoutStale = true; }
 
     // Which part the next frame repaints; the frame returns it to the whole control.
     static constexpr int RedrawScopeWhole = 0;
@@ -581,9 +594,15 @@ private:
     void vsbHorizontal1_Change();
     void vsbHorizontal2_Change();
 
+    [[nodiscard]] FrameLayoutKey mp_oFrameLayoutKey() const;
+    [[nodiscard]] std::shared_ptr<FrameLayout> mp_oLayOutWindow() const;
+
     long m_lastVisibleRow = 0;
     long m_rowsBottom = 0;
     int m_redrawScope = RedrawScopeWhole;
+    // The window's frame layout, computed on demand by the const members that read it.
+    mutable std::shared_ptr<const FrameLayout> m_frameLayout;
+    mutable bool m_layoutStale = true;
     // The rows the last frame laid out as visible, to park them once they leave the view.
     std::vector<std::weak_ptr<clsRow>> m_laidOutRows;
 

@@ -240,13 +240,18 @@ clsTimeAxis TavoraChartCtl::mp_oTimeAxis(long timeLineLeft) const
     return clsTimeAxis(m_math, mp_oActiveTimeScale(), m_timeLineStart, timeLineLeft);
 }
 
-void TavoraChartCtl::mp_CalculateTimeLineRange(long timeLineLeft, long timeLineRight)
+TimeLineRange TavoraChartCtl::mp_oTimeLineRange(long timeLineLeft, long timeLineRight) const
 {
     const TimeLineScrollState scrollBar{HorizontalScrollBarEnabled(), HorizontalScrollBarStart(),
                                         HorizontalScrollBarInterval(), HorizontalScrollBarFactor(),
                                         HorizontalScrollBarValue()};
-    const TimeLineRange range = computeTimeLineRange(m_math, mp_oActiveTimeScale(), m_timeLineStart,
-                                                     scrollBar, timeLineLeft, timeLineRight);
+    return computeTimeLineRange(m_math, mp_oActiveTimeScale(), m_timeLineStart, scrollBar,
+                                timeLineLeft, timeLineRight);
+}
+
+void TavoraChartCtl::mp_CalculateTimeLineRange(long timeLineLeft, long timeLineRight)
+{
+    const TimeLineRange range = mp_oTimeLineRange(timeLineLeft, timeLineRight);
     m_timeLineStart = range.start;
     m_timeLineEnd = range.end;
 }

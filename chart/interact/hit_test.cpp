@@ -3,9 +3,9 @@
 #include "control/tavora_chart_ctl.h"
 #include "interact/event_types.h"
 #include "interact/mouse_types.h"
+#include "layout/frame_layout.h"
 #include "model/gantt_items.h"
 #include "model/layers.h"
-#include "model/row_headings.h"
 #include "model/rows.h"
 
 #include <algorithm>
@@ -19,31 +19,37 @@ constexpr double HeadingDivisionZone = 3;
 constexpr double RowDivisionZone = 5;
 constexpr double ItemEdgeZone = 2;
 
-bool contains(const clsPlacedObject &object, double X, double Y)
+bool contains(long left, long top, long right, long bottom, double X, double Y)
 {
-    return object.Left() <= X && X <= object.Right() && object.Top() <= Y && Y <= object.Bottom();
+    return double(left) <= X && X <= double(right) && double(top) <= Y && Y <= double(bottom);
 }
 
-bool containsTrimmed(const clsPlacedObject &object, double X, double Y)
+bool containsTrimmed(const ObjectGeometry &g, double X, double Y)
 {
-    return object.LeftTrim() <= X && X <= object.RightTrim() && object.Top() <= Y
-           && Y <= object.Bottom();
+    return contains(g.leftTrim, g.top, g.rightTrim, g.bottom, X, Y);
 }
 
-template <typename Collection>
-long countOf(const Collection &collection)
+// A heading spans the heading area from its left edge to its right edge.
+bool headingContains(const FrameLayout &layout, long index, double X, double Y)
 {
-    return collection.mp_oEngine().m_lCount();
+    const HeadingPlacement &h = layout.headings[std::size_t(index - 1)];
+    return contains(h.left, layout.areas.border, h.right, layout.areas.headingBottom, X, Y);
 }
 
-// Marks the chain as running, so that its tests share the areas computed at its start.
-class AreasScope
+// A row spans the fixed column from the left margin.
+bool rowContains(const FrameLayout &layout, const PlacedRow &row, double X, double Y)
+{
+    return contains(layout.areas.border, row.top, layout.areas.fixedColumnRight, row.bottom, X, Y);
+}
+
+// Marks the chain as running, so that its tests share the layout taken at its start.
+class ChainScope
 {
 public:
-    explicit AreasScope(bool &running) : m_running(running) { m_running = true; }
-    ~AreasScope() { m_running = false; }
-    AreasScope(const AreasScope &) = delete;
-    AreasScope &operator=(const AreasScope &) = delete;
+    explicit ChainScope(bool &running) : m_running(running) { m_running = true; }
+    ~ChainScope() { m_running = false; }
+    ChainScope(const ChainScope &) = delete;
+    ChainScope &operator=(const ChainScope &) = delete;
 
 private:
     bool &m_running;
@@ -86,9 +92,9 @@ PointerHit clsHitTester::mp_oClassify(double X, double Y)
         {HitTest::ClientArea,
          [](clsHitTester &t, double x, double y) { return t.mp_bOverClientArea(x, y); }},
     }};
-    // The areas once for the whole chain: they follow from many properties.
-    m_areas = m_control.mp_oAreas();
-    const AreasScope scope(m_chainRunning);
+    // One layout for the whole chain.
+    m_layout = m_control.mp_oFrameLayout();
+    const ChainScope scope(m_chainRunning);
     for (const Step &step : chain) {
         if (step.test(*this, X, Y))
             return {step.region, step.region == HitTest::SelectedItem ? m_selectedItemPart : -1};
@@ -96,44 +102,44 @@ PointerHit clsHitTester::mp_oClassify(double X, double Y)
     return {};
 }
 
-const ControlAreas &clsHitTester::areas() const
+const FrameLayout &clsHitTester::layout() const
 {
     if (!m_chainRunning)
-        m_areas = m_control.mp_oAreas();
-    return m_areas;
+        m_layout = m_control.mp_oFrameLayout();
+    return *m_layout;
 }
 
 bool clsHitTester::mp_bOverFixedColumnDivider(double X, double Y) const
 {
-    const double divider = double(areas().timeLineAreaLeft);
-    return countOf(*m_control.RowHeadings()) > 0 && divider - DividerZone <= X && X <= divider
+    const FrameLayout &frame = layout();
+    const double divider = double(frame.areas.timeLineAreaLeft);
+    return !frame.headings.empty() && divider - DividerZone <= X && X <= divider
            && Y < double(m_control.mp_lScaleHeight());
 }
 
 bool clsHitTester::mp_bOverEmptyArea(double Y) const
 {
-    return Y > double(m_control.mt_RowsBottom());
+    return Y > double(layout().rowsBottom);
 }
 
 bool clsHitTester::mp_bOverTimeLine(double X, double Y) const
 {
-    return double(areas().timeLineLeft) <= X && X <= double(areas().timeLineRight)
-           && double(areas().border) <= Y
-           && Y <= double(areas().headingBottom);
+    const ControlAreas &areas = layout().areas;
+    return double(areas.timeLineLeft) <= X && X <= double(areas.timeLineRight)
+           && double(areas.border) <= Y && Y <= double(areas.headingBottom);
 }
 
 // Hidden headings keep their edges: a heading scrolled out of the fixed column can still be
 // widened back.
 bool clsHitTester::mp_bOverRowHeadingDivision(double X, double Y)
 {
-    if (Y > double(areas().headingBottom)
-        || X > double(areas().fixedColumnRight))
+    const FrameLayout &frame = layout();
+    if (Y > double(frame.areas.headingBottom) || X > double(frame.areas.fixedColumnRight))
         return false;
-    const clsRowHeadings &headings = *m_control.RowHeadings();
-    for (long p = 1; p <= countOf(headings); ++p) {
-        const double right = double(headings.mp_oAt(p)->Right());
+    for (std::size_t p = 0; p < frame.headings.size(); ++p) {
+        const double right = double(frame.headings[p].right);
         if (right - HeadingDivisionZone <= X && X <= right) {
-            m_headingDivision = p;
+            m_headingDivision = long(p) + 1;
             return true;
         }
     }
@@ -142,22 +148,20 @@ bool clsHitTester::mp_bOverRowHeadingDivision(double X, double Y)
 
 bool clsHitTester::mp_bOverSelectedRowHeading(double X, double Y) const
 {
-    const clsRowHeadings &headings = *m_control.RowHeadings();
+    const FrameLayout &frame = layout();
     const long selected = m_control.SelectedRowHeadingIndex();
-    return selected >= 1 && selected <= countOf(headings)
-           && contains(*headings.mp_oAt(selected), X, Y);
+    return selected >= 1 && selected <= long(frame.headings.size())
+           && headingContains(frame, selected, X, Y);
 }
 
 bool clsHitTester::mp_bOverRowHeading(double X, double Y)
 {
     m_headingUnderPointer = 0;
-    if (Y > double(areas().headingBottom)
-        || X > double(areas().fixedColumnRight))
+    const FrameLayout &frame = layout();
+    if (Y > double(frame.areas.headingBottom) || X > double(frame.areas.fixedColumnRight))
         return false;
-    const clsRowHeadings &headings = *m_control.RowHeadings();
-    for (long p = 1; p <= countOf(headings); ++p) {
-        const auto heading = headings.mp_oAt(p);
-        if (heading->Visible() && contains(*heading, X, Y)) {
+    for (long p = 1; p <= long(frame.headings.size()); ++p) {
+        if (frame.headings[std::size_t(p - 1)].visible && headingContains(frame, p, X, Y)) {
             m_headingUnderPointer = p;
             return true;
         }
@@ -168,14 +172,13 @@ bool clsHitTester::mp_bOverRowHeading(double X, double Y)
 // Only the rows on screen have a bottom edge the pointer can reach.
 bool clsHitTester::mp_bOverRowDivision(double X, double Y)
 {
-    const clsRows &rows = *m_control.Rows();
-    if (countOf(rows) == 0 || X > double(areas().fixedColumnRight))
+    const FrameLayout &frame = layout();
+    if (frame.rows.empty() || X > double(frame.areas.fixedColumnRight))
         return false;
-    const long last = std::min(m_control.LastVisibleRow(), countOf(rows));
-    for (long p = std::max(m_control.FirstVisibleRow(), 1L); p <= last; ++p) {
-        const double bottom = double(rows.mp_oAt(p)->Bottom());
+    for (const PlacedRow &row : frame.rows) {
+        const double bottom = double(row.bottom);
         if (bottom <= Y && Y <= bottom + RowDivisionZone) {
-            m_rowDivision = p;
+            m_rowDivision = row.index;
             return true;
         }
     }
@@ -184,55 +187,62 @@ bool clsHitTester::mp_bOverRowDivision(double X, double Y)
 
 bool clsHitTester::mp_bOverSelectedRow(double X, double Y) const
 {
-    const clsRows &rows = *m_control.Rows();
+    const FrameLayout &frame = layout();
     const long selected = m_control.SelectedRowIndex();
-    if (selected < 1 || selected > countOf(rows))
+    const PlacedRow *placed = frame.row(selected);
+    if (!placed || !rowContains(frame, *placed, X, Y))
         return false;
-    const auto row = rows.mp_oAt(selected);
-    if (!contains(*row, X, Y))
-        return false;
-    return row->MergeRowValues()
-           || m_control.mp_lReturnRowHeadingIndexByPosition(X) == m_control.SelectedRowValueIndex();
+    return m_control.Rows()->mp_oAt(selected)->MergeRowValues()
+           || frame.headingAt(X) == m_control.SelectedRowValueIndex();
 }
 
-// Rows off screen are never visible, so only the rows on screen are looked at.
+// Rows off screen are never placed, so only the rows on screen are looked at.
 bool clsHitTester::mp_bOverRow(double X, double Y)
 {
     m_rowUnderPointer = 0;
     m_cellUnderPointer = 0;
-    if (Y <= double(areas().headingBottom) || X > double(areas().timeLineLeft))
+    const FrameLayout &frame = layout();
+    if (Y <= double(frame.areas.headingBottom) || X > double(frame.areas.timeLineLeft))
         return false;
-    const clsRows &rows = *m_control.Rows();
-    const long last = std::min(m_control.LastVisibleRow(), countOf(rows));
-    for (long p = std::max(m_control.FirstVisibleRow(), 1L); p <= last; ++p) {
-        const auto row = rows.mp_oAt(p);
-        if (row->Visible() && contains(*row, X, Y)) {
-            m_rowUnderPointer = p;
-            if (!row->MergeRowValues())
-                m_cellUnderPointer = m_control.mp_lReturnRowHeadingIndexByPosition(X);
-            return true;
-        }
-    }
-    return false;
+    const PlacedRow *row = frame.rowAt(Y);
+    if (!row || !rowContains(frame, *row, X, Y))
+        return false;
+    m_rowUnderPointer = row->index;
+    if (!m_control.Rows()->mp_oAt(row->index)->MergeRowValues())
+        m_cellUnderPointer = frame.headingAt(X);
+    return true;
 }
 
 long clsHitTester::mp_iOverSelectedGanttItem(double X, double Y) const
 {
-    if (X < double(areas().timeLineLeft) || X > double(areas().timeLineRight))
+    const FrameLayout &frame = layout();
+    if (X < double(frame.areas.timeLineLeft) || X > double(frame.areas.timeLineRight))
         return -1;
     const long selected = m_control.SelectedGanttItemIndex();
     const clsGanttItems &items = *m_control.GanttItems();
     if (m_itemUnderPointer == 0 || selected == 0 || selected != m_itemUnderPointer
-        || selected > countOf(items))
+        || selected > items.mp_oEngine().m_lCount())
         return -1;
+    // The selected item where the frame placed it: among the items of its own row, which an item
+    // placed with offsets may leave.
     const auto item = items.mp_oAt(selected);
-    if (!containsTrimmed(*item, X, Y) || !mp_bIsLayerEnabled(item->LayerIndex()))
+    const PlacedRow *row =
+        frame.row(m_control.Rows()->mp_oEngine().m_lFindIndexByKey(item->RowKey()));
+    if (!row)
+        return -1;
+    const auto rowItems = frame.itemsOf(*row);
+    const auto placed = std::find_if(rowItems.begin(), rowItems.end(),
+                                     [selected](const PlacedItem &p) { return p.index == selected; });
+    if (placed == rowItems.end())
+        return -1;
+    const ObjectGeometry &g = placed->geometry;
+    if (!containsTrimmed(g, X, Y) || !mp_bIsLayerEnabled(item->LayerIndex()))
         return -1;
     // An edge outside the time area cannot be grabbed: the body moves instead.
-    if (double(item->Left()) <= X && X <= double(item->Left()) + ItemEdgeZone)
-        return item->mp_bLeftUntrimmed() ? GMT_STRETCHLEFT : GMT_MOVE;
-    if (double(item->Right()) - ItemEdgeZone <= X && X <= double(item->Right()))
-        return item->mp_bRightUntrimmed() ? GMT_STRETCHRIGHT : GMT_MOVE;
+    if (double(g.left) <= X && X <= double(g.left) + ItemEdgeZone)
+        return g.leftTrim == g.left ? GMT_STRETCHLEFT : GMT_MOVE;
+    if (double(g.right) - ItemEdgeZone <= X && X <= double(g.right))
+        return g.rightTrim == g.right ? GMT_STRETCHRIGHT : GMT_MOVE;
     return GMT_MOVE;
 }
 
@@ -242,28 +252,31 @@ bool clsHitTester::mp_bOverGanttItem(double X, double Y)
     return m_itemUnderPointer != 0;
 }
 
-// The items of the row under the pointer in index order; an item lies within its row. Items
-// are read in place: a pointer movement may pass thousands of them.
+// The items of the row under the pointer in the row's order; an item lies within its row.
+// Items are read in place: a pointer movement may pass thousands of them.
 long clsHitTester::mp_lItemAt(double X, double Y)
 {
-    const long rowIndex = m_control.mp_lReturnRowIndexByPosition(Y);
-    if (rowIndex == 0)
+    const FrameLayout &frame = layout();
+    const PlacedRow *row = frame.rowAt(Y);
+    if (!row)
         return 0;
-    clsGanttItems &items = *m_control.GanttItems();
-    const clsCollectionBase &engine = items.mp_oEngine();
-    const QString rowKey = m_control.Rows()->mp_oAt(rowIndex)->Key();
-    for (const long p : items.mp_ItemsOnRow(rowKey)) {
-        const auto &item = static_cast<const clsGanttItem &>(*engine.m_oReturnArrayElement(p));
-        if (item.Visible() && containsTrimmed(item, X, Y) && mp_bIsLayerEnabled(item.LayerIndex()))
-            return p;
+    const clsCollectionBase &engine = m_control.GanttItems()->mp_oEngine();
+    for (const PlacedItem &placed : frame.itemsOf(*row)) {
+        if (!placed.geometry.visible || !containsTrimmed(placed.geometry, X, Y))
+            continue;
+        const auto &item =
+            static_cast<const clsGanttItem &>(*engine.m_oReturnArrayElement(placed.index));
+        if (mp_bIsLayerEnabled(item.LayerIndex()))
+            return placed.index;
     }
     return 0;
 }
 
 bool clsHitTester::mp_bOverClientArea(double X, double Y) const
 {
-    return double(areas().timeLineLeft) <= X && X <= double(areas().timeLineRight)
-           && Y >= double(areas().clientTop);
+    const ControlAreas &areas = layout().areas;
+    return double(areas.timeLineLeft) <= X && X <= double(areas.timeLineRight)
+           && Y >= double(areas.clientTop);
 }
 
 bool clsHitTester::mp_bIsLayerEnabled(const QString &layerKey) const

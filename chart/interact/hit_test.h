@@ -1,10 +1,11 @@
 #pragma once
 
-#include "render/geometry.h"
-
 #include <QString>
 
+#include <memory>
+
 class TavoraChartCtl;
+struct FrameLayout;
 
 // The regions the idle pointer can be over, one per test of the hit-test chain, in the chain's
 // order.
@@ -32,9 +33,10 @@ struct PointerHit {
 };
 
 // Decides what lies under the pointer. The one place both the pointer shape (the hover
-// reaction) and the press (through the hover target) rely on. The tests read the geometry the
-// last frame wrote into the rows, headings and items; each remembers the object it found, for
-// the operation a press starts there.
+// reaction) and the press (through the hover target) rely on. The tests read the window's frame
+// layout, which the control computes anew when anything changed since the last frame, so a press
+// straight after a change finds what now lies under it; each test remembers the object it found,
+// for the operation a press starts there.
 //
 // Items are looked up only among the items of the row under the pointer, so a test costs what
 // one row holds, not what the chart holds. Among overlapping items the lowest index wins,
@@ -76,7 +78,8 @@ public:
 
 private:
     [[nodiscard]] long mp_lItemAt(double X, double Y);
-    [[nodiscard]] const ControlAreas &areas() const;
+    // The layout the tests read: taken once per run of the chain, else at each test.
+    [[nodiscard]] const FrameLayout &layout() const;
 
     TavoraChartCtl &m_control;
     long m_itemUnderPointer = 0;
@@ -86,7 +89,6 @@ private:
     long m_rowUnderPointer = 0;
     long m_cellUnderPointer = 0;
     long m_selectedItemPart = -1;
-    // The control's areas, computed once per run of the chain.
-    mutable ControlAreas m_areas;
+    mutable std::shared_ptr<const FrameLayout> m_layout;
     bool m_chainRunning = false;
 };

@@ -2,6 +2,7 @@
 
 #include "model/chart_error.h"
 #include "model/coretimes.h"
+#include "model/edit_stamp.h"
 #include "model/gantt_items.h"
 #include "model/layers.h"
 #include "model/milestones.h"
@@ -76,6 +77,7 @@ void clsChartModel::mp_ReplaceCollection(std::shared_ptr<Collection> &slot,
     release(slot);
     value->mp_SetOwner(this);
     slot = std::move(value);
+    touchModelEditStamp();
 }
 
 void clsChartModel::setRows(std::shared_ptr<clsRows> value)

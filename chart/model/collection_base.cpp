@@ -2,6 +2,7 @@
 
 #include "model/chart_error.h"
 #include "model/chart_model.h"
+#include "model/edit_stamp.h"
 #include "model/key_folding.h"
 #include "model/numeric_text.h"
 
@@ -80,6 +81,8 @@ void clsCollectionBase::enterKey(const QString &key, long position, const QStrin
 quint64 clsCollectionBase::nextChangeStamp()
 {
     static quint64 lastStamp = 0;
+    // A collection that changed changes its model: layouts computed from it are stale.
+    touchModelEditStamp();
     return ++lastStamp;
 }
 

@@ -66,6 +66,7 @@ void clsModelObject::mp_SetKey(const QString &value, const KeyRule &rule)
     m_sKey = value;
     mp_KeyChanged();
     mp_MarkDirty();
+    touchModelEditStamp();
 
     clsKeyedCollectionBase *collection = mp_oCollection();
     if (!collection || collection->mp_bAdding())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/chart_object.h"
+#include "model/edit_stamp.h"
 
 #include <QString>
 
@@ -77,6 +78,7 @@ protected:
     {
         field = value;
         mp_MarkDirty();
+        touchModelEditStamp();
     }
 
     QString m_sKey;

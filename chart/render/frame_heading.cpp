@@ -121,7 +121,7 @@ void clsFramePainter::mp_DrawStripeBand(long position)
     }
     const QFont font = upper ? m_control.UpperStripeFont() : m_control.LowerStripeFont();
     const auto periods = computeStripePeriods(
-        *m_axis, type, m_control.mp_sBandStripeFormat(type), m_control.TimeLineEnd(),
+        m_axis->axis(), type, m_control.mp_sBandStripeFormat(type), m_control.TimeLineEnd(),
         m_areas.timeLineRight,
         [&](const QString &text) { return m_control.mp_lTextWidth(text, font); });
     for (const StripePeriod &period : periods) {
@@ -145,8 +145,9 @@ void clsFramePainter::mp_TLCalculateCustomStripes(long position, long top, long 
     const bool upper = position == SP_UPPER;
     const QString interval = upper ? m_control.UpperStripeInterval() : m_control.LowerStripeInterval();
     const long factor = upper ? m_control.UpperStripeFactor() : m_control.LowerStripeFactor();
-    const auto stripes = computeCustomStripes(*m_axis, interval, factor, m_control.TimeLineEnd(),
-                                              m_areas.timeLineLeft, m_areas.timeLineRight);
+    const auto stripes =
+        computeCustomStripes(m_axis->axis(), interval, factor, m_control.TimeLineEnd(),
+                             m_areas.timeLineLeft, m_areas.timeLineRight);
     for (const CustomStripe &stripe : stripes) {
         QString caption;
         QString styleIndex;
@@ -166,11 +167,11 @@ void clsFramePainter::mp_DrawNotches()
     const long width = m_graphics.Width();
     std::vector<NotchMark> marks;
     if (m_control.mp_bViewsActive()) {
-        marks = computeViewNotches(*m_axis, *m_control.mp_oCurrentView()->Notches(), width);
+        marks = computeViewNotches(m_axis->axis(), *m_control.mp_oCurrentView()->Notches(), width);
     } else {
         const NotchCaptionFormats formats{m_control.TimeFormat(), m_control.TrimTimeFormat(),
                                           m_control.DayFormat()};
-        marks = computeZoomNotches(*m_axis, m_control.ZoomFactor(), width, formats);
+        marks = computeZoomNotches(m_axis->axis(), m_control.ZoomFactor(), width, formats);
     }
     const long bottom = m_areas.headingBottom;
     const OLE_COLOR fore = toOleColor(

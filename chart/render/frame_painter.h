@@ -1,12 +1,12 @@
 #pragma once
 
 #include "control/tavora_chart_ctl.h"
+#include "layout/placed_axis.h"
 #include "model/object_geometry.h"
 #include "render/geometry.h"
 #include "render/graphics.h"
 #include "render/item_painter.h"
 #include "timescale/heading_stripes.h"
-#include "timescale/time_axis.h"
 
 #include <QPainter>
 
@@ -15,6 +15,7 @@
 #include <vector>
 
 class clsGanttItem;
+struct FrameLayout;
 
 // One frame of the chart, painted in a fixed order of named steps: backgrounds, row headings,
 // time-line heading, fixed column, time blocks, row backgrounds and grid, vertical grid, Gantt
@@ -48,16 +49,14 @@ private:
     void mp_Step(const char *source, Body &&body);
     // The mapping of the frame, once the time-line range is known.
     void mp_SetAxis();
-    // x of a date. Dates far beyond either end of the time line are held just outside the reach
-    // of any box, so a date decades away neither overflows the pixel range nor moves a box.
+    // x of a date, held just outside the reach of any box when it lies far beyond the time line.
     [[nodiscard]] long mp_lX(DateTime date) const;
 
     // Layout (frame_layout.cpp)
     void mp_ClearByScope();
     void mp_CalculateTimeLineParams();
     void mp_LayoutTimeBlocks();
-    void mp_LayoutGanttItems();
-    void mp_LayoutGanttItem(clsGanttItem &item);
+    void mp_PlaceGanttItems(const FrameLayout &layout);
 
     // Heading (frame_heading.cpp)
     [[nodiscard]] HeadingBands mp_oHeadingBands() const;
@@ -102,10 +101,9 @@ private:
     ControlAreas m_areas;
     int m_scope;
     clsItemPainter m_items;
-    // The mapping of this frame, known once the time-line range is.
-    std::optional<clsTimeAxis> m_axis;
-    DateTime m_firstPlacedDate = 0;
-    DateTime m_lastPlacedDate = 0;
+    // The mapping and the layout of this frame, known once the time-line range is.
+    std::optional<clsPlacedAxis> m_axis;
+    std::shared_ptr<const FrameLayout> m_layout;
     // The Gantt items laid out visible in this frame, in collection order.
     std::vector<std::shared_ptr<clsGanttItem>> m_visibleItems;
 };

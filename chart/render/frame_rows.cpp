@@ -1,6 +1,7 @@
 #include "render/frame_painter.h"
 
 #include "control/tavora_chart_ctl.h"
+#include "layout/frame_layout.h"
 #include "model/gantt_items.h"
 #include "model/row_headings.h"
 #include "model/rows.h"
@@ -24,16 +25,17 @@ void clsFramePainter::mp_DrawAllRowObjects()
     m_graphics.ClipRegion(m_areas.border, m_areas.clientTop, m_areas.fixedColumnRight,
                           m_areas.fixedColumnBottom, true);
     emit m_control.FixedColumnDraw(m_graphics.mp_lHdc());
+    if (!m_layout)
+        return;
     clsRows &rows = *m_control.Rows();
-    const long last = std::min(m_control.LastVisibleRow(), rows.mp_oEngine().m_lCount());
-    for (long r = std::max(m_control.FirstVisibleRow(), 1L); r <= last; ++r) {
-        const auto row = rows.mp_oAt(r);
+    for (const PlacedRow &placed : m_layout->rows) {
+        const auto row = rows.mp_oAt(placed.index);
         if (!row->Visible())
             continue;
         if (row->MergeRowValues())
-            mp_DrawMergedRow(r);
+            mp_DrawMergedRow(placed.index);
         else
-            mp_DrawRowValues(r);
+            mp_DrawRowValues(placed.index);
     }
 }
 
@@ -91,16 +93,15 @@ void clsFramePainter::mp_DrawAllTimeBlocks()
 void clsFramePainter::mp_DrawRowBackgrounds()
 {
     clsRows &rows = *m_control.Rows();
-    if (rows.mp_oEngine().m_lCount() == 0)
+    if (rows.mp_oEngine().m_lCount() == 0 || !m_layout)
         return;
     m_graphics.ClipRegion(m_areas.timeLineAreaLeft, m_areas.clientTop, m_areas.rightMargin,
                           m_areas.clientBottom, true);
     const OLE_COLOR back = toOleColor(m_control.mp_ResolvedColor(PropertyId::NonContainerRowBackColor));
     const OLE_COLOR grid = toOleColor(m_control.mp_ResolvedColor(PropertyId::GridLinesColor));
     const bool gridLines = m_control.HorizontalGridLinesVisible();
-    const long last = std::min(m_control.LastVisibleRow(), rows.mp_oEngine().m_lCount());
-    for (long r = std::max(m_control.FirstVisibleRow(), 1L); r <= last; ++r) {
-        const auto row = rows.mp_oAt(r);
+    for (const PlacedRow &placed : m_layout->rows) {
+        const auto row = rows.mp_oAt(placed.index);
         if (!row->GanttItemContainer())
             mp_FillRect(m_areas.timeLineAreaLeft, row->Top(), m_areas.rightMargin, row->Bottom(), back);
         if (gridLines)

@@ -58,6 +58,11 @@ public:
     void setCustomHeight(long value) { m_customHeight = value; }
     [[nodiscard]] long Width() const;
     [[nodiscard]] long Height() const;
+    // The rectangle of the virtual chart a print under way draws; none outside a print.
+    [[nodiscard]] std::optional<QRect> mp_oPrintArea() const
+    {
+        return m_customPrinting && m_savedDevice ? std::optional<QRect>(m_printArea) : std::nullopt;
+    }
 
     // The look of 3D edges (GRE_BUTTONSTYLE); the control hands its ButtonStyle property down.
     [[nodiscard]] int ButtonStyle() const { return m_buttonStyle; }

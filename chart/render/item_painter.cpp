@@ -48,24 +48,6 @@ QImage imageListEntry(const clsImageList &list, long index, long errorNumber,
 
 } // namespace
 
-std::shared_ptr<clsStyle> findStyle(clsStyles &styles, const QString &styleKey)
-{
-    if (styleKey == QLatin1String("0"))
-        return styles.mp_oDefaultStyle();
-    const clsCollectionBase &engine = styles.mp_oEngine();
-    long position = 0;
-    if (const auto number = readAsNumber(styleKey)) {
-        if (*number != double(long(*number)))
-            return nullptr;
-        position = long(*number);
-    } else {
-        position = engine.m_lFindIndexByKey(styleKey);
-    }
-    if (position < 1 || position > engine.m_lCount())
-        return nullptr;
-    return styles.mp_oAt(position);
-}
-
 clsItemPainter::clsItemPainter(TavoraChartCtl &control, long timeLineAreaLeft, long rightMargin)
     : m_control(control), m_graphics(control.mp_oGraphics()), m_timeLineAreaLeft(timeLineAreaLeft),
       m_rightMargin(rightMargin)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/find_style.h"
 #include "render/item_box.h"
 
 #include <QImage>
@@ -12,9 +13,6 @@ class clsGraphics;
 class clsStyle;
 class clsStyles;
 
-// The style a style key names ("0" the default style, a number a position, else a key), or none;
-// nothing is reported, so a layout step can ask before the painter reports what it cannot draw.
-[[nodiscard]] std::shared_ptr<clsStyle> findStyle(clsStyles &styles, const QString &styleKey);
 
 // Draws one box in its style: body by appearance, picture, caption and selection rectangle.
 // Everything the chart shows as a box goes through here (Gantt items, row headings, row values,

@@ -1,11 +1,11 @@
 #include "render/row_layout.h"
 
 #include "control/tavora_chart_ctl.h"
+#include "layout/frame_layout.h"
 #include "model/row_headings.h"
 #include "model/rows.h"
 #include "render/geometry.h"
 
-#include <QScrollBar>
 
 #include <algorithm>
 
@@ -37,7 +37,7 @@ void parkRow(clsRow &row, bool beforeView, const ControlAreas &areas)
 } // namespace
 
 RowLayout layoutRows(long rowCount, long firstVisibleRow, long clientTop, long surfaceHeight,
-                     const std::function<long(long)> &heightOf)
+                     const std::function<long(long)> &heightOf, const RowBand &band)
 {
     RowLayout layout;
     layout.rowsBottom = clientTop;
@@ -48,7 +48,8 @@ RowLayout layoutRows(long rowCount, long firstVisibleRow, long clientTop, long s
     long top = clientTop;
     for (long index = layout.firstVisibleRow; index <= rowCount; ++index) {
         const long bottom = top + heightOf(index);
-        layout.visibleRows.push_back({index, top, bottom});
+        if (top <= band.bottom && std::max(bottom, top + band.reach) >= band.top)
+            layout.visibleRows.push_back({index, top, bottom});
         layout.lastVisibleRow = index;
         layout.rowsBottom = bottom;
         if (bottom >= surfaceHeight)
@@ -82,65 +83,48 @@ std::vector<HeadingPlacement> layoutRowHeadings(const std::vector<long> &widths,
     return placements;
 }
 
-// The layout of a frame. Rows the previous frame showed and this one does not are parked; the
-// others already lie outside the view, so the cost follows what is on screen.
+// The placing of a frame's layout into the model. Rows the previous frame placed and this one
+// does not are parked; the others already lie outside the view, so the cost follows what the
+// frame shows.
 
-void TavoraChartCtl::mp_LayoutRowHeadings()
+void TavoraChartCtl::mp_PlaceRowsAndHeadings(const FrameLayout &layout)
 {
+    const ControlAreas &areas = layout.areas;
     const clsRowHeadings &headings = *RowHeadings();
-    const long count = headings.mp_oEngine().m_lCount();
-    std::vector<long> widths;
-    widths.reserve(std::size_t(count));
-    for (long p = 1; p <= count; ++p)
-        widths.push_back(headings.mp_oAt(p)->Width());
-
-    const ControlAreas areas = mp_oAreas();
-    const auto placements = layoutRowHeadings(widths, areas.border, areas.fixedColumnRight,
-                                              m_vsbHorizontal1->value());
+    const long count = std::min(headings.mp_oEngine().m_lCount(), long(layout.headings.size()));
     for (long p = 1; p <= count; ++p) {
-        const HeadingPlacement &placement = placements[std::size_t(p - 1)];
+        const HeadingPlacement &placement = layout.headings[std::size_t(p - 1)];
         headings.mp_oAt(p)->mp_SetGeometry({placement.left, areas.border, placement.right,
                                             areas.headingBottom, placement.leftTrim,
                                             placement.rightTrim, placement.visible});
     }
-}
 
-void TavoraChartCtl::mp_LayoutRows()
-{
     const clsRows &rows = *Rows();
-    const ControlAreas areas = mp_oAreas();
-    const RowLayout layout =
-        layoutRows(rows.mp_oEngine().m_lCount(), FirstVisibleRow(), areas.clientTop,
-                   mp_lSurfaceHeight(), [&rows](long p) { return rows.mp_oAt(p)->Height(); });
     mp_SetFirstVisibleRowRaw(layout.firstVisibleRow);
     m_lastVisibleRow = layout.lastVisibleRow;
     m_rowsBottom = layout.rowsBottom;
 
     std::vector<std::weak_ptr<clsRow>> laidOut;
-    laidOut.reserve(layout.visibleRows.size());
-    for (const RowPlacement &placement : layout.visibleRows) {
-        const auto row = rows.mp_oAt(placement.index);
-        placeRow(*row, areas, placement.top, placement.bottom, true);
+    laidOut.reserve(layout.rows.size());
+    for (const PlacedRow &placed : layout.rows) {
+        const auto row = rows.mp_oAt(placed.index);
+        placeRow(*row, areas, placed.top, placed.bottom, true);
         laidOut.push_back(row);
     }
+    const long first = layout.rows.empty() ? 0 : layout.rows.front().index;
+    const long last = layout.rows.empty() ? -1 : layout.rows.back().index;
     for (const auto &previous : m_laidOutRows) {
         const auto row = previous.lock();
-        if (row && !laidOutAt(rows, *row, FirstVisibleRow(), m_lastVisibleRow))
-            parkRow(*row, row->Index() < FirstVisibleRow(), areas);
+        if (row && !laidOutAt(rows, *row, first, last))
+            parkRow(*row, row->Index() < first, areas);
     }
     m_laidOutRows = std::move(laidOut);
 }
 
 long TavoraChartCtl::mp_lReturnRowIndexByPosition(double y) const
 {
-    const clsRows &rows = *Rows();
-    const long last = std::min(m_lastVisibleRow, rows.mp_oEngine().m_lCount());
-    for (long p = std::max(FirstVisibleRow(), 1L); p <= last; ++p) {
-        const auto row = rows.mp_oAt(p);
-        if (row->Top() <= y && y <= row->Bottom())
-            return p;
-    }
-    return 0;
+    const PlacedRow *row = mp_oFrameLayout()->rowAt(y);
+    return row ? row->index : 0;
 }
 
 long TavoraChartCtl::ReturnRowIndexByKey(const QString &key) const
@@ -151,11 +135,5 @@ long TavoraChartCtl::ReturnRowIndexByKey(const QString &key) const
 
 long TavoraChartCtl::mp_lReturnRowHeadingIndexByPosition(double x) const
 {
-    const clsRowHeadings &headings = *RowHeadings();
-    for (long p = 1; p <= headings.mp_oEngine().m_lCount(); ++p) {
-        const auto heading = headings.mp_oAt(p);
-        if (heading->Left() < x && x < heading->Right())
-            return p;
-    }
-    return -1;
+    return mp_oFrameLayout()->headingAt(x);
 }

@@ -104,8 +104,11 @@ ScrollBarDecision TavoraChartCtl::mp_oDecideScrollBars() const
     in.timeLineBarEnabled = HorizontalScrollBarEnabled();
     in.rowCount = Rows()->mp_oEngine().m_lCount();
     in.horizontalBarHeight = mp_lScrollBarExtent();
-    const long room = in.height - in.clientTop - in.horizontalBarHeight - in.border;
-    in.totalRowsHeight = rowsHeightUpTo(*Rows(), room);
+    // A print shows no bars: the rows it spans need not be summed for every page.
+    if (in.barsAllowed) {
+        const long room = in.height - in.clientTop - in.horizontalBarHeight - in.border;
+        in.totalRowsHeight = rowsHeightUpTo(*Rows(), room);
+    }
     return decideScrollBars(in);
 }
 

@@ -1,5 +1,7 @@
 #include "pointer_fixture.h"
 
+#include <QScrollBar>
+
 namespace {
 
 using namespace korvane::test;
@@ -125,14 +127,16 @@ TEST_F(HitChain, ItemsOnOtherLayersAreOutOfReach)
     EXPECT_EQ(classify(on.x(), on.y()), HitTest::Item);
 }
 
-// A hidden heading is no heading, but its right edge can still be grabbed; without headings
-// there is no divider.
-TEST_F(HitChain, HiddenHeadingsAndNoHeadings)
+// A heading scrolled out of the fixed column is no heading: the one now under the pointer
+// answers. Without headings there is no divider.
+TEST_F(HitChain, HeadingsOutOfViewAndNoHeadings)
 {
-    auto heading = ctl.RowHeadings()->mp_oAt(1);
-    heading->mp_SetVisible(false);
-    EXPECT_EQ(classify(50, 30), HitTest::None);
-    EXPECT_EQ(classify(double(heading->Right()) - 1, 30), HitTest::HeadingDivision);
+    ctl.RowHeadings()->mp_oAt(1)->setWidth(50);
+    ctl.RowHeadings()->Add(QStringLiteral("Skill"), 100);
+    ctl.vsbHorizontal1()->setValue(60);
+    ASSERT_FALSE(ctl.RowHeadings()->mp_oAt(1)->Visible());
+    EXPECT_EQ(classify(30, 30), HitTest::Heading);
+    EXPECT_EQ(ctl.mp_oHitTester().HeadingUnderPointer(), 2);
 
     ctl.RowHeadings()->Clear();
     layout();

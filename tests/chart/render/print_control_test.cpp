@@ -1,9 +1,13 @@
 #include "frame_fixture.h"
 
+#include "model/time_blocks.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 using namespace korvane::test;
 
@@ -97,4 +101,47 @@ TEST_F(PrintControl, ObjectsOutsideThePrintAreaAreNotAnnounced)
     }
     EXPECT_EQ(std::count(announced.begin(), announced.end(), 1), 0);
     EXPECT_GE(std::count(announced.begin(), announced.end(), 2), 1);
+}
+
+// A page lays out only the rows of its band, yet prints exactly what the whole chart shows there:
+// bands cut through rows, a bar placed with offsets reaching into the next row (the band at 194
+// starts below its row), an open-ended bar, a time block down to the last row and the grid.
+TEST_F(PrintControl, BandsPrintWhatTheWholeChartShowsThere)
+{
+    addRows(12);
+    addFlatStyle(QStringLiteral("Bar"), Blue, Black);
+    addFlatStyle(QStringLiteral("Tall"), Red, Black);
+    const auto tall = ctl.Styles()->Item(QStringLiteral("Tall"));
+    tall->setPlacement(PLC_OFFSETPLACEMENT);
+    tall->setOffsetTop(10);
+    tall->setOffsetBottom(70);
+    for (int r = 1; r <= 12; ++r)
+        addItem(QStringLiteral("R%1").arg(r), 20.0 * r, 90, QStringLiteral("Bar"));
+    addItem(QStringLiteral("R3"), 300, 60, QStringLiteral("Tall"));
+    const auto openEnded = addItem(QStringLiteral("R7"), 400, 30, QStringLiteral("Bar"));
+    openEnded->setTaskAttributes(TA_INDEFINITEEND);
+    ctl.TimeBlocks()->Add(start + 4.0 / 24, start + 5.0 / 24, {}, QStringLiteral("Bar"));
+    ctl.setVerticalGridLinesVisible(true);
+    ctl.setAutomaticRedraw(false);
+    ctl.InitializePrinter(start, start + 600.0 / 1440);
+    const int width = int(ctl.PrintControlWidth());
+    const int height = int(ctl.PrintControlHeight());
+    const auto print = [&](int top, int bandHeight) {
+        QImage page(width, bandHeight, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter device(&page);
+        ctl.PrintControl(&device, 0, top, width, bandHeight, 0, 0, 100);
+        return page;
+    };
+    const QImage whole = print(0, height);
+
+    // A line that crosses a band's top edge starts there a pixel late; that is the print's
+    // clipping, compared from the band's second pixel row on.
+    constexpr int Band = 97;
+    for (int top = 0; top < height; top += Band) {
+        const int bandHeight = std::min(Band, height - top);
+        EXPECT_TRUE(print(top, bandHeight).copy(0, 1, width, bandHeight - 1)
+                    == whole.copy(0, top + 1, width, bandHeight - 1))
+            << "band at " << top;
+    }
 }
