@@ -788,7 +788,6 @@ public:
 
     // Whether the last frame drew the selected appointment; while it did not, the keyboard
     // focus shows as a mark around the client area.
-    [[nodiscard]] bool mp_bSelectionDrawn() const { return m_selectionDrawn; }
     void mp_SetSelectionDrawn(bool value) { m_selectionDrawn = value; }
     [[nodiscard]] bool mp_bShowsFocusMark() const;
 
