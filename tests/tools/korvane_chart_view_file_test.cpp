@@ -77,6 +77,8 @@ TEST_F(ViewFile, RenderWritesTheFrameTheWindowShows)
 
     TavoraChartCtl window;
     window.resize(900, 500);
+    // A file has no keyboard focus to mark; the window shown alone would take it.
+    window.setFocusPolicy(Qt::NoFocus);
     loadViewSource(window, {file, {}, {}, {}});
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
