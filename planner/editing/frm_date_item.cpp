@@ -571,8 +571,9 @@ void frmDateItem::ItemSelected(const QString &pStrItemID, const QString &pStrOri
         return;
     m_itemKey = pStrItemID;
     ShowItem();
+    // To the front, but the keyboard stays in the window that selected: the chart's arrow keys
+    // go on moving the selection instead of landing in this dialog's fields.
     raise();
-    activateWindow();
 }
 
 void frmDateItem::ItemChanged(const QString &pStrItemID, const QString &pStrOrigin)

@@ -471,6 +471,24 @@ TEST_F(DateItemTest, FollowsTheSelectionAndTheStore)
     EXPECT_FALSE(ini.ReadProfileString(QStringLiteral("ScreenLayout"), QStringLiteral("DateItem"), {}).isEmpty());
 }
 
+// A selection made in another window (the chart's arrow keys among them) is shown and the
+// dialog comes to the front, but the keyboard stays where the user works: the next arrow key
+// must move the selection again, not step a date in the dialog.
+TEST_F(DateItemTest, ASelectionElsewhereLeavesTheKeyboardThere)
+{
+    appointment(QStringLiteral("A"), day(2024, 3, 4) + 8 * Hour, day(2024, 3, 4) + 9 * Hour);
+    open();
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+
+    select(QStringLiteral("A"));
+    QTest::qWait(50);
+    EXPECT_EQ(dialog->ItemKey(), QStringLiteral("A"));
+    EXPECT_EQ(QApplication::activeWindow(), &elsewhere);
+}
+
 // Delete asks through the store and removes the shown appointment with the dialog's ID.
 TEST_F(DateItemTest, DeleteRemovesTheShownAppointment)
 {
