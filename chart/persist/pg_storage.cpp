@@ -75,9 +75,21 @@ void PgTimetableStorage::createTable(const TimetableSchema::TableStatements &tab
         m_createdInTransaction.insert(table.name);
 }
 
+// Counting reads the whole table on the server, a good part of what copying it out costs, so a
+// table's statistics give its size where the server has them: rows a page when it was last
+// analysed, times the pages it has now, as the server's planner reckons. A table never analysed
+// (reltuples below 0) is counted.
 long PgTimetableStorage::rowCount(const TimetableSchema::TableStatements &table)
 {
-    const PgResult result = m_connection.exec(QStringLiteral("SELECT count(*) FROM %1").arg(qualified(table.name)));
+    const QString name = qualified(table.name);
+    const PgResult estimate = m_connection.exec(
+        QStringLiteral("SELECT round(reltuples / relpages * (pg_relation_size(oid) / "
+                       "current_setting('block_size')::bigint))::bigint FROM pg_class "
+                       "WHERE oid = $1::regclass AND reltuples >= 0 AND relpages > 0"),
+        {name.toUtf8()});
+    if (estimate.rows() > 0)
+        return estimate.text(0, 0).toLong();
+    const PgResult result = m_connection.exec(QStringLiteral("SELECT count(*) FROM %1").arg(name));
     return result.text(0, 0).toLong();
 }
 
@@ -99,8 +111,12 @@ void PgTimetableStorage::begin()
     m_createdInTransaction.clear();
 }
 
+// Tables made by this transaction are analysed before it ends: their first read is sized by
+// the statistics instead of a count, and the server plans it knowing their size.
 void PgTimetableStorage::commit()
 {
+    for (const QString &table : std::as_const(m_createdInTransaction))
+        m_connection.exec(QStringLiteral("ANALYZE %1").arg(qualified(table)));
     if (m_beforeCommit)
         m_beforeCommit();
     m_connection.exec(QStringLiteral("COMMIT"));
