@@ -7,9 +7,14 @@
 #include <libpq-fe.h>
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -37,9 +42,26 @@ constexpr std::array<bool, 256> SpecialBytes = [] {
     return special;
 }();
 
-bool isSpecial(char c)
+// The first byte from `from` on that ends a value or starts an escape, or `end`. Values are
+// short, so the bytes are looked at sixteen at a time where the processor offers it.
+const char *nextSpecial(const char *from, const char *end)
 {
-    return SpecialBytes[static_cast<unsigned char>(c)];
+#if defined(__SSE2__)
+    const __m128i separators = _mm_set1_epi8(Separator);
+    const __m128i rowEnds = _mm_set1_epi8(RowEnd);
+    const __m128i escapes = _mm_set1_epi8(Escape);
+    while (end - from >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+        const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, separators), _mm_cmpeq_epi8(bytes, rowEnds)),
+                                             _mm_cmpeq_epi8(bytes, escapes));
+        if (const unsigned found = static_cast<unsigned>(_mm_movemask_epi8(special)))
+            return from + std::countr_zero(found);
+        from += 16;
+    }
+#endif
+    while (from != end && !SpecialBytes[static_cast<unsigned char>(*from)])
+        ++from;
+    return from;
 }
 
 int hexDigit(char c)
@@ -173,7 +195,20 @@ void PgRows::damaged() const
                   QStringLiteral("\"%1\": the server's copy of a table breaks off or is damaged").arg(m_timetable));
 }
 
+// A value used in place, the common case, or decoded.
 void PgRows::readField(std::size_t column, QByteArrayView text, bool escaped)
+{
+    const Kind kind = m_kinds[column];
+    if (escaped || kind == Kind::Blob) {
+        readDecodedField(column, text, escaped);
+        return;
+    }
+    if (kind == Kind::Text && text.size() > PersistLimit::ValueBytes)
+        throw valueTooLongIn(m_timetable);
+    m_fields[column] = {text.data(), text.size()};
+}
+
+void PgRows::readDecodedField(std::size_t column, QByteArrayView text, bool escaped)
 {
     Field &field = m_fields[column];
     const Kind kind = m_kinds[column];
@@ -209,10 +244,8 @@ qsizetype PgRows::readRow(QByteArrayView bytes)
     const char *value = begin;
     std::size_t column = 0;
     bool escaped = false;
-    for (const char *at = begin; at != end; ++at) {
+    for (const char *at = nextSpecial(begin, end); at != end; at = nextSpecial(at + 1, end)) {
         const char c = *at;
-        if (!isSpecial(c))
-            continue;
         if (c == Escape) {
             // The escaped character is part of the value whatever it is.
             escaped = true;
