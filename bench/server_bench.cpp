@@ -6,6 +6,7 @@
 #include "persist/pg_storage.h"
 #include "persist/server_address.h"
 #include "persist/server_timetable.h"
+#include "persist/timetable_schema.h"
 #include "persist/timetable_writer.h"
 
 #include <QElapsedTimer>
@@ -152,6 +153,31 @@ void readTimetable(benchmark::State &state)
     perItem(state);
 }
 
+// The item rows alone as a read takes them from the server, every value looked at, no item
+// built: the server path's own share of opening a timetable.
+void readItemRows(benchmark::State &state)
+{
+    Sample *s = sample(state);
+    if (!s)
+        return;
+    const ServerAddress address = ServerAddress::parse(server().address(s->timetable));
+    PgConnection connection(address);
+    PgTimetableStorage storage(connection, address.timetable);
+    const auto &items = TimetableSchema::statements(TimetableSchema::ObjectTable::GanttItems);
+    for (auto _ : state) {
+        const auto rows = storage.select(items);
+        std::vector<int> columns;
+        for (const QString &name : items.columns)
+            columns.push_back(rows->column(name));
+        qsizetype bytes = 0;
+        while (rows->next())
+            for (const int column : columns)
+                bytes += rows->utf8(column).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    perItem(state);
+}
+
 qint64 runMs(const QStringList &command)
 {
     QElapsedTimer timer;
@@ -218,6 +244,7 @@ void sizes(benchmark::internal::Benchmark *b)
 
 BENCHMARK(writeNewTimetable)->Apply(sizes);
 BENCHMARK(readTimetable)->Apply(sizes);
+BENCHMARK(readItemRows)->Apply(sizes);
 BENCHMARK(wholeProcessAgainstPsql)->Args({100000, 1000})->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveOneChangedItem)
     ->Args({100000, 1000, 1})

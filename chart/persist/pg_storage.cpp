@@ -85,7 +85,7 @@ long PgTimetableStorage::rowCount(const TimetableSchema::TableStatements &table)
     const PgResult estimate = m_connection.exec(
         QStringLiteral("SELECT round(reltuples / relpages * (pg_relation_size(oid) / "
                        "current_setting('block_size')::bigint))::bigint FROM pg_class "
-                       "WHERE oid = $1::regclass AND reltuples >= 0 AND relpages > 0"),
+                       "WHERE oid = to_regclass($1) AND reltuples >= 0 AND relpages > 0"),
         {name.toUtf8()});
     if (estimate.rows() > 0)
         return estimate.text(0, 0).toLong();
