@@ -83,7 +83,7 @@ long PgTimetableStorage::rowCount(const TimetableSchema::TableStatements &table)
 {
     const QString name = qualified(table.name);
     const PgResult estimate = m_connection.exec(
-        QStringLiteral("SELECT round(reltuples / relpages * (pg_relation_size(oid) / "
+        QStringLiteral("SELECT round(reltuples::float8 / relpages * (pg_relation_size(oid) / "
                        "current_setting('block_size')::bigint))::bigint FROM pg_class "
                        "WHERE oid = to_regclass($1) AND reltuples >= 0 AND relpages > 0"),
         {name.toUtf8()});
