@@ -19,7 +19,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -193,13 +192,6 @@ TimedRun runTimed(const QStringList &command)
     timer.start();
     const ProcessCost cost = runMeasured(command);
     return cost.succeeded ? TimedRun{double(timer.nsecsElapsed()) / 1e6, cost.cpuSeconds * 1000} : TimedRun{};
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.empty() ? 0 : values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // Whole processes, as a user meets them, by the clock (the server works for both): the tool's
