@@ -80,6 +80,23 @@ TEST_F(ServerRowsTest, EscapedValuesReadAsStoredWhereverTheyStand)
     expectUsable();
 }
 
+// The row is scanned in blocks of bytes: an escape, a separator and the row's end at every
+// place within and across a block read the same.
+TEST_F(ServerRowsTest, ValuesReadTheSameWhereverTheyFallAgainstTheScansBlocks)
+{
+    auto read = rows(QStringLiteral("SELECT repeat('x', n) || E'\\t\\\\' || repeat('y', n % 7), repeat('z', 40 - n), n "
+                                    "FROM generate_series(0, 40) n ORDER BY n"),
+                     {{QStringLiteral("a"), Text}, {QStringLiteral("b"), Text}, {QStringLiteral("n"), Integer}});
+    for (int n = 0; n <= 40; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(read->next());
+        EXPECT_EQ(read->text(0), QString(n, QLatin1Char('x')) + QStringLiteral("\t\\") + QString(n % 7, QLatin1Char('y')));
+        EXPECT_EQ(read->text(1), QString(40 - n, QLatin1Char('z')));
+        EXPECT_EQ(read->integer(2), n);
+    }
+    EXPECT_FALSE(read->next());
+}
+
 // NULL reads as the file's engine reads it in every kind; binary values in both of the server's
 // text forms; the numbers the server writes as words.
 TEST_F(ServerRowsTest, NullsBinaryValuesAndNumbersReadAsAFileReadsThem)
