@@ -111,6 +111,10 @@ Sample *sample(benchmark::State &state)
         entry.timetable = QStringLiteral("sample_%1").arg(items);
         writeNewServerTimetable(entry.control->mp_oModel(), clsControlTimetable(*entry.control),
                                 server().address(entry.timetable));
+        // As the server's autovacuum does soon after a timetable is written: from then on a read is
+        // sized by the statistics instead of counting the items.
+        const QStringList analyze = server().psql(QStringLiteral("ANALYZE %1.\"GanttItems\"").arg(entry.timetable));
+        QProcess::execute(analyze.first(), analyze.mid(1));
         entry.file = folder().filePath(QStringLiteral("sample-%1.rcd").arg(items));
         entry.control->WriteXML(entry.file + QStringLiteral("|1"));
     }

@@ -78,7 +78,7 @@ void PgTimetableStorage::createTable(const TimetableSchema::TableStatements &tab
 // Counting reads the whole table on the server, a good part of what copying it out costs, so a
 // table's statistics give its size where the server has them: rows a page when it was last
 // analysed, times the pages it has now, as the server's planner reckons. A table never analysed
-// (reltuples below 0) is counted.
+// (reltuples below 0: new, until the server's autovacuum has looked at it) is counted.
 long PgTimetableStorage::rowCount(const TimetableSchema::TableStatements &table)
 {
     const QString name = qualified(table.name);
@@ -111,12 +111,8 @@ void PgTimetableStorage::begin()
     m_createdInTransaction.clear();
 }
 
-// Tables made by this transaction are analysed before it ends: their first read is sized by
-// the statistics instead of a count, and the server plans it knowing their size.
 void PgTimetableStorage::commit()
 {
-    for (const QString &table : std::as_const(m_createdInTransaction))
-        m_connection.exec(QStringLiteral("ANALYZE %1").arg(qualified(table)));
     if (m_beforeCommit)
         m_beforeCommit();
     m_connection.exec(QStringLiteral("COMMIT"));

@@ -1,6 +1,4 @@
-#include "helpers/sample_chart.h"
 #include "helpers/server_fixture.h"
-#include "model/gantt_items.h"
 #include "persist/persist_errors.h"
 #include "persist/pg_connection.h"
 #include "persist/pg_rows.h"
@@ -169,27 +167,25 @@ TEST_F(ServerRowsTest, AReaderLetGoOfEarlyLeavesTheConnectionUsable)
     expectUsable();
 }
 
-// A read is sized by the table's statistics where the server has them, which a new timetable's
-// tables get as they are written; a table never analysed is counted.
+// A read is sized by the table's statistics where the server has them, without reading the
+// table: rows deleted since the last analysis are still reckoned until the server looks again.
+// A table never analysed is counted. (The server's own analysis is off for the table, so that
+// it cannot run in between.)
 TEST_F(ServerRowsTest, ATableIsSizedByItsStatisticsOrCountedWithoutThem)
 {
-    fillSmallChart(ctl);
-    writeNewServerTimetable(ctl.mp_oModel(), clsControlTimetable(ctl), address());
-    const QString analysed = server->psql(
-        database, QStringLiteral("SELECT count(*) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
-                                 "WHERE n.nspname = 'Workshop' AND c.relkind = 'r' AND c.reltuples < 0"));
-    EXPECT_EQ(analysed.trimmed(), QStringLiteral("0")) << "tables of the new timetable without statistics";
-
     const auto &items = TimetableSchema::statements(TimetableSchema::ObjectTable::GanttItems);
-    PgTimetableStorage storage(*connection, QStringLiteral("Workshop"));
-    EXPECT_EQ(storage.rowCount(items), ctl.GanttItems()->Count());
-
-    // a timetable made outside the program, never analysed
     (void)server->psql(database, QStringLiteral("CREATE SCHEMA \"Other\"; "
-                                                "CREATE TABLE \"Other\".\"GanttItems\" (\"ID\" bigint); "
+                                                "CREATE TABLE \"Other\".\"GanttItems\" (\"ID\" bigint) "
+                                                "WITH (autovacuum_enabled = false); "
                                                 "INSERT INTO \"Other\".\"GanttItems\" SELECT generate_series(1, 1234)"));
-    PgTimetableStorage other(*connection, QStringLiteral("Other"));
-    EXPECT_EQ(other.rowCount(items), 1234);
+    PgTimetableStorage storage(*connection, QStringLiteral("Other"));
+    EXPECT_EQ(storage.rowCount(items), 1234);
+
+    (void)server->psql(database, QStringLiteral("ANALYZE \"Other\".\"GanttItems\"; "
+                                                "DELETE FROM \"Other\".\"GanttItems\" WHERE \"ID\" > 617"));
+    EXPECT_EQ(storage.rowCount(items), 1234);
+    (void)server->psql(database, QStringLiteral("VACUUM ANALYZE \"Other\".\"GanttItems\""));
+    EXPECT_EQ(storage.rowCount(items), 617);
 }
 
 } // namespace
