@@ -6,7 +6,9 @@
 #include "persist/pg_storage.h"
 #include "persist/server_address.h"
 #include "persist/server_timetable.h"
+#include "persist/timetable_schema.h"
 #include "persist/timetable_writer.h"
+#include "support/process_cost.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // Timetables of 1 000, 10 000 and 100 000 items on a database server: a throwaway server of its
 // own (scripts/pg-test-server), loading against psql copying the same rows out, and the save of
@@ -108,6 +111,10 @@ Sample *sample(benchmark::State &state)
         entry.timetable = QStringLiteral("sample_%1").arg(items);
         writeNewServerTimetable(entry.control->mp_oModel(), clsControlTimetable(*entry.control),
                                 server().address(entry.timetable));
+        // As the server's autovacuum does soon after a timetable is written: from then on a read is
+        // sized by the statistics instead of counting the items.
+        const QStringList analyze = server().psql(QStringLiteral("ANALYZE %1.\"GanttItems\"").arg(entry.timetable));
+        QProcess::execute(analyze.first(), analyze.mid(1));
         entry.file = folder().filePath(QStringLiteral("sample-%1.rcd").arg(items));
         entry.control->WriteXML(entry.file + QStringLiteral("|1"));
     }
@@ -152,40 +159,72 @@ void readTimetable(benchmark::State &state)
     perItem(state);
 }
 
-qint64 runMs(const QStringList &command)
+// The item rows alone as a read takes them from the server, every value looked at, no item
+// built: the server path's own share of opening a timetable.
+void readItemRows(benchmark::State &state)
+{
+    Sample *s = sample(state);
+    if (!s)
+        return;
+    const ServerAddress address = ServerAddress::parse(server().address(s->timetable));
+    PgConnection connection(address);
+    PgTimetableStorage storage(connection, address.timetable);
+    const auto &items = TimetableSchema::statements(TimetableSchema::ObjectTable::GanttItems);
+    for (auto _ : state) {
+        const auto rows = storage.select(items);
+        std::vector<int> columns;
+        for (const QString &name : items.columns)
+            columns.push_back(rows->column(name));
+        qsizetype bytes = 0;
+        while (rows->next())
+            for (const int column : columns)
+                bytes += rows->utf8(column).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    perItem(state);
+}
+
+// One whole process by the clock, with the processor time the kernel counted for it alone.
+struct TimedRun {
+    double ms = -1;
+    double cpuMs = 0;
+};
+
+TimedRun runTimed(const QStringList &command)
 {
     QElapsedTimer timer;
     timer.start();
-    QProcess child;
-    child.setStandardOutputFile(QProcess::nullDevice());
-    child.start(command.first(), command.mid(1));
-    child.waitForFinished(-1);
-    return child.exitCode() == 0 ? timer.elapsed() : -1;
+    const ProcessCost cost = runMeasured(command);
+    return cost.succeeded ? TimedRun{double(timer.nsecsElapsed()) / 1e6, cost.cpuSeconds * 1000} : TimedRun{};
 }
 
 // Whole processes, as a user meets them, by the clock (the server works for both): the tool's
 // info command, which reads the whole timetable into a chart, against psql copying every item
-// row out, in turn. Reports the tool's time as a multiple of psql's.
+// row out, in turn, so that the machine's load falls on both alike. Reports medians and the
+// tool's time as a multiple of psql's; tool_cpu_ms is the tool's own processor time, which
+// the load of the machine moves less than the clock.
 void wholeProcessAgainstPsql(benchmark::State &state)
 {
     Sample *s = sample(state);
     if (!s)
         return;
     const QString copy = QStringLiteral("COPY (SELECT * FROM %1.\"GanttItems\") TO STDOUT").arg(s->timetable);
-    qint64 tool = 0, psql = 0;
+    std::vector<double> tool, psql, toolCpu;
     for (auto _ : state) {
-        const qint64 chart = runMs({QStringLiteral(KORVANE_CHART_TOOL), QStringLiteral("info"), server().address(s->timetable)});
-        const qint64 copied = runMs(server().psql(copy));
-        if (chart < 0 || copied < 0) {
+        const TimedRun chart = runTimed({QStringLiteral(KORVANE_CHART_TOOL), QStringLiteral("info"), server().address(s->timetable)});
+        const TimedRun copied = runTimed(server().psql(copy));
+        if (chart.ms < 0 || copied.ms < 0) {
             state.SkipWithError("a measured process failed");
             return;
         }
-        tool += chart;
-        psql += copied;
+        tool.push_back(chart.ms);
+        toolCpu.push_back(chart.cpuMs);
+        psql.push_back(copied.ms);
     }
-    state.counters["tool_ms"] = double(tool) / double(state.iterations());
-    state.counters["psql_ms"] = double(psql) / double(state.iterations());
-    state.counters["tool_vs_psql"] = psql > 0 ? double(tool) / double(psql) : 0;
+    state.counters["tool_ms"] = median(tool);
+    state.counters["tool_cpu_ms"] = median(toolCpu);
+    state.counters["psql_ms"] = median(psql);
+    state.counters["tool_vs_psql"] = median(psql) > 0 ? median(tool) / median(psql) : 0;
 }
 
 // One changed item saved, on the server (one connection kept open, as a planner keeps it) and
@@ -218,6 +257,7 @@ void sizes(benchmark::internal::Benchmark *b)
 
 BENCHMARK(writeNewTimetable)->Apply(sizes);
 BENCHMARK(readTimetable)->Apply(sizes);
+BENCHMARK(readItemRows)->Apply(sizes);
 BENCHMARK(wholeProcessAgainstPsql)->Args({100000, 1000})->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveOneChangedItem)
     ->Args({100000, 1000, 1})

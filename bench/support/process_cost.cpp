@@ -20,6 +20,8 @@ double seconds(const timeval &time)
     return double(time.tv_sec) + double(time.tv_usec) / 1e6;
 }
 
+} // namespace
+
 double median(std::vector<double> values)
 {
     if (values.empty())
@@ -28,8 +30,6 @@ double median(std::vector<double> values)
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
-
-} // namespace
 
 ProcessCost runMeasured(const QStringList &command, const QString &output)
 {

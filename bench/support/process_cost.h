@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace benchmark {
 class State;
@@ -17,6 +18,9 @@ struct ProcessCost {
     double peakMiB = 0;
     bool succeeded = false;
 };
+
+// The middle value (the mean of the two middle ones for an even count); 0 for none.
+[[nodiscard]] double median(std::vector<double> values);
 
 // Runs `command` (the program, then its arguments) with its standard output written to
 // `output` and its error stream dropped, and waits for it.

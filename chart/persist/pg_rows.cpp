@@ -6,9 +6,14 @@
 
 #include <libpq-fe.h>
 
+#include <array>
+#include <bit>
 #include <charconv>
-#include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -26,6 +31,37 @@ constexpr Oid Real8Type = 701;
 constexpr char RowEnd = '\n';
 constexpr char Separator = '\t';
 constexpr char Escape = '\\';
+
+// Whether a byte ends a value or starts an escape: the only bytes reading a row stops at.
+constexpr std::array<bool, 256> SpecialBytes = [] {
+    std::array<bool, 256> special{};
+    special[static_cast<unsigned char>(RowEnd)] = true;
+    special[static_cast<unsigned char>(Separator)] = true;
+    special[static_cast<unsigned char>(Escape)] = true;
+    return special;
+}();
+
+// The first byte from `from` on that ends a value or starts an escape, or `end`. Values are
+// short, so the bytes are looked at sixteen at a time where the processor offers it.
+const char *nextSpecial(const char *from, const char *end)
+{
+#if defined(__SSE2__)
+    const __m128i separators = _mm_set1_epi8(Separator);
+    const __m128i rowEnds = _mm_set1_epi8(RowEnd);
+    const __m128i escapes = _mm_set1_epi8(Escape);
+    while (end - from >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+        const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, separators), _mm_cmpeq_epi8(bytes, rowEnds)),
+                                             _mm_cmpeq_epi8(bytes, escapes));
+        if (const unsigned found = static_cast<unsigned>(_mm_movemask_epi8(special)))
+            return from + std::countr_zero(found);
+        from += 16;
+    }
+#endif
+    while (from != end && !SpecialBytes[static_cast<unsigned char>(*from)])
+        ++from;
+    return from;
+}
 
 int hexDigit(char c)
 {
@@ -158,70 +194,98 @@ void PgRows::damaged() const
                   QStringLiteral("\"%1\": the server's copy of a table breaks off or is damaged").arg(m_timetable));
 }
 
-void PgRows::readField(std::size_t column, QByteArrayView text)
+// A value used in place, the common case, or decoded.
+void PgRows::readField(std::size_t column, QByteArrayView text, bool escaped)
 {
-    Field &field = m_fields[column];
-    if (text.size() == 2 && text[0] == Escape && text[1] == 'N') {
-        field = {};
+    const Kind kind = m_kinds[column];
+    if (escaped || kind == Kind::Blob) {
+        readDecodedField(column, text, escaped);
         return;
     }
-    const bool escaped = std::memchr(text.data(), Escape, std::size_t(text.size())) != nullptr;
-    if (escaped || m_kinds[column] == Kind::Blob) {
-        QByteArray &decoded = m_decoded[column];
-        decoded = escaped ? unescaped(text) : text.toByteArray();
-        if (m_kinds[column] == Kind::Blob) {
-            std::optional<QByteArray> bytes = binaryFromText(decoded);
-            if (!bytes)
-                damaged();
-            decoded = std::move(*bytes);
+    if (kind == Kind::Text && text.size() > PersistLimit::ValueBytes)
+        throw valueTooLongIn(m_timetable);
+    m_fields[column] = {text.data(), text.size()};
+}
+
+void PgRows::readDecodedField(std::size_t column, QByteArrayView text, bool escaped)
+{
+    Field &field = m_fields[column];
+    const Kind kind = m_kinds[column];
+    if (escaped) {
+        if (text == QByteArrayView("\\N")) {
+            field = {};
+            return;
         }
-        text = decoded;
+        m_decoded[column] = unescaped(text);
+        text = m_decoded[column];
     }
-    if ((m_kinds[column] == Kind::Text || m_kinds[column] == Kind::Blob) && text.size() > PersistLimit::ValueBytes)
+    if (kind == Kind::Blob) {
+        std::optional<QByteArray> bytes = binaryFromText(text);
+        if (!bytes)
+            damaged();
+        m_decoded[column] = std::move(*bytes);
+        text = m_decoded[column];
+    }
+    if ((kind == Kind::Text || kind == Kind::Blob) && text.size() > PersistLimit::ValueBytes)
         throw valueTooLongIn(m_timetable);
     field = {text.data(), text.size()};
 }
 
 // Points the fields at the row's values and returns the bytes the row takes, or 0 when `bytes`
-// ends within it.
+// ends within it. One pass over the row finds the separators, the row's end and the values that
+// hold an escape; a separator within a value is escaped, so one after the last value is one value
+// too many.
 qsizetype PgRows::readRow(QByteArrayView bytes)
 {
     const char *const begin = bytes.data();
-    const char *const end = begin ? static_cast<const char *>(std::memchr(begin, RowEnd, std::size_t(bytes.size())))
-                                  : nullptr;
-    if (!end)
-        return 0;
-    // A separator within a value is escaped: one left after the last value is one value too many.
+    const char *const end = begin + bytes.size();
+    const std::size_t columns = m_fields.size();
     const char *value = begin;
-    for (std::size_t c = 0; c < m_fields.size(); ++c) {
-        const char *separator = static_cast<const char *>(std::memchr(value, Separator, std::size_t(end - value)));
-        const bool last = c + 1 == m_fields.size();
-        if (last == (separator != nullptr))
+    std::size_t column = 0;
+    bool escaped = false;
+    for (const char *at = nextSpecial(begin, end); at != end; at = nextSpecial(at + 1, end)) {
+        const char c = *at;
+        if (c == Escape) {
+            // The escaped character is part of the value whatever it is.
+            escaped = true;
+            if (++at == end)
+                return 0;
+            continue;
+        }
+        if (column == columns)
             damaged();
-        const char *valueEnd = last ? end : separator;
-        readField(c, QByteArrayView(value, valueEnd - value));
-        value = valueEnd + 1;
+        readField(column++, QByteArrayView(value, at - value), escaped);
+        if (c == RowEnd) {
+            if (column != columns)
+                damaged();
+            return at + 1 - begin;
+        }
+        escaped = false;
+        value = at + 1;
     }
-    return end - begin + 1;
+    return 0;
 }
 
 // The server sends a row a piece, so a row rarely continues in the next piece; when it does,
 // the unread end is joined with the next piece. A copy that ends within a row is damaged.
 void PgRows::takeNextPiece()
 {
-    const QByteArray unread = m_bytes.sliced(m_position).toByteArray();
+    // Copied out first: the unread end may lie in m_joined itself.
+    QByteArray unread = m_bytes.sliced(m_position).toByteArray();
     const QByteArrayView piece = m_copy->next();
+    m_position = 0;
     if (piece.isEmpty()) {
         if (!unread.isEmpty())
             damaged();
         m_finished = true;
+        m_bytes = {};
     } else if (unread.isEmpty()) {
         m_bytes = piece;
     } else {
-        m_joined = unread + piece.toByteArray();
+        m_joined = std::move(unread);
+        m_joined += piece;
         m_bytes = m_joined;
     }
-    m_position = 0;
 }
 
 bool PgRows::next()

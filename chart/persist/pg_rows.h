@@ -48,7 +48,8 @@ private:
     };
 
     [[nodiscard]] qsizetype readRow(QByteArrayView bytes);
-    void readField(std::size_t column, QByteArrayView text);
+    void readField(std::size_t column, QByteArrayView text, bool escaped);
+    void readDecodedField(std::size_t column, QByteArrayView text, bool escaped);
     void takeNextPiece();
     [[noreturn]] void damaged() const;
     [[nodiscard]] QByteArrayView raw(int column) const

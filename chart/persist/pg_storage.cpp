@@ -75,9 +75,21 @@ void PgTimetableStorage::createTable(const TimetableSchema::TableStatements &tab
         m_createdInTransaction.insert(table.name);
 }
 
+// Counting reads the whole table on the server, a good part of what copying it out costs, so a
+// table's statistics give its size where the server has them: rows a page when it was last
+// analysed, times the pages it has now, as the server's planner reckons. A table never analysed
+// (reltuples below 0: new, until the server's autovacuum has looked at it) is counted.
 long PgTimetableStorage::rowCount(const TimetableSchema::TableStatements &table)
 {
-    const PgResult result = m_connection.exec(QStringLiteral("SELECT count(*) FROM %1").arg(qualified(table.name)));
+    const QString name = qualified(table.name);
+    const PgResult estimate = m_connection.exec(
+        QStringLiteral("SELECT round(reltuples::float8 / relpages * (pg_relation_size(oid) / "
+                       "current_setting('block_size')::bigint))::bigint FROM pg_class "
+                       "WHERE oid = to_regclass($1) AND reltuples >= 0 AND relpages > 0"),
+        {name.toUtf8()});
+    if (estimate.rows() > 0)
+        return estimate.text(0, 0).toLong();
+    const PgResult result = m_connection.exec(QStringLiteral("SELECT count(*) FROM %1").arg(name));
     return result.text(0, 0).toLong();
 }
 

@@ -25,6 +25,7 @@ public:
     [[nodiscard]] QString name() const override;
     [[nodiscard]] QStringList tableNames() override;
     void createTable(const TimetableSchema::TableStatements &table) override;
+    // The server's estimate where it has statistics of the table, else the exact count.
     [[nodiscard]] long rowCount(const TimetableSchema::TableStatements &table) override;
     [[nodiscard]] std::unique_ptr<iTableRows> select(const TimetableSchema::TableStatements &table) override;
     void begin() override;

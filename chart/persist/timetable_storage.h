@@ -41,6 +41,8 @@ public:
     [[nodiscard]] bool hasTable(const QString &table) { return tableNames().contains(table, Qt::CaseInsensitive); }
     virtual void createTable(const TimetableSchema::TableStatements &table) = 0;
 
+    // The rows the table holds, which sizes a read (memory, progress): a storage that can only
+    // count by reading the whole table may give an estimate.
     [[nodiscard]] virtual long rowCount(const TimetableSchema::TableStatements &table) = 0;
     // The rows the table's select reads, every column.
     [[nodiscard]] virtual std::unique_ptr<iTableRows> select(const TimetableSchema::TableStatements &table) = 0;
