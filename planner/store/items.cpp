@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,6 +24,7 @@ constexpr long ObjectNotSet = 91;
 // The rows' own number for a key that no row has.
 constexpr long RowKeyNotFound = 50229;
 constexpr int ProgressStep = 20;
+constexpr long ProgressSteps = 1000;
 
 const clsGanttItem &requireItem(const clsItems::ItemPtr &item)
 {
@@ -95,10 +97,8 @@ void clsItems::ItemToArray(const clsGanttItem &item, clsItemTable::Record &recor
 
 void clsItems::fillRow(long row, const clsGanttItem &item)
 {
-    clsItemTable::Record record = m_table.Row(row);
     // What was written before a failure stays in the table.
-    const auto keep = qScopeGuard([&] { m_table.SetRow(row, std::move(record)); });
-    ItemToArray(item, record);
+    m_table.WriteRow(row, [&](clsItemTable::Record &record) { ItemToArray(item, record); });
 }
 
 bool clsItems::ReadItems()
@@ -118,8 +118,10 @@ bool clsItems::ReadItems()
     const auto stopReading = qScopeGuard([this] { m_readingRows = nullptr; });
     clsGanttItems &items = *m_chart.GanttItems();
     bool completed = true;
+    // The bar shows at most a thousand steps: reporting more often only costs time.
+    const long progressStep = std::max(long(ProgressStep), count / ProgressSteps);
     for (long i = 0; i < count && completed; ++i) {
-        if (i % ProgressStep == 0)
+        if (i % progressStep == 0)
             progress.setValue(i);
         completed = RunStep(source, [&] {
             // The progress window lets events through, which may have taken items away.
