@@ -103,6 +103,16 @@ void clsItems::fillRow(long row, const clsGanttItem &item)
 
 bool clsItems::ReadItems()
 {
+    return readItems(0, {});
+}
+
+bool clsItems::ReadItemsInParts(long partRows, const RecordsPart &part)
+{
+    return readItems(std::max(partRows, 1L), part);
+}
+
+bool clsItems::readItems(long partRows, const RecordsPart &part)
+{
     static const QString source = QStringLiteral("Function:clsItems:ReadItems");
     m_table.Reset();
     // A load replaces every row object; none of the old ones may answer for a key.
@@ -111,23 +121,42 @@ bool clsItems::ReadItems()
     if (count == 0)
         return true;
 
-    m_table.Reset(count);
+    const bool inParts = bool(part);
+    std::vector<clsItemTable::Record> records;
+    if (inParts)
+        records.reserve(std::size_t(std::min(partRows, count)));
+    else
+        m_table.Reset(count);
     frmProgress progress(QStringLiteral("Reading appointments"), count, false, m_mainWindow);
     QHash<QString, std::shared_ptr<clsRow>> rows;
     m_readingRows = &rows;
     const auto stopReading = qScopeGuard([this] { m_readingRows = nullptr; });
     clsGanttItems &items = *m_chart.GanttItems();
-    bool completed = true;
     // The bar shows at most a thousand steps: reporting more often only costs time.
     const long progressStep = std::max(long(ProgressStep), count / ProgressSteps);
+    bool completed = true;
     for (long i = 0; i < count && completed; ++i) {
         if (i % progressStep == 0)
             progress.setValue(i);
         completed = RunStep(source, [&] {
             // The progress window lets events through, which may have taken items away.
             const long position = i + 1;
-            fillRow(i, requireItem(position <= items.mp_oEngine().m_lCount() ? items.mp_oAt(position) : nullptr));
+            const auto item = [&]() -> const clsGanttItem & {
+                return requireItem(position <= items.mp_oEngine().m_lCount() ? items.mp_oAt(position) : nullptr);
+            };
+            if (!inParts) {
+                fillRow(i, item());
+                return;
+            }
+            // A retried step writes its record again; an ignored failure keeps what was written.
+            if (long(records.size()) <= i % partRows)
+                records.emplace_back();
+            ItemToArray(item(), records.back());
         });
+        if (inParts && completed && (long(records.size()) == partRows || i + 1 == count)) {
+            part(records);
+            records.clear();
+        }
     }
     if (completed)
         completed = m_messengers.Broadcast(source,

@@ -114,35 +114,9 @@ void appendCsvLine(QString &csv, const QStringList &fields)
     csv += LineEnd;
 }
 
-// Collects the export's text and writes it as UTF-8 in pieces of about this many characters:
-// few conversions and writes, and never more than a piece held.
+// The export's text goes out as UTF-8 in pieces of about this many characters: few conversions
+// and writes, and never more than a piece held.
 constexpr qsizetype ExportPiece = 1 << 15;
-
-class ExportWriter
-{
-public:
-    explicit ExportWriter(QIODevice &out) : m_out(out) { m_text.reserve(ExportPiece + 1024); }
-    ~ExportWriter() { flush(); }
-
-    QString &text() { return m_text; }
-    void pieceDone()
-    {
-        if (m_text.size() >= ExportPiece)
-            flush();
-    }
-
-private:
-    void flush()
-    {
-        if (m_text.isEmpty())
-            return;
-        m_out.write(m_text.toUtf8());
-        m_text.resize(0); // keeps its room for the next piece
-    }
-
-    QIODevice &m_out;
-    QString m_text;
-};
 
 } // namespace
 
@@ -253,25 +227,48 @@ QByteArray ExportDocument(ExportFormat format, const QString &title, const ListT
         .toUtf8();
 }
 
+ExportStream::ExportStream(QIODevice &out, ExportFormat format, const QString &title,
+                           const QStringList &headings)
+    : m_out(out), m_html(format == ExportFormat::Html)
+{
+    m_text.reserve(ExportPiece + 1024);
+    if (m_html)
+        m_text += htmlHead(title, headings);
+    else
+        appendCsvLine(m_text, headings);
+}
+
+void ExportStream::Line(const QStringList &cells)
+{
+    if (m_html)
+        appendHtmlRow(m_text, cells, QLatin1String("<td>"), QLatin1String("</td>"));
+    else
+        appendCsvLine(m_text, cells);
+    if (m_text.size() >= ExportPiece)
+        put();
+}
+
+void ExportStream::Finish()
+{
+    if (m_html)
+        m_text += htmlTail();
+    put();
+}
+
+void ExportStream::put()
+{
+    // Every piece ends between two lines, so the pieces' UTF-8 joins to the whole text's.
+    m_out.write(m_text.toUtf8());
+    m_text.resize(0); // keeps its room for the next piece
+}
+
 void WriteExport(QIODevice &out, ExportFormat format, const QString &title, const QStringList &headings,
                  std::size_t lineCount, const std::function<QStringList(std::size_t)> &lineAt)
 {
-    // Every piece ends between two lines, so the pieces' UTF-8 joins to the whole text's.
-    ExportWriter writer(out);
-    const bool html = format == ExportFormat::Html;
-    if (html)
-        writer.text() += htmlHead(title, headings);
-    else
-        appendCsvLine(writer.text(), headings);
-    for (std::size_t i = 0; i < lineCount; ++i) {
-        if (html)
-            appendHtmlRow(writer.text(), lineAt(i), QLatin1String("<td>"), QLatin1String("</td>"));
-        else
-            appendCsvLine(writer.text(), lineAt(i));
-        writer.pieceDone();
-    }
-    if (html)
-        writer.text() += htmlTail();
+    ExportStream stream(out, format, title, headings);
+    for (std::size_t i = 0; i < lineCount; ++i)
+        stream.Line(lineAt(i));
+    stream.Finish();
 }
 
 std::optional<QString> WriteExportFile(const QString &path, const QString &title,
