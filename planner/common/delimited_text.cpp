@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 // Appends the field in double quotes, its own quotes doubled, `prefix` before its text.
@@ -22,7 +24,12 @@ void appendQuoted(QString &text, const QString &field, QLatin1String prefix = {}
 
 bool needsQuotes(const QString &field, QChar separator)
 {
+    // Letters lie above every character that asks for quotes with the usual separators: one
+    // comparison passes them.
+    const char16_t highest = std::max(separator.unicode(), u'"');
     for (const QChar c : field) {
+        if (c.unicode() > highest)
+            continue;
         if (c == separator || c == QLatin1Char('"') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
             return true;
     }

@@ -121,41 +121,49 @@ bool clsItems::readItems(long partRows, const RecordsPart &part)
     if (count == 0)
         return true;
 
-    const bool inParts = bool(part);
-    std::vector<clsItemTable::Record> records;
-    if (inParts)
-        records.reserve(std::size_t(std::min(partRows, count)));
+    // One reference for the step, so that the step's function holds it without an allocation.
+    struct {
+        clsGanttItems &items;
+        const long partRows;
+        const bool inParts;
+        long i = 0;
+        std::vector<clsItemTable::Record> records;
+    } reading{*m_chart.GanttItems(), partRows, bool(part), 0, {}};
+    if (reading.inParts)
+        reading.records.reserve(std::size_t(std::min(partRows, count)));
     else
         m_table.Reset(count);
     frmProgress progress(QStringLiteral("Reading appointments"), count, false, m_mainWindow);
     QHash<QString, std::shared_ptr<clsRow>> rows;
     m_readingRows = &rows;
     const auto stopReading = qScopeGuard([this] { m_readingRows = nullptr; });
-    clsGanttItems &items = *m_chart.GanttItems();
     // The bar shows at most a thousand steps: reporting more often only costs time.
     const long progressStep = std::max(long(ProgressStep), count / ProgressSteps);
     bool completed = true;
-    for (long i = 0; i < count && completed; ++i) {
-        if (i % progressStep == 0)
-            progress.setValue(i);
-        completed = RunStep(source, [&] {
+    for (; reading.i < count && completed; ++reading.i) {
+        if (reading.i % progressStep == 0)
+            progress.setValue(reading.i);
+        completed = RunStep(source, [this, &reading] {
             // The progress window lets events through, which may have taken items away.
-            const long position = i + 1;
+            const long position = reading.i + 1;
             const auto item = [&]() -> const clsGanttItem & {
-                return requireItem(position <= items.mp_oEngine().m_lCount() ? items.mp_oAt(position) : nullptr);
+                return requireItem(position <= reading.items.mp_oEngine().m_lCount()
+                                       ? reading.items.mp_oAt(position)
+                                       : nullptr);
             };
-            if (!inParts) {
-                fillRow(i, item());
+            if (!reading.inParts) {
+                fillRow(reading.i, item());
                 return;
             }
             // A retried step writes its record again; an ignored failure keeps what was written.
-            if (long(records.size()) <= i % partRows)
-                records.emplace_back();
-            ItemToArray(item(), records.back());
+            if (long(reading.records.size()) <= reading.i % reading.partRows)
+                reading.records.emplace_back();
+            ItemToArray(item(), reading.records.back());
         });
-        if (inParts && completed && (long(records.size()) == partRows || i + 1 == count)) {
-            part(records);
-            records.clear();
+        if (reading.inParts && completed
+            && (long(reading.records.size()) == partRows || reading.i + 1 == count)) {
+            part(reading.records);
+            reading.records.clear();
         }
     }
     if (completed)
