@@ -29,6 +29,11 @@ constexpr int ReservedLast = 11;
 // Appointments read and written at a time by an export in the chart's order.
 constexpr long ExportPartRows = 4096;
 
+[[nodiscard]] CommandFailure unreadableAppointments(const QString &path)
+{
+    return CommandFailure(path, QStringLiteral("the appointments could not be read"));
+}
+
 // The appointment table of the timetable, read without changing the file: the appointments of
 // the span only, when there is one.
 void readAppointments(const QString &path, TavoraChartCtl &chart, clsItems &store,
@@ -36,7 +41,7 @@ void readAppointments(const QString &path, TavoraChartCtl &chart, clsItems &stor
 {
     loadTimetableReadOnly(chart, path, span);
     if (!store.ReadItems())
-        throw CommandFailure(path, QStringLiteral("the appointments could not be read"));
+        throw unreadableAppointments(path);
 }
 
 // The layout "Listview" as the list loads it: the user's, else the standard one.
@@ -140,7 +145,7 @@ int runList(const CommandArguments &arguments)
                     stream.Line(shown.Line(line));
             });
             if (!read)
-                throw CommandFailure(input, QStringLiteral("the appointments could not be read"));
+                throw unreadableAppointments(input);
             stream.Finish();
         });
         exported->commit();
