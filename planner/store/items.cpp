@@ -24,7 +24,9 @@ constexpr long ObjectNotSet = 91;
 // The rows' own number for a key that no row has.
 constexpr long RowKeyNotFound = 50229;
 constexpr int ProgressStep = 20;
-constexpr long ProgressSteps = 1000;
+// A reading lasts a second or two: a hundredth at a time moves the bar smoothly enough, and each
+// report paints the window.
+constexpr long ProgressSteps = 100;
 
 const clsGanttItem &requireItem(const clsItems::ItemPtr &item)
 {
@@ -137,7 +139,6 @@ bool clsItems::readItems(long partRows, const RecordsPart &part)
     QHash<QString, std::shared_ptr<clsRow>> rows;
     m_readingRows = &rows;
     const auto stopReading = qScopeGuard([this] { m_readingRows = nullptr; });
-    // The bar shows at most a thousand steps: reporting more often only costs time.
     const long progressStep = std::max(long(ProgressStep), count / ProgressSteps);
     bool completed = true;
     for (; reading.i < count && completed; ++reading.i) {
