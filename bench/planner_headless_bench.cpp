@@ -12,8 +12,8 @@
 // The headless commands as whole processes on workshop timetables of 1 000, 10 000 and 100 000
 // appointments over 50, 200 and 1 000 resources across a year, each against its floor: the
 // sqlite3 shell reading the same rows (every item, the list's columns as CSV or HTML, one day),
-// and for painting a frame the tool's own load of the file. Counters: the medians of processor
-// time, their ratio and the peak memory of each.
+// and for painting a frame and opening the planner's window the tool's own load of the file.
+// Counters: the medians of processor time, their ratio and the peak memory of each.
 
 namespace {
 
@@ -27,6 +27,7 @@ QString program(const char *variable, const char *built)
 
 const QString ChartTool = program("KORVANE_BENCH_CHART_TOOL", KORVANE_CHART_TOOL);
 const QString Planner = program("KORVANE_BENCH_PLANNER", KORVANE_PLANNER);
+const QString IdlePlanner = program("KORVANE_BENCH_IDLE_PLANNER", KORVANE_IDLE_PLANNER);
 const QString Shell = QStringLiteral("sqlite3");
 // A Monday in June, a day of the year like any other.
 const QString Day = QStringLiteral("2026-06-15");
@@ -105,6 +106,20 @@ void renderFrame(benchmark::State &state)
                         {{ChartTool, QStringLiteral("info"), file}});
 }
 
+// The planner's window opened on the file, to its first painted, idle state, against loading the
+// file alone. The windows run on the offscreen platform in a home of their own, so that no
+// settings or recent files of the user take part.
+void openToIdle(benchmark::State &state)
+{
+    const QString file = timetable(state);
+    const QString home = folder().filePath(QStringLiteral("home"));
+    QDir().mkpath(home);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+    measureAgainstFloor(state, {{IdlePlanner, file}}, {{ChartTool, QStringLiteral("info"), file}});
+}
+
 void sizes(benchmark::internal::Benchmark *b)
 {
     b->Args({1000, 50})->Args({10000, 200})->Args({100000, 1000})->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -115,5 +130,6 @@ BENCHMARK(listCsv)->Apply(sizes);
 BENCHMARK(listHtml)->Apply(sizes);
 BENCHMARK(summaryDay)->Apply(sizes);
 BENCHMARK(renderFrame)->Apply(sizes);
+BENCHMARK(openToIdle)->Apply(sizes);
 
 } // namespace

@@ -2,14 +2,38 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
-// The field in double quotes, its own quotes doubled, `prefix` before its text.
-QString quoted(const QString &field, QLatin1String prefix = {})
+// Appends the field in double quotes, its own quotes doubled, `prefix` before its text.
+void appendQuoted(QString &text, const QString &field, QLatin1String prefix = {})
 {
-    QString text = field;
-    text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + prefix + text + QLatin1Char('"');
+    text += QLatin1Char('"');
+    text += prefix;
+    qsizetype from = 0;
+    for (qsizetype quote = field.indexOf(QLatin1Char('"')); quote >= 0;
+         quote = field.indexOf(QLatin1Char('"'), from)) {
+        text += QStringView(field).mid(from, quote + 1 - from);
+        text += QLatin1Char('"');
+        from = quote + 1;
+    }
+    text += QStringView(field).mid(from);
+    text += QLatin1Char('"');
+}
+
+bool needsQuotes(const QString &field, QChar separator)
+{
+    // Letters lie above every character that asks for quotes with the usual separators: one
+    // comparison passes them.
+    const char16_t highest = std::max(separator.unicode(), u'"');
+    for (const QChar c : field) {
+        if (c.unicode() > highest)
+            continue;
+        if (c == separator || c == QLatin1Char('"') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            return true;
+    }
+    return false;
 }
 
 bool startsFormula(const QString &field)
@@ -20,35 +44,60 @@ bool startsFormula(const QString &field)
            && !plainNumber.match(field).hasMatch();
 }
 
-QString joined(const QStringList &fields, QChar separator, QString (*format)(const QString &, QChar))
+void appendDelimited(QString &text, const QString &field, QChar separator)
 {
-    QStringList formatted;
-    formatted.reserve(fields.size());
-    for (const QString &field : fields)
-        formatted << format(field, separator);
-    return formatted.join(separator);
+    if (needsQuotes(field, separator))
+        appendQuoted(text, field);
+    else
+        text += field;
+}
+
+QString joined(const QStringList &fields, QChar separator,
+               void (*append)(QString &, const QString &, QChar))
+{
+    QString text;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            text += separator;
+        append(text, fields[i], separator);
+    }
+    return text;
 }
 
 } // namespace
 
 QString DelimitedField(const QString &field, QChar separator)
 {
-    const bool quote = field.contains(separator) || field.contains(QLatin1Char('"'))
-                       || field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r'));
-    return quote ? quoted(field) : field;
+    if (!needsQuotes(field, separator))
+        return field;
+    QString text;
+    appendQuoted(text, field);
+    return text;
 }
 
 QString DelimitedLine(const QStringList &fields, QChar separator)
 {
-    return joined(fields, separator, DelimitedField);
+    return joined(fields, separator, appendDelimited);
+}
+
+void AppendSpreadsheetField(QString &text, const QString &field, QChar separator)
+{
+    if (startsFormula(field))
+        appendQuoted(text, field, QLatin1String("'"));
+    else
+        appendDelimited(text, field, separator);
 }
 
 QString SpreadsheetField(const QString &field, QChar separator)
 {
-    return startsFormula(field) ? quoted(field, QLatin1String("'")) : DelimitedField(field, separator);
+    if (!startsFormula(field) && !needsQuotes(field, separator))
+        return field;
+    QString text;
+    AppendSpreadsheetField(text, field, separator);
+    return text;
 }
 
 QString SpreadsheetLine(const QStringList &fields, QChar separator)
 {
-    return joined(fields, separator, SpreadsheetField);
+    return joined(fields, separator, AppendSpreadsheetField);
 }

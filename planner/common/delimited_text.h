@@ -17,3 +17,5 @@
 // ("-12", "+3,5") is left as it is: it computes nothing.
 [[nodiscard]] QString SpreadsheetField(const QString &field, QChar separator);
 [[nodiscard]] QString SpreadsheetLine(const QStringList &fields, QChar separator);
+// Appends the field as SpreadsheetField gives it: for writers that build long texts.
+void AppendSpreadsheetField(QString &text, const QString &field, QChar separator);

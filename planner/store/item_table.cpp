@@ -45,6 +45,18 @@ void clsItemTable::SetRow(long row, Record record)
     target = std::move(record);
 }
 
+void clsItemTable::keyChanged(const QString &before, const Record &record)
+{
+    if (!m_index.Valid())
+        return;
+    const long storedRow = static_cast<long>(&record - m_records.data());
+    const QString after = keyOf(record);
+    if (after == before)
+        return;
+    m_index.Forget(before, storedRow);
+    m_index.Add(after, storedRow);
+}
+
 long clsItemTable::Find(const QString &key) const
 {
     if (!m_index.Valid())

@@ -44,6 +44,10 @@ public:
     [[nodiscard]] QVariant Value(long row, int column) const { return Row(row).at(column); }
     void SetValue(long row, int column, const QVariant &value);
     void SetRow(long row, Record record);
+    // Lets `write` change a row's record where it is stored, without a copy; whatever it wrote
+    // stays, also when it throws, and the key lookup follows a changed key.
+    template <typename Write>
+    void WriteRow(long row, Write &&write);
 
     // Every row's record, row i at index i; valid until the table changes.
     [[nodiscard]] const std::vector<Record> &Records() const
@@ -70,6 +74,8 @@ private:
     [[nodiscard]] static QString keyOf(const Record &record) { return record[ColKey].toString(); }
     // The stored record of a row; throws std::out_of_range for a row that is not there.
     [[nodiscard]] Record &stored(long row) const;
+    // Tells the key index that a stored record's key changed from `before`.
+    void keyChanged(const QString &before, const Record &record);
     // Takes the removed rows out of storage in one pass.
     void compact() const;
     void fillIndex() const;
@@ -81,3 +87,17 @@ private:
     mutable clsParkedRows m_parked;
     mutable clsRowKeyIndex m_index;
 };
+
+template <typename Write>
+void clsItemTable::WriteRow(long row, Write &&write)
+{
+    Record &record = stored(row);
+    const QString before = keyOf(record);
+    struct KeyFollows {
+        clsItemTable &table;
+        const QString &before;
+        const Record &record;
+        ~KeyFollows() { table.keyChanged(before, record); }
+    } follows{*this, before, record};
+    write(record);
+}

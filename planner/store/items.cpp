@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,6 +24,9 @@ constexpr long ObjectNotSet = 91;
 // The rows' own number for a key that no row has.
 constexpr long RowKeyNotFound = 50229;
 constexpr int ProgressStep = 20;
+// A reading lasts a second or two: a hundredth at a time moves the bar smoothly enough, and each
+// report paints the window.
+constexpr long ProgressSteps = 100;
 
 const clsGanttItem &requireItem(const clsItems::ItemPtr &item)
 {
@@ -95,13 +99,21 @@ void clsItems::ItemToArray(const clsGanttItem &item, clsItemTable::Record &recor
 
 void clsItems::fillRow(long row, const clsGanttItem &item)
 {
-    clsItemTable::Record record = m_table.Row(row);
     // What was written before a failure stays in the table.
-    const auto keep = qScopeGuard([&] { m_table.SetRow(row, std::move(record)); });
-    ItemToArray(item, record);
+    m_table.WriteRow(row, [&](clsItemTable::Record &record) { ItemToArray(item, record); });
 }
 
 bool clsItems::ReadItems()
+{
+    return readItems(0, {});
+}
+
+bool clsItems::ReadItemsInParts(long partRows, const RecordsPart &part)
+{
+    return readItems(std::max(partRows, 1L), part);
+}
+
+bool clsItems::readItems(long partRows, const RecordsPart &part)
 {
     static const QString source = QStringLiteral("Function:clsItems:ReadItems");
     m_table.Reset();
@@ -111,21 +123,49 @@ bool clsItems::ReadItems()
     if (count == 0)
         return true;
 
-    m_table.Reset(count);
+    // One reference for the step, so that the step's function holds it without an allocation.
+    struct {
+        clsGanttItems &items;
+        const long partRows;
+        const bool inParts;
+        long i = 0;
+        std::vector<clsItemTable::Record> records;
+    } reading{*m_chart.GanttItems(), partRows, bool(part), 0, {}};
+    if (reading.inParts)
+        reading.records.reserve(std::size_t(std::min(partRows, count)));
+    else
+        m_table.Reset(count);
     frmProgress progress(QStringLiteral("Reading appointments"), count, false, m_mainWindow);
     QHash<QString, std::shared_ptr<clsRow>> rows;
     m_readingRows = &rows;
     const auto stopReading = qScopeGuard([this] { m_readingRows = nullptr; });
-    clsGanttItems &items = *m_chart.GanttItems();
+    const long progressStep = std::max(long(ProgressStep), count / ProgressSteps);
     bool completed = true;
-    for (long i = 0; i < count && completed; ++i) {
-        if (i % ProgressStep == 0)
-            progress.setValue(i);
-        completed = RunStep(source, [&] {
+    for (; reading.i < count && completed; ++reading.i) {
+        if (reading.i % progressStep == 0)
+            progress.setValue(reading.i);
+        completed = RunStep(source, [this, &reading] {
             // The progress window lets events through, which may have taken items away.
-            const long position = i + 1;
-            fillRow(i, requireItem(position <= items.mp_oEngine().m_lCount() ? items.mp_oAt(position) : nullptr));
+            const long position = reading.i + 1;
+            const auto item = [&]() -> const clsGanttItem & {
+                return requireItem(position <= reading.items.mp_oEngine().m_lCount()
+                                       ? reading.items.mp_oAt(position)
+                                       : nullptr);
+            };
+            if (!reading.inParts) {
+                fillRow(reading.i, item());
+                return;
+            }
+            // A retried step writes its record again; an ignored failure keeps what was written.
+            if (long(reading.records.size()) <= reading.i % reading.partRows)
+                reading.records.emplace_back();
+            ItemToArray(item(), reading.records.back());
         });
+        if (reading.inParts && completed
+            && (long(reading.records.size()) == partRows || reading.i + 1 == count)) {
+            part(reading.records);
+            reading.records.clear();
+        }
     }
     if (completed)
         completed = m_messengers.Broadcast(source,

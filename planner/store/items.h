@@ -7,7 +7,9 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QWidget;
 class TavoraChartCtl;
@@ -44,6 +46,12 @@ public:
 
     // Rebuilds the table from the chart; false when the user aborted after a failure.
     bool ReadItems();
+    // The records ReadItems would build (with the same failures, questions and event), handed to
+    // `part` up to `partRows` at a time in chart order instead of kept: for a command that
+    // writes every appointment once, so that no more than a part is held. The table is left
+    // empty. False when the user aborted after a failure; the part then in hand is not passed.
+    using RecordsPart = std::function<void(const std::vector<clsItemTable::Record> &)>;
+    bool ReadItemsInParts(long partRows, const RecordsPart &part);
     void Add(const ItemPtr &pClsItem, const QString &pStrOrigin);
     void UpdateItem(const ItemPtr &pClsItem, const QString &pStrOrigin);
 
@@ -87,6 +95,8 @@ private:
     bool extendToSeries(clsItemCollection &items);
     bool askListenersToDelete(const QString &key, const QString &origin);
     void resetMainWindowPointer() const;
+    // ReadItems, into the table when `part` is empty, else part by part.
+    bool readItems(long partRows, const RecordsPart &part);
 
     TavoraChartCtl &m_chart;
     const clsGeneralOptions &m_options;

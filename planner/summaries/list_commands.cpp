@@ -26,6 +26,13 @@ const QString ToOption = QStringLiteral("to");
 const QString ListTitle = QStringLiteral("All Appointments");
 constexpr int ReservedFirst = 9;
 constexpr int ReservedLast = 11;
+// Appointments read and written at a time by an export in the chart's order.
+constexpr long ExportPartRows = 4096;
+
+[[nodiscard]] CommandFailure unreadableAppointments(const QString &path)
+{
+    return CommandFailure(path, QStringLiteral("the appointments could not be read"));
+}
 
 // The appointment table of the timetable, read without changing the file: the appointments of
 // the span only, when there is one.
@@ -34,7 +41,7 @@ void readAppointments(const QString &path, TavoraChartCtl &chart, clsItems &stor
 {
     loadTimetableReadOnly(chart, path, span);
     if (!store.ReadItems())
-        throw CommandFailure(path, QStringLiteral("the appointments could not be read"));
+        throw unreadableAppointments(path);
 }
 
 // The layout "Listview" as the list loads it: the user's, else the standard one.
@@ -121,7 +128,30 @@ int runList(const CommandArguments &arguments)
     clsIniFile noSettings; // no file: the options keep their defaults and nothing is written
     const clsGeneralOptions options(noSettings);
     clsItems store(chart, options);
-    readAppointments(input, chart, store, spanOf(request));
+    const std::optional<ItemSpan> span = spanOf(request);
+    if (!copy && !sortColumn) {
+        // In the chart's order each record is written once: a part at a time is held, not the
+        // whole table beside the timetable.
+        loadTimetableReadOnly(chart, input, span);
+        exported->write([&](QIODevice &file) {
+            const ListRecords none;
+            ExportStream stream(file, ExportFormatFor(*output), ListTitle, ShownLines(layout, none).Headings());
+            const bool read = store.ReadItemsInParts(ExportPartRows, [&](const ListRecords &records) {
+                ShownLines shown(layout, records);
+                const std::vector<int> lines = request.from || request.to
+                                                   ? LinesTouching(records, request.from, request.to)
+                                                   : allLines(records);
+                for (const int line : lines)
+                    stream.Line(shown.Line(line));
+            });
+            if (!read)
+                throw unreadableAppointments(input);
+            stream.Finish();
+        });
+        exported->commit();
+        return FinishCommand(ExitSuccess);
+    }
+    readAppointments(input, chart, store, span);
     if (sortColumn)
         (void)SortItemTable(store.XArray(), *sortColumn, !request.descending);
 

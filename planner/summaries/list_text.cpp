@@ -32,36 +32,45 @@ constexpr long ProgressStep = 10;
 }
 
 // Appends a cell's text to the markup: "&", "<", ">" and the double quote escaped, line breaks as
-// <br>.
+// <br>. Runs of plain characters go in whole.
 void appendHtmlText(QString &html, const QString &text)
 {
+    qsizetype plainFrom = 0;
+    const auto escape = [&](qsizetype at, qsizetype skipped, QLatin1String markup) {
+        html += QStringView(text).mid(plainFrom, at - plainFrom);
+        html += markup;
+        plainFrom = at + skipped;
+    };
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        switch (c.unicode()) {
+        switch (text[i].unicode()) {
         case '&':
-            html += QLatin1String("&amp;");
+            escape(i, 1, QLatin1String("&amp;"));
             break;
         case '<':
-            html += QLatin1String("&lt;");
+            escape(i, 1, QLatin1String("&lt;"));
             break;
         case '>':
-            html += QLatin1String("&gt;");
+            escape(i, 1, QLatin1String("&gt;"));
             break;
         case '"':
-            html += QLatin1String("&quot;");
+            escape(i, 1, QLatin1String("&quot;"));
             break;
         case '\r':
-            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) {
+                escape(i, 2, QLatin1String("<br>"));
                 ++i;
-            html += QLatin1String("<br>");
+            } else {
+                escape(i, 1, QLatin1String("<br>"));
+            }
             break;
         case '\n':
-            html += QLatin1String("<br>");
+            escape(i, 1, QLatin1String("<br>"));
             break;
         default:
-            html += c;
+            break;
         }
     }
+    html += QStringView(text).mid(plainFrom);
 }
 
 void appendHtmlRow(QString &html, const QStringList &cells, QLatin1String open, QLatin1String close)
@@ -95,10 +104,19 @@ void appendHtmlRow(QString &html, const QStringList &cells, QLatin1String open, 
            + QLatin1String("</html>") + LineEnd;
 }
 
-[[nodiscard]] QString csvLine(const QStringList &fields)
+void appendCsvLine(QString &csv, const QStringList &fields)
 {
-    return SpreadsheetLine(fields, QLatin1Char(';')) + LineEnd;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            csv += QLatin1Char(';');
+        AppendSpreadsheetField(csv, fields[i], QLatin1Char(';'));
+    }
+    csv += LineEnd;
 }
+
+// The export's text goes out as UTF-8 in pieces of about this many characters: few conversions
+// and writes, and never more than a piece held.
+constexpr qsizetype ExportPiece = 1 << 15;
 
 } // namespace
 
@@ -180,9 +198,10 @@ QString HtmlDocument(const QString &title, const ListTexts &texts)
 
 QString CsvDocument(const ListTexts &texts)
 {
-    QString csv = csvLine(texts.headings);
+    QString csv;
+    appendCsvLine(csv, texts.headings);
     for (const QStringList &line : texts.lines)
-        csv += csvLine(line);
+        appendCsvLine(csv, line);
     return csv;
 }
 
@@ -208,24 +227,48 @@ QByteArray ExportDocument(ExportFormat format, const QString &title, const ListT
         .toUtf8();
 }
 
+ExportStream::ExportStream(QIODevice &out, ExportFormat format, const QString &title,
+                           const QStringList &headings)
+    : m_out(out), m_html(format == ExportFormat::Html)
+{
+    m_text.reserve(ExportPiece + 1024);
+    if (m_html)
+        m_text += htmlHead(title, headings);
+    else
+        appendCsvLine(m_text, headings);
+}
+
+void ExportStream::Line(const QStringList &cells)
+{
+    if (m_html)
+        appendHtmlRow(m_text, cells, QLatin1String("<td>"), QLatin1String("</td>"));
+    else
+        appendCsvLine(m_text, cells);
+    if (m_text.size() >= ExportPiece)
+        put();
+}
+
+void ExportStream::Finish()
+{
+    if (m_html)
+        m_text += htmlTail();
+    put();
+}
+
+void ExportStream::put()
+{
+    // Every piece ends between two lines, so the pieces' UTF-8 joins to the whole text's.
+    m_out.write(m_text.toUtf8());
+    m_text.resize(0); // keeps its room for the next piece
+}
+
 void WriteExport(QIODevice &out, ExportFormat format, const QString &title, const QStringList &headings,
                  std::size_t lineCount, const std::function<QStringList(std::size_t)> &lineAt)
 {
-    // Every piece ends between two cells, so the pieces' UTF-8 joins to the whole text's.
-    const auto put = [&out](const QString &text) { out.write(text.toUtf8()); };
-    const bool html = format == ExportFormat::Html;
-    put(html ? htmlHead(title, headings) : csvLine(headings));
-    QString row;
-    for (std::size_t i = 0; i < lineCount; ++i) {
-        row.clear();
-        if (html)
-            appendHtmlRow(row, lineAt(i), QLatin1String("<td>"), QLatin1String("</td>"));
-        else
-            row = csvLine(lineAt(i));
-        put(row);
-    }
-    if (html)
-        put(htmlTail());
+    ExportStream stream(out, format, title, headings);
+    for (std::size_t i = 0; i < lineCount; ++i)
+        stream.Line(lineAt(i));
+    stream.Finish();
 }
 
 std::optional<QString> WriteExportFile(const QString &path, const QString &title,

@@ -78,8 +78,28 @@ enum class ExportFormat { Html, Csv };
 // Clipboard text: every field followed by a tab, each line ending in CR LF; the heading line only
 // when `withHeadings`.
 [[nodiscard]] QString ClipboardDocument(const ListTexts &texts, bool withHeadings);
-// The document as ExportDocument makes it, written to `out` line by line as it is produced, so
-// that no more than a line is held: the headings, then `lineCount` lines from `lineAt`.
+// The document as ExportDocument makes it, written to `out` as it is produced: the heading part
+// at construction, then each line, the end by Finish. No more than a piece of text is held.
+class ExportStream
+{
+public:
+    ExportStream(QIODevice &out, ExportFormat format, const QString &title,
+                 const QStringList &headings);
+    ExportStream(const ExportStream &) = delete;
+    ExportStream &operator=(const ExportStream &) = delete;
+
+    void Line(const QStringList &cells);
+    void Finish();
+
+private:
+    void put();
+
+    QIODevice &m_out;
+    bool m_html;
+    QString m_text;
+};
+
+// An ExportStream of the headings and then `lineCount` lines from `lineAt`.
 void WriteExport(QIODevice &out, ExportFormat format, const QString &title, const QStringList &headings,
                  std::size_t lineCount, const std::function<QStringList(std::size_t)> &lineAt);
 // The document in the format, as bytes (UTF-8).

@@ -220,3 +220,34 @@ TEST_F(ListCommandTest, FormulaCellsAreKeptText)
     ASSERT_EQ(list({"-o", html}).exitCode, 0);
     EXPECT_TRUE(QString::fromUtf8(contentOf(html)).contains("<td>=cmd|' /C calc'!A0</td>"));
 }
+
+// An export in the chart's order is read and written a part at a time; a list sorted by the key,
+// which here is that order too, is made from the whole table. Both give the same bytes, also
+// for days selected across the parts' seams.
+TEST_F(ListCommandTest, AnExportInPartsEqualsTheWholeTablesExport)
+{
+    {
+        TavoraChartCtl chart;
+        chart.Rows()->Add("R1", "Bay 1");
+        chart.Rows()->Add("R2", "Bay <2> \"east\"");
+        for (int i = 0; i < 9000; ++i) {
+            const DateTime start = at(1, 8) + i / 500 + (i % 8) / 24.0;
+            chart.GanttItems()->Add(QStringLiteral("Job %1; =x").arg(i), i % 3 ? "R1" : "R2", start,
+                                    start + 0.04, QStringLiteral("K%1").arg(i, 5, 10, QLatin1Char('0')));
+        }
+        QFile::remove(timetable);
+        chart.WriteXML(timetable + QStringLiteral("|1"));
+    }
+    const QStringList selections[] = {{}, {"--from", "2023-03-08", "--to", "2023-03-17"}};
+    for (const QString suffix : {"csv", "html"}) {
+        for (const QStringList &days : selections) {
+            const QString parts = out.filePath("parts." + suffix);
+            const QString whole = out.filePath("whole." + suffix);
+            ASSERT_EQ(list(QStringList{"-o", parts} + days).exitCode, 0);
+            ASSERT_EQ(list(QStringList{"-o", whole, "--sort", "ID"} + days).exitCode, 0);
+            const QByteArray written = contentOf(parts);
+            EXPECT_GT(written.count('\n'), days.isEmpty() ? 9000 : 4000) << suffix.toStdString();
+            EXPECT_EQ(written, contentOf(whole)) << suffix.toStdString() << days.join(' ').toStdString();
+        }
+    }
+}

@@ -246,6 +246,52 @@ TEST_F(ItemsTest, UnknownResourceIsReportedThroughTheRecordWriter)
     EXPECT_EQ(log, QStringList{"L1 ItemAdded K1"});
 }
 
+// Read part by part, the records are those of the whole table, in order, with the same questions
+// and the same single event; an abort passes no part beyond the failure and tells nobody.
+TEST_F(ItemsTest, ReadingInPartsGivesTheTablesRecordsAndFailures)
+{
+    LoggingListener listener("L1", log);
+    store.AddMessenger(listener);
+    for (const char *key : {"K1", "K2", "K3", "K4", "K5"})
+        addItem(key, QString(key) == "K4" ? "R1" : "R2", 45000.5, 45000.75);
+    ASSERT_TRUE(store.ReadItems());
+    const std::vector<clsItemTable::Record> whole = store.XArray().Records();
+    log.clear();
+
+    std::vector<clsItemTable::Record> read;
+    std::vector<std::size_t> sizes;
+    const auto collect = [&](const std::vector<clsItemTable::Record> &part) {
+        sizes.push_back(part.size());
+        read.insert(read.end(), part.begin(), part.end());
+    };
+    ASSERT_TRUE(store.ReadItemsInParts(2, collect));
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{2, 2, 1}));
+    EXPECT_EQ(read, whole);
+    EXPECT_EQ(store.Count(), 0);
+    EXPECT_EQ(log, QStringList{"L1 ItemsChanged"});
+
+    // K4's resource goes missing: ignored, its record keeps the item's own data; aborted, the
+    // part holding it is not passed.
+    chart.Rows()->Item("R1")->setKey("R7");
+    read.clear();
+    sizes.clear();
+    log.clear();
+    answer({QMessageBox::Ignore});
+    ASSERT_TRUE(store.ReadItemsInParts(2, collect));
+    ASSERT_EQ(read.size(), 5u);
+    EXPECT_EQ(read[3][clsItemTable::ColKey].toString(), "K4");
+    EXPECT_FALSE(read[3][clsItemTable::ColResource].isValid());
+    ASSERT_EQ(messageTexts().size(), 1);
+    EXPECT_TRUE(messageTexts()[0].contains("(Function:clsItems:ReadItems)"));
+
+    sizes.clear();
+    log.clear();
+    answer({QMessageBox::Abort});
+    EXPECT_FALSE(store.ReadItemsInParts(2, collect));
+    EXPECT_EQ(sizes, std::vector<std::size_t>{2});
+    EXPECT_TRUE(log.isEmpty());
+}
+
 TEST_F(ItemsTest, StyleChangesReachTheMovabilityOfEveryAppointment)
 {
     LoggingListener listener("L1", log);
