@@ -150,6 +150,15 @@ void PgConnection::check(const PgResult &result) const
          state ? QString::fromLatin1(state) : QString());
 }
 
+void PgConnection::begin(const QString &statement)
+{
+    // A lost connection reports an unknown state; the statement then fails with the real reason.
+    if (const PGTransactionStatusType state = m_conn ? PQtransactionStatus(m_conn) : PQTRANS_UNKNOWN;
+        state != PQTRANS_IDLE && state != PQTRANS_UNKNOWN)
+        fail(QStringLiteral("another save or load on this connection has not finished yet"));
+    exec(statement);
+}
+
 PgResult PgConnection::exec(const QString &sql, const QList<PgValue> &parameters, bool binary)
 {
     std::vector<const char *> values;

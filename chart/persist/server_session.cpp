@@ -20,7 +20,7 @@ const QString ChannelPrefix = QStringLiteral("korvane_saved_");
 template <typename Body>
 auto inTransaction(PgConnection &connection, const QString &begin, Body &&body)
 {
-    connection.exec(begin);
+    connection.begin(begin);
     try {
         auto result = body();
         connection.exec(QStringLiteral("COMMIT"));
