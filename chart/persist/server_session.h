@@ -33,6 +33,9 @@ public:
     [[nodiscard]] const QString &address() const { return m_address; }
     [[nodiscard]] const QString &timetable() const { return m_parsed.timetable; }
     [[nodiscard]] bool isOpen() const { return m_connection.isOpen(); }
+    // A load or a save is under way: what runs meanwhile (inside its progress window) leaves the
+    // connection alone.
+    [[nodiscard]] bool isBusy() const { return m_connection.isBusy(); }
     // Readable when another session's save is announced or the connection ends.
     [[nodiscard]] int socket() const { return m_connection.socket(); }
 
@@ -51,6 +54,8 @@ public:
     [[nodiscard]] bool holdsEditLock();
     // The server process of the session holding the edit lock; 0 when it is free.
     [[nodiscard]] int editLockHolder();
+    // This session's server process, as editLockHolder names it.
+    [[nodiscard]] int serverProcess() const { return m_connection.backendPid(); }
 
     // Lists this planner among the connected ones; `release` takes it out again.
     void enrol(const QString &computerName, const QString &userName);

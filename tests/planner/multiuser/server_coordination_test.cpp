@@ -81,6 +81,29 @@ TEST_F(ServerCoordinationTest, OnePlannerEditsAndTheOthersSeeWho)
     ASSERT_EQ(first->GetUsers(users), 1);
 }
 
+// A planner that ends while it edits (killed, cut off) sends no word: the others learn within a
+// second, without a question of their own, that the lock is free.
+TEST_F(ServerCoordinationTest, TheEditorsEndIsNoticedAtOnceWithoutAQuestion)
+{
+    auto editor = planner(QStringLiteral("PC1"));
+    auto viewer = planner(QStringLiteral("PC2"));
+    ASSERT_TRUE(editor->TransactionBeginn());
+    EXPECT_FALSE(viewer->EditOk(false)); // as the window's refresh asks
+    QSignalSpy freed(viewer.get(), &clsMultiUser::OthersSaved);
+    QTest::qWait(1200);
+    EXPECT_EQ(freed.count(), 0); // still held: nothing to tell
+
+    (void)server->psql(database, QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_locks "
+                                                "WHERE locktype = 'advisory' AND granted"));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    ASSERT_TRUE(freed.wait(2000));
+    EXPECT_LT(elapsed.elapsed(), 1000);
+    EXPECT_TRUE(viewer->TransactionBeginn());
+    QTest::qWait(1200);
+    EXPECT_EQ(freed.count(), 1); // its own lock is no news
+}
+
 // A save reaches the other planners as a signal, at once, and marks the timetable for reloading;
 // the saver knows the save is its own.
 TEST_F(ServerCoordinationTest, ASaveIsFollowedByTheOthersAtOnce)
