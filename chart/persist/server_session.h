@@ -48,7 +48,8 @@ public:
     qint64 write(clsChartModel &model, const iTimetableSource &source, bool everything);
     [[nodiscard]] qint64 saveCount();
 
-    // Takes the edit lock when it is free or this session holds it already.
+    // Takes the edit lock when it is free or this session holds it already; newly taken, it is
+    // announced to the others.
     bool takeEditLock();
     void releaseEditLock();
     [[nodiscard]] bool holdsEditLock();
@@ -69,8 +70,9 @@ public:
     // The planners connected now, longest connected first.
     [[nodiscard]] QList<Member> members();
 
-    // Whether another session announced a save since the last call. A lost connection throws.
-    [[nodiscard]] bool othersSaved();
+    // Whether another session announced a save or took the edit lock since the last call. A lost
+    // connection throws.
+    [[nodiscard]] bool othersChanged();
 
 private:
     void prepareSharedTables();

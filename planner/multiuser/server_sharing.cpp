@@ -77,7 +77,7 @@ ServerTimetableSession *clsServerSharing::session()
 void clsServerSharing::readNotices()
 {
     try {
-        if (m_session && m_session->othersSaved())
+        if (m_session && m_session->othersChanged())
             emit Changed();
     } catch (const ChartError &) {
         // The connection ended: the next question connects again.

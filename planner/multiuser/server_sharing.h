@@ -59,8 +59,8 @@ public:
     int users(QList<ActiveUser> &table) override;
 
 signals:
-    // Another planner saved the timetable or gave the edit lock up (ending with it included), or
-    // the connection ended.
+    // Another planner saved the timetable, took the edit lock or gave it up (ending with it
+    // included), or the connection ended.
     void Changed();
 
 private:

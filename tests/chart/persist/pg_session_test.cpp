@@ -99,8 +99,8 @@ TEST_F(ServerSessionTest, ASaveIsAnnouncedToTheOthersOnlyOnceItCommits)
     const qint64 saved = saver->write(planner.mp_oModel(), clsControlTimetable(planner), false);
     EXPECT_EQ(saved, loaded + 1);
     EXPECT_EQ(viewer->saveCount(), saved);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return viewer->othersSaved(); }, 5000));
-    EXPECT_FALSE(saver->othersSaved()); // its own save is no news to the saver
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewer->othersChanged(); }, 5000));
+    EXPECT_FALSE(saver->othersChanged()); // its own save is no news to the saver
 
     // A save refused by the server (a column it no longer has) raises no count and tells nobody.
     (void)server->psql(database, QStringLiteral("ALTER TABLE \"Workshop\".\"GanttItems\" DROP COLUMN \"Caption\""));
@@ -108,7 +108,7 @@ TEST_F(ServerSessionTest, ASaveIsAnnouncedToTheOthersOnlyOnceItCommits)
     EXPECT_THROW(saver->write(planner.mp_oModel(), clsControlTimetable(planner), false), ChartError);
     EXPECT_EQ(viewer->saveCount(), saved);
     QTest::qWait(200);
-    EXPECT_FALSE(viewer->othersSaved());
+    EXPECT_FALSE(viewer->othersChanged());
 }
 
 // A save asked for again while the first still runs (the progress window lets a held F12 or a

@@ -81,13 +81,17 @@ TEST_F(ServerCoordinationTest, OnePlannerEditsAndTheOthersSeeWho)
     ASSERT_EQ(first->GetUsers(users), 1);
 }
 
-// A planner that ends while it edits (killed, cut off) sends no word: the others learn within a
-// second, without a question of their own, that the lock is free.
-TEST_F(ServerCoordinationTest, TheEditorsEndIsNoticedAtOnceWithoutAQuestion)
+// The others learn at once, without a question of their own, that a planner took the edit lock,
+// and that it is free again when that planner ends while it edits (killed, cut off), which sends
+// no word.
+TEST_F(ServerCoordinationTest, TheOthersLearnAtOnceThatTheLockIsTakenAndThatItsHolderEnded)
 {
     auto editor = planner(QStringLiteral("PC1"));
     auto viewer = planner(QStringLiteral("PC2"));
+    QSignalSpy taken(viewer.get(), &clsMultiUser::OthersSaved);
     ASSERT_TRUE(editor->TransactionBeginn());
+    ASSERT_TRUE(taken.wait(1000));
+    EXPECT_FALSE(viewer->NeedSync()); // nothing to reload
     EXPECT_FALSE(viewer->EditOk(false)); // as the window's refresh asks
     QSignalSpy freed(viewer.get(), &clsMultiUser::OthersSaved);
     QTest::qWait(1200);
