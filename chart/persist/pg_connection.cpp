@@ -150,6 +150,21 @@ void PgConnection::check(const PgResult &result) const
          state ? QString::fromLatin1(state) : QString());
 }
 
+bool PgConnection::isBusy() const
+{
+    // A lost connection reports an unknown state: not busy, so that its next statement fails with
+    // the real reason.
+    const PGTransactionStatusType state = m_conn ? PQtransactionStatus(m_conn) : PQTRANS_UNKNOWN;
+    return state != PQTRANS_IDLE && state != PQTRANS_UNKNOWN;
+}
+
+void PgConnection::begin(const QString &statement)
+{
+    if (isBusy())
+        fail(QStringLiteral("another save or load on this connection has not finished yet"));
+    exec(statement);
+}
+
 PgResult PgConnection::exec(const QString &sql, const QList<PgValue> &parameters, bool binary)
 {
     std::vector<const char *> values;

@@ -81,6 +81,12 @@ public:
 
     // Runs one statement; rows come back in the binary form when `binary` is set.
     PgResult exec(const QString &sql, const QList<PgValue> &parameters = {}, bool binary = false);
+    // A transaction or a statement is still under way on this connection.
+    [[nodiscard]] bool isBusy() const;
+    // Opens a transaction with `statement` (a BEGIN). One still open on this connection, as when
+    // a save is asked for again while the first runs, is refused rather than joined: the second's
+    // COMMIT would end the first half-way and leave its rest outside any transaction.
+    void begin(const QString &statement = QStringLiteral("BEGIN"));
     // Sends `data` (the copy's text form) to a "COPY ... FROM STDIN" statement.
     void copyIn(const QString &sql, const QByteArray &data);
     // The connection's socket, which becomes readable when the server sends something unasked

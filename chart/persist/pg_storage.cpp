@@ -106,7 +106,7 @@ std::unique_ptr<iTableRows> PgTimetableStorage::select(const TimetableSchema::Ta
 void PgTimetableStorage::begin()
 {
     m_layout.reset();
-    m_connection.exec(QStringLiteral("BEGIN"));
+    m_connection.begin();
     m_inTransaction = true;
     m_createdInTransaction.clear();
 }

@@ -20,7 +20,7 @@ const QString ChannelPrefix = QStringLiteral("korvane_saved_");
 template <typename Body>
 auto inTransaction(PgConnection &connection, const QString &begin, Body &&body)
 {
-    connection.exec(begin);
+    connection.begin(begin);
     try {
         auto result = body();
         connection.exec(QStringLiteral("COMMIT"));
@@ -123,8 +123,12 @@ bool ServerTimetableSession::takeEditLock()
     // Session locks count up: taken twice, one release would leave it held.
     if (holdsEditLock())
         return true;
-    return m_connection.exec(QStringLiteral("SELECT pg_try_advisory_lock($1::int, $2::int)"), lockKey()).text(0, 0) ==
-           QLatin1String("t");
+    if (m_connection.exec(QStringLiteral("SELECT pg_try_advisory_lock($1::int, $2::int)"), lockKey()).text(0, 0) !=
+        QLatin1String("t"))
+        return false;
+    // The others show the timetable locked at once rather than at their next refresh.
+    m_connection.exec(QStringLiteral("SELECT pg_notify($1, '')"), {m_channel.toUtf8()});
+    return true;
 }
 
 void ServerTimetableSession::releaseEditLock()
@@ -184,10 +188,10 @@ QList<ServerTimetableSession::Member> ServerTimetableSession::members()
     return out;
 }
 
-bool ServerTimetableSession::othersSaved()
+bool ServerTimetableSession::othersChanged()
 {
-    bool saved = false;
+    bool changed = false;
     for (const PgNotification &notice : m_connection.takeNotifications())
-        saved = saved || (notice.channel == m_channel && notice.senderPid != m_connection.backendPid());
-    return saved;
+        changed = changed || (notice.channel == m_channel && notice.senderPid != m_connection.backendPid());
+    return changed;
 }

@@ -33,6 +33,9 @@ public:
     [[nodiscard]] const QString &address() const { return m_address; }
     [[nodiscard]] const QString &timetable() const { return m_parsed.timetable; }
     [[nodiscard]] bool isOpen() const { return m_connection.isOpen(); }
+    // A load or a save is under way: what runs meanwhile (inside its progress window) leaves the
+    // connection alone.
+    [[nodiscard]] bool isBusy() const { return m_connection.isBusy(); }
     // Readable when another session's save is announced or the connection ends.
     [[nodiscard]] int socket() const { return m_connection.socket(); }
 
@@ -45,12 +48,15 @@ public:
     qint64 write(clsChartModel &model, const iTimetableSource &source, bool everything);
     [[nodiscard]] qint64 saveCount();
 
-    // Takes the edit lock when it is free or this session holds it already.
+    // Takes the edit lock when it is free or this session holds it already; newly taken, it is
+    // announced to the others.
     bool takeEditLock();
     void releaseEditLock();
     [[nodiscard]] bool holdsEditLock();
     // The server process of the session holding the edit lock; 0 when it is free.
     [[nodiscard]] int editLockHolder();
+    // This session's server process, as editLockHolder names it.
+    [[nodiscard]] int serverProcess() const { return m_connection.backendPid(); }
 
     // Lists this planner among the connected ones; `release` takes it out again.
     void enrol(const QString &computerName, const QString &userName);
@@ -64,8 +70,9 @@ public:
     // The planners connected now, longest connected first.
     [[nodiscard]] QList<Member> members();
 
-    // Whether another session announced a save since the last call. A lost connection throws.
-    [[nodiscard]] bool othersSaved();
+    // Whether another session announced a save or took the edit lock since the last call. A lost
+    // connection throws.
+    [[nodiscard]] bool othersChanged();
 
 private:
     void prepareSharedTables();

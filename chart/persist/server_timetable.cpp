@@ -13,7 +13,7 @@ void readServerTimetable(clsChartModel &model, iTimetableTarget &target, const Q
     const ServerAddress parsed = ServerAddress::parse(address);
     PgConnection connection(parsed);
     PgTimetableStorage storage(connection, parsed.timetable);
-    connection.exec(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"));
+    connection.begin(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"));
     if (!storage.exists())
         throw ChartError(PersistErrorNumber::NoSuchTimetable,
                          QStringLiteral("\"%1\": the database holds no timetable \"%2\"")

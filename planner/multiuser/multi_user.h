@@ -96,8 +96,9 @@ signals:
     void ShowStatus(bool &pLngCancel, const QString &pStrMsg);
     // The lock file cannot be opened; the program must stop.
     void PanicAbort();
-    // Another planner saved the timetable on the server, or the connection to it ended: the
-    // state is worth refreshing now rather than at the next tick.
+    // Another planner saved the timetable on the server, took its edit lock or gave it up (ending
+    // included), or the connection to it ended: the state is worth refreshing now rather than at
+    // the next tick.
     void OthersSaved();
 
 private:

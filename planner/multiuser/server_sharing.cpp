@@ -15,12 +15,17 @@ namespace {
 // wait for it. A server that refuses at once is asked again at every question.
 constexpr qint64 SlowAttemptMs = 500;
 constexpr qint64 ReconnectPauseMs = 5000;
+// How often a lock held by another planner is looked at: a question of the server's lock table,
+// small beside the window's own refresh.
+constexpr int LockWatchMs = 500;
 
 } // namespace
 
 clsServerSharing::clsServerSharing(iSharingHost &coordinator, const QString &address)
     : m_coordinator(coordinator), m_address(address)
 {
+    m_lockWatch.setInterval(LockWatchMs);
+    QObject::connect(&m_lockWatch, &QTimer::timeout, this, &clsServerSharing::watchLock);
     openSession();
 }
 
@@ -72,12 +77,31 @@ ServerTimetableSession *clsServerSharing::session()
 void clsServerSharing::readNotices()
 {
     try {
-        if (m_session && m_session->othersSaved())
+        if (m_session && m_session->othersChanged())
             emit Changed();
     } catch (const ChartError &) {
         // The connection ended: the next question connects again.
         m_notifier->setEnabled(false);
         emit Changed();
+    }
+}
+
+void clsServerSharing::watchLock()
+{
+    // Only on the connection as it is: a lost one is taken up again by the next question, and one
+    // busy with a load or a save (this may run inside its progress window) is left alone.
+    if (!m_session || !m_session->isOpen() || m_session->isBusy())
+        return;
+    try {
+        const int holder = m_session->editLockHolder();
+        if (holder != 0 && holder != m_session->serverProcess())
+            return;
+        m_lockWatch.stop();
+        if (holder == 0)
+            emit Changed();
+    } catch (const ChartError &) {
+        m_lockWatch.stop();
+        emit Changed(); // the connection ended: the next question connects again
     }
 }
 
@@ -145,6 +169,7 @@ bool clsServerSharing::connect()
 bool clsServerSharing::release()
 {
     m_enrolled = false;
+    m_lockWatch.stop();
     try {
         if (m_session && m_session->isOpen())
             m_session->release();
@@ -156,9 +181,13 @@ bool clsServerSharing::release()
 
 bool clsServerSharing::editOk(bool take)
 {
-    return onSession(false, [take](ServerTimetableSession &s) {
+    const bool free = onSession(false, [take](ServerTimetableSession &s) {
         return take ? s.takeEditLock() : s.editLockHolder() == 0;
     });
+    // Held, perhaps by this planner: the watch's first look tells, and stops it then.
+    if (!free && !m_lockWatch.isActive())
+        m_lockWatch.start();
+    return free;
 }
 
 void clsServerSharing::giveLockBack()

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -21,6 +22,10 @@ class TavoraChartCtl;
 // A lost connection is taken up again at the next question asked here. Until then nothing is
 // known, so nothing is given up either: edit mode stays, and the lock is taken again on the
 // new session unless another planner took it or saved meanwhile.
+//
+// A planner that ends while it holds the edit lock, a crash included, sends no word; while
+// another holds it, it is watched here more often than the window's state is refreshed, so that
+// the next planner can edit the moment it is free.
 class clsServerSharing final : public QObject, public iTimetableSharing
 {
     Q_OBJECT
@@ -54,7 +59,8 @@ public:
     int users(QList<ActiveUser> &table) override;
 
 signals:
-    // Another planner saved the timetable, or the connection ended.
+    // Another planner saved the timetable, took the edit lock or gave it up (ending with it
+    // included), or the connection ended.
     void Changed();
 
 private:
@@ -63,6 +69,7 @@ private:
     void openSession();
     void dropSession();
     void readNotices();
+    void watchLock();
     // Runs `body` on the session; `unreachable` when the server cannot be reached or refuses.
     template <typename Result, typename Body>
     Result onSession(Result unreachable, Body &&body);
@@ -77,6 +84,8 @@ private:
     bool m_enrolled = false;
     // Started when the server could not be reached.
     QElapsedTimer m_retryPause;
+    // Runs while another planner holds the edit lock.
+    QTimer m_lockWatch;
     // The save count of what this planner loaded, reloaded or saved last, and of its own last save.
     qint64 m_seenCount = -1;
     qint64 m_ownCount = -1;

@@ -9,10 +9,12 @@
 #include "support/test_server.h"
 
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using namespace korvane::test;
 
@@ -97,8 +99,8 @@ TEST_F(ServerSessionTest, ASaveIsAnnouncedToTheOthersOnlyOnceItCommits)
     const qint64 saved = saver->write(planner.mp_oModel(), clsControlTimetable(planner), false);
     EXPECT_EQ(saved, loaded + 1);
     EXPECT_EQ(viewer->saveCount(), saved);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return viewer->othersSaved(); }, 5000));
-    EXPECT_FALSE(saver->othersSaved()); // its own save is no news to the saver
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewer->othersChanged(); }, 5000));
+    EXPECT_FALSE(saver->othersChanged()); // its own save is no news to the saver
 
     // A save refused by the server (a column it no longer has) raises no count and tells nobody.
     (void)server->psql(database, QStringLiteral("ALTER TABLE \"Workshop\".\"GanttItems\" DROP COLUMN \"Caption\""));
@@ -106,7 +108,47 @@ TEST_F(ServerSessionTest, ASaveIsAnnouncedToTheOthersOnlyOnceItCommits)
     EXPECT_THROW(saver->write(planner.mp_oModel(), clsControlTimetable(planner), false), ChartError);
     EXPECT_EQ(viewer->saveCount(), saved);
     QTest::qWait(200);
-    EXPECT_FALSE(viewer->othersSaved());
+    EXPECT_FALSE(viewer->othersChanged());
+}
+
+// A save asked for again while the first still runs (the progress window lets a held F12 or a
+// second click through) is refused: joined into the first, its COMMIT would end the first half-way
+// and leave the rest of it outside any transaction, unannounced.
+TEST_F(ServerSessionTest, ASaveAskedForWhileOneRunsIsRefusedAndTheFirstStaysWhole)
+{
+    auto saver = session();
+    auto viewer = session();
+    TavoraChartCtl planner;
+    planner.InitProperties();
+    planner.setErrorReports(RE_RAISE);
+    clsControlTimetable target(planner);
+    const qint64 loaded = saver->read(planner.mp_oModel(), target);
+    planner.GanttItems()->mp_oAt(1)->setCaption(QStringLiteral("changed"));
+
+    bool asked = false;
+    std::optional<ChartError> refused;
+    QTimer::singleShot(0, [&] {
+        asked = true;
+        try {
+            (void)saver->write(planner.mp_oModel(), clsControlTimetable(planner), false);
+        } catch (const ChartError &e) {
+            refused = e;
+        }
+    });
+    const qint64 saved = saver->write(planner.mp_oModel(), clsControlTimetable(planner), false);
+    ASSERT_TRUE(asked) << "the second save never ran during the first";
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->Number, PersistErrorNumber::ServerFailure);
+    EXPECT_EQ(saved, loaded + 1);
+    EXPECT_EQ(viewer->saveCount(), saved);
+    EXPECT_EQ(server->psql(database, QStringLiteral("SELECT count(*) FROM \"Workshop\".\"GanttItems\" "
+                                                    "WHERE \"Caption\" = 'changed'")),
+              QStringLiteral("1"));
+
+    // The connection goes on serving the planner, a read included.
+    planner.GanttItems()->mp_oAt(1)->setCaption(QStringLiteral("again"));
+    EXPECT_EQ(saver->write(planner.mp_oModel(), clsControlTimetable(planner), false), saved + 1);
+    EXPECT_EQ(saver->read(planner.mp_oModel(), target), saved + 1);
 }
 
 TEST_F(ServerSessionTest, AMissingTimetableIsRefusedByName)

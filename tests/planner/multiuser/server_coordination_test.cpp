@@ -81,6 +81,33 @@ TEST_F(ServerCoordinationTest, OnePlannerEditsAndTheOthersSeeWho)
     ASSERT_EQ(first->GetUsers(users), 1);
 }
 
+// The others learn at once, without a question of their own, that a planner took the edit lock,
+// and that it is free again when that planner ends while it edits (killed, cut off), which sends
+// no word.
+TEST_F(ServerCoordinationTest, TheOthersLearnAtOnceThatTheLockIsTakenAndThatItsHolderEnded)
+{
+    auto editor = planner(QStringLiteral("PC1"));
+    auto viewer = planner(QStringLiteral("PC2"));
+    QSignalSpy taken(viewer.get(), &clsMultiUser::OthersSaved);
+    ASSERT_TRUE(editor->TransactionBeginn());
+    ASSERT_TRUE(taken.wait(1000));
+    EXPECT_FALSE(viewer->NeedSync()); // nothing to reload
+    EXPECT_FALSE(viewer->EditOk(false)); // as the window's refresh asks
+    QSignalSpy freed(viewer.get(), &clsMultiUser::OthersSaved);
+    QTest::qWait(1200);
+    EXPECT_EQ(freed.count(), 0); // still held: nothing to tell
+
+    (void)server->psql(database, QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_locks "
+                                                "WHERE locktype = 'advisory' AND granted"));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    ASSERT_TRUE(freed.wait(2000));
+    EXPECT_LT(elapsed.elapsed(), 1000);
+    EXPECT_TRUE(viewer->TransactionBeginn());
+    QTest::qWait(1200);
+    EXPECT_EQ(freed.count(), 1); // its own lock is no news
+}
+
 // A save reaches the other planners as a signal, at once, and marks the timetable for reloading;
 // the saver knows the save is its own.
 TEST_F(ServerCoordinationTest, ASaveIsFollowedByTheOthersAtOnce)
