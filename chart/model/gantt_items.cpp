@@ -23,7 +23,17 @@ QString newGuidKey()
 
 void clsGanttItem::setKey(const QString &value)
 {
+    mp_ConvertReadTexts();
     mp_SetKey(value, {50211, "Numeric or duplicate GanttItem object key"});
+}
+
+QString clsGanttItem::Key() const
+{
+    if (!m_readTexts.empty()) {
+        if (const QByteArrayView key = m_readTexts.view(KeyAsRead); !key.isEmpty())
+            return QString::fromUtf8(key);
+    }
+    return m_sKey;
 }
 
 void clsGanttItem::setRowKey(const QString &value)
@@ -40,11 +50,13 @@ void clsGanttItem::setRowKey(const QString &value)
 const clsGanttItem::RareTexts &clsGanttItem::mp_oRare() const
 {
     static const RareTexts none;
+    mp_ConvertReadTexts();
     return m_rare ? *m_rare : none;
 }
 
 void clsGanttItem::mp_SetRare(QString RareTexts::*field, const QString &value)
 {
+    mp_ConvertReadTexts();
     // An empty text needs no block: without one every rare text reads empty.
     if (!m_rare && value.isEmpty()) {
         mp_MarkDirty();
@@ -53,6 +65,39 @@ void clsGanttItem::mp_SetRare(QString RareTexts::*field, const QString &value)
     if (!m_rare)
         m_rare = std::make_unique<RareTexts>();
     mp_Set((*m_rare).*field, value);
+}
+
+bool clsGanttItem::mp_KeepReadTexts(const ReadTextViews &texts)
+{
+    // Texts kept earlier and not yet read are converted first: they are not dropped.
+    mp_ConvertReadTexts();
+    return m_readTexts.keep(texts);
+}
+
+void clsGanttItem::mp_ConvertReadTextsNow() const
+{
+    static constexpr std::array<QString RareTexts::*, TextsAsRead> rareFields{
+        nullptr, &RareTexts::text, &RareTexts::seriesID, &RareTexts::tag, &RareTexts::picture, &RareTexts::photoFile,
+        nullptr};
+    const ReadTextViews texts = m_readTexts.views();
+    for (std::size_t n = 0; n < texts.size(); ++n) {
+        if (texts[n].isEmpty())
+            continue;
+        QString text = QString::fromUtf8(texts[n]);
+        if (n == CaptionAsRead) {
+            m_sCaption = std::move(text);
+            continue;
+        }
+        if (n == KeyAsRead) {
+            // The key is the base's own member; converting it changes no state of the item.
+            const_cast<QString &>(m_sKey) = std::move(text);
+            continue;
+        }
+        if (!m_rare)
+            m_rare = std::make_unique<RareTexts>();
+        (*m_rare).*rareFields[n] = std::move(text);
+    }
+    m_readTexts.clear();
 }
 
 void clsGanttItem::setAllowedMovement(E_MOVEMENTTYPE value)

@@ -4,6 +4,7 @@
 #include "model/keyed_collection.h"
 #include "model/model_types.h"
 #include "model/object_geometry.h"
+#include "model/read_texts.h"
 #include "model/row_item_index.h"
 
 class clsPredecessors;
@@ -15,8 +16,16 @@ public:
     explicit clsGanttItem(CollectionLinkPtr link) : clsStoredObject(std::move(link)) {}
 
     void setKey(const QString &value);
-    [[nodiscard]] const QString &Caption() const { return m_sCaption; }
-    void setCaption(const QString &value) { mp_Set(m_sCaption, value); }
+    [[nodiscard]] const QString &Caption() const
+    {
+        mp_ConvertReadTexts();
+        return m_sCaption;
+    }
+    void setCaption(const QString &value)
+    {
+        mp_ConvertReadTexts();
+        mp_Set(m_sCaption, value);
+    }
     [[nodiscard]] const QString &Text() const { return mp_oRare().text; }
     void setText(const QString &value) { mp_SetRare(&RareTexts::text, value); }
     [[nodiscard]] const QString &SeriesID() const { return mp_oRare().seriesID; }
@@ -56,7 +65,31 @@ public:
     [[nodiscard]] bool InConflict() const;
 
     // Library-internal: the key as given, without the setter's checks.
-    void mp_SetKeyRaw(const QString &value) { m_sKey = value; }
+    void mp_SetKeyRaw(const QString &value)
+    {
+        mp_ConvertReadTexts();
+        m_sKey = value;
+    }
+    // A key kept as read is converted for each call until the item's texts are converted: the key
+    // map reads every key once at a load, and most items are never asked again.
+    [[nodiscard]] QString Key() const override;
+
+    // The texts a file reader may hand over as read, in this order.
+    enum ReadTextSlot {
+        CaptionAsRead,
+        TextAsRead,
+        SeriesIDAsRead,
+        TagAsRead,
+        PictureAsRead,
+        PhotoFileAsRead,
+        KeyAsRead,
+        TextsAsRead
+    };
+    using ReadTextViews = ReadTexts<TextsAsRead>::Views;
+    // Library-internal, for file readers: the texts as the file holds them (UTF-8), kept as they
+    // are until one of them is read or set; an empty view leaves its text as it is. False, taking
+    // nothing, when they cannot be kept so; the reader then sets them one by one.
+    [[nodiscard]] bool mp_KeepReadTexts(const ReadTextViews &texts);
 
     [[nodiscard]] QVariant mp_vGetProperty(const QString &name) const override;
 
@@ -75,6 +108,15 @@ private:
     };
     [[nodiscard]] const RareTexts &mp_oRare() const;
     void mp_SetRare(QString RareTexts::*field, const QString &value);
+    // Converts the texts kept as read into the item's strings, once, at the first read or change
+    // of any of them. Only the conversion's results change, never the item's state, so reading
+    // stays const; an item is used by one thread, as its whole chart is.
+    void mp_ConvertReadTexts() const
+    {
+        if (!m_readTexts.empty())
+            mp_ConvertReadTextsNow();
+    }
+    void mp_ConvertReadTextsNow() const;
 
     // A chart holds many items: the small members come first and fill the padding the base
     // classes leave behind.
@@ -82,11 +124,13 @@ private:
     bool m_bAllowStretchRight = true;
     E_TASKATTRIBUTES m_TaskAttributes = TA_DEFINITESTARTANDEND;
     E_MOVEMENTTYPE m_AllowedMovement = MT_UNRESTRICTED;
-    QString m_sCaption;
+    // The caption and the rare block are written when texts kept as read are converted.
+    mutable QString m_sCaption;
     QString m_sRowKey;
     QString m_sLayerIndex = QStringLiteral("0");
     QString m_sStyleIndex = QStringLiteral("0");
-    std::unique_ptr<RareTexts> m_rare;
+    mutable std::unique_ptr<RareTexts> m_rare;
+    mutable ReadTexts<TextsAsRead> m_readTexts;
     DateTime m_dtStartDate = 0;
     DateTime m_dtEndDate = 0;
     long m_lPictureIndex = 0;

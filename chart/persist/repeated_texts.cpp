@@ -47,3 +47,17 @@ QString RepeatedTexts::text(int column, const char *data, qsizetype size)
     }
     return text;
 }
+
+bool RepeatedTexts::repeats(int column, const char *data, qsizetype size) const
+{
+    if (size == 0)
+        return true;
+    if (size > MaxPooledTextBytes || column < 0)
+        return false;
+    if (std::size_t(column) >= m_pools.size())
+        return true;
+    const Pool &pool = m_pools[std::size_t(column)];
+    if (pool.closed)
+        return false;
+    return pool.texts.size() < PoolCapacity || pool.texts.contains(Bytes{QByteArray::fromRawData(data, size)});
+}

@@ -13,6 +13,9 @@ class RepeatedTexts
 {
 public:
     [[nodiscard]] QString text(int column, const char *data, qsizetype size);
+    // Whether text() would give this text as one string shared with other rows: the column's
+    // pool holds it or still takes new texts.
+    [[nodiscard]] bool repeats(int column, const char *data, qsizetype size) const;
 
 private:
     // The UTF-8 of a pooled text, hashed by the pool itself: the library's seeded hash of bytes

@@ -202,6 +202,11 @@ QString SqliteStatement::text(int column) const
     return m_texts.text(column, data, sqlite3_column_bytes(m_stmt, column));
 }
 
+bool SqliteStatement::textRepeats(int column, QByteArrayView utf8) const
+{
+    return m_texts.repeats(column, utf8.data(), utf8.size());
+}
+
 QByteArrayView SqliteStatement::utf8(int column) const
 {
     const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));

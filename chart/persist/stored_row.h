@@ -21,6 +21,13 @@ public:
     [[nodiscard]] virtual int column(const QString &name) const = 0;
     [[nodiscard]] virtual bool isNull(int column) const = 0;
     [[nodiscard]] virtual QString text(int column) const = 0;
+    // Whether text() gives the column's text `utf8` (of this row) as one string shared with
+    // other rows that hold it; a reader may keep any other text as its UTF-8.
+    [[nodiscard]] virtual bool textRepeats(int column, QByteArrayView utf8) const
+    {
+        Q_UNUSED(column);
+        return utf8.isEmpty();
+    }
     // The column's text as UTF-8, valid until the next row.
     [[nodiscard]] virtual QByteArrayView utf8(int column) const = 0;
     [[nodiscard]] virtual qint64 integer(int column) const = 0;
