@@ -47,24 +47,17 @@ void clsGanttItem::setRowKey(const QString &value)
         collection->mp_RowKeyChanged(*this, previous);
 }
 
-const clsGanttItem::RareTexts &clsGanttItem::mp_oRare() const
-{
-    static const RareTexts none;
-    mp_ConvertReadTexts();
-    return m_rare ? *m_rare : none;
-}
-
-void clsGanttItem::mp_SetRare(QString RareTexts::*field, const QString &value)
+void clsGanttItem::mp_SetRare(ReadTextSlot slot, const QString &value)
 {
     mp_ConvertReadTexts();
-    // An empty text needs no block: without one every rare text reads empty.
-    if (!m_rare && value.isEmpty()) {
+    // An empty text needs no room: without any every rare text reads empty.
+    if (m_rare.empty() && value.isEmpty()) {
         mp_MarkDirty();
         return;
     }
-    if (!m_rare)
-        m_rare = std::make_unique<RareTexts>();
-    mp_Set((*m_rare).*field, value);
+    m_rare.set(slot, value);
+    mp_MarkDirty();
+    touchModelEditStamp();
 }
 
 bool clsGanttItem::mp_KeepReadTexts(const ReadTextViews &texts)
@@ -76,9 +69,6 @@ bool clsGanttItem::mp_KeepReadTexts(const ReadTextViews &texts)
 
 void clsGanttItem::mp_ConvertReadTextsNow() const
 {
-    static constexpr std::array<QString RareTexts::*, TextsAsRead> rareFields{
-        nullptr, &RareTexts::text, &RareTexts::seriesID, &RareTexts::tag, &RareTexts::picture, &RareTexts::photoFile,
-        nullptr};
     const ReadTextViews texts = m_readTexts.views();
     for (std::size_t n = 0; n < texts.size(); ++n) {
         if (texts[n].isEmpty())
@@ -93,9 +83,7 @@ void clsGanttItem::mp_ConvertReadTextsNow() const
             const_cast<QString &>(m_sKey) = std::move(text);
             continue;
         }
-        if (!m_rare)
-            m_rare = std::make_unique<RareTexts>();
-        (*m_rare).*rareFields[n] = std::move(text);
+        m_rare.set(int(n), text);
     }
     m_readTexts.clear();
 }

@@ -6,6 +6,7 @@
 #include "model/object_geometry.h"
 #include "model/read_texts.h"
 #include "model/row_item_index.h"
+#include "model/sparse_texts.h"
 
 class clsPredecessors;
 
@@ -26,12 +27,12 @@ public:
         mp_ConvertReadTexts();
         mp_Set(m_sCaption, value);
     }
-    [[nodiscard]] const QString &Text() const { return mp_oRare().text; }
-    void setText(const QString &value) { mp_SetRare(&RareTexts::text, value); }
-    [[nodiscard]] const QString &SeriesID() const { return mp_oRare().seriesID; }
-    void setSeriesID(const QString &value) { mp_SetRare(&RareTexts::seriesID, value); }
-    [[nodiscard]] const QString &Tag() const { return mp_oRare().tag; }
-    void setTag(const QString &value) { mp_SetRare(&RareTexts::tag, value); }
+    [[nodiscard]] const QString &Text() const { return mp_sRare(TextAsRead); }
+    void setText(const QString &value) { mp_SetRare(TextAsRead, value); }
+    [[nodiscard]] const QString &SeriesID() const { return mp_sRare(SeriesIDAsRead); }
+    void setSeriesID(const QString &value) { mp_SetRare(SeriesIDAsRead, value); }
+    [[nodiscard]] const QString &Tag() const { return mp_sRare(TagAsRead); }
+    void setTag(const QString &value) { mp_SetRare(TagAsRead, value); }
     [[nodiscard]] DateTime StartDate() const { return m_dtStartDate; }
     void setStartDate(DateTime value) { mp_Set(m_dtStartDate, value); }
     [[nodiscard]] DateTime EndDate() const { return m_dtEndDate; }
@@ -43,12 +44,12 @@ public:
     void setLayerIndex(const QString &value) { mp_Set(m_sLayerIndex, value); }
     [[nodiscard]] const QString &StyleIndex() const { return m_sStyleIndex; }
     void setStyleIndex(const QString &value) { mp_Set(m_sStyleIndex, normalisedStyleIndex(value)); }
-    [[nodiscard]] const QString &Picture() const { return mp_oRare().picture; }
-    void setPicture(const QString &value) { mp_SetRare(&RareTexts::picture, value); }
+    [[nodiscard]] const QString &Picture() const { return mp_sRare(PictureAsRead); }
+    void setPicture(const QString &value) { mp_SetRare(PictureAsRead, value); }
     [[nodiscard]] long PictureIndex() const { return m_lPictureIndex; }
     void setPictureIndex(long value) { mp_Set(m_lPictureIndex, value); }
-    [[nodiscard]] const QString &PhotoFile() const { return mp_oRare().photoFile; }
-    void setPhotoFile(const QString &value) { mp_SetRare(&RareTexts::photoFile, value); }
+    [[nodiscard]] const QString &PhotoFile() const { return mp_sRare(PhotoFileAsRead); }
+    void setPhotoFile(const QString &value) { mp_SetRare(PhotoFileAsRead, value); }
     [[nodiscard]] E_TASKATTRIBUTES TaskAttributes() const { return m_TaskAttributes; }
     void setTaskAttributes(E_TASKATTRIBUTES value) { mp_Set(m_TaskAttributes, value); }
     [[nodiscard]] E_MOVEMENTTYPE AllowedMovement() const { return m_AllowedMovement; }
@@ -99,15 +100,12 @@ protected:
 private:
     // The texts most items leave empty live in a block made when the first of them is set, so
     // that a chart of many plain items does not carry five empty texts for each.
-    struct RareTexts {
-        QString text;
-        QString seriesID;
-        QString tag;
-        QString picture;
-        QString photoFile;
-    };
-    [[nodiscard]] const RareTexts &mp_oRare() const;
-    void mp_SetRare(QString RareTexts::*field, const QString &value);
+    [[nodiscard]] const QString &mp_sRare(ReadTextSlot slot) const
+    {
+        mp_ConvertReadTexts();
+        return m_rare.text(slot);
+    }
+    void mp_SetRare(ReadTextSlot slot, const QString &value);
     // Converts the texts kept as read into the item's strings, once, at the first read or change
     // of any of them. Only the conversion's results change, never the item's state, so reading
     // stays const; an item is used by one thread, as its whole chart is.
@@ -129,7 +127,7 @@ private:
     QString m_sRowKey;
     QString m_sLayerIndex = QStringLiteral("0");
     QString m_sStyleIndex = QStringLiteral("0");
-    mutable std::unique_ptr<RareTexts> m_rare;
+    mutable SparseTexts m_rare;
     mutable ReadTexts<TextsAsRead> m_readTexts;
     DateTime m_dtStartDate = 0;
     DateTime m_dtEndDate = 0;
