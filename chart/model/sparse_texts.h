@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 // Texts of an object that most objects leave empty. Only the texts set are held, each with its
 // slot, in one block sized to their number: an object that sets none holds a null pointer, and
@@ -21,8 +22,9 @@ public:
         return none;
     }
 
-    // Holds `value` at `slot`; an empty text where none is held takes no room.
-    void set(int slot, const QString &value);
+    // Holds `value` at `slot`; an empty text where none is held takes no room. Holding a text in
+    // a slot that held none moves the others: a reference to one of them does not outlive it.
+    void set(int slot, QString value);
     [[nodiscard]] bool empty() const { return !m_entries; }
 
 private:
@@ -37,12 +39,13 @@ private:
     std::unique_ptr<Entry[]> m_entries;
 };
 
-inline void SparseTexts::set(int slot, const QString &value)
+inline void SparseTexts::set(int slot, QString value)
 {
+    // Taken by value: `value` may be one of the texts held here, which growing moves.
     const int held = count();
     for (int i = 0; i < held; ++i) {
         if (m_entries[i].slot == slot) {
-            m_entries[i].text = value;
+            m_entries[i].text = std::move(value);
             return;
         }
     }
@@ -54,7 +57,7 @@ inline void SparseTexts::set(int slot, const QString &value)
         grown[i].text = std::move(m_entries[i].text);
     }
     grown[held].slot = qint16(slot);
-    grown[held].text = value;
+    grown[held].text = std::move(value);
     grown[0].count = qint16(held + 1);
     m_entries = std::move(grown);
 }

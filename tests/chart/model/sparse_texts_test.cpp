@@ -32,3 +32,14 @@ TEST(SparseTextsTest, ReadsBackAsAMapOfSlots)
         EXPECT_EQ(texts.empty(), !anySet);
     }
 }
+
+// A text held in one slot may be given for another, also when that moves the texts held.
+TEST(SparseTextsTest, AHeldTextCanBeGivenForAnotherSlot)
+{
+    SparseTexts texts;
+    texts.set(0, QStringLiteral("text"));
+    texts.set(3, texts.text(0));
+    texts.set(0, texts.text(3));
+    EXPECT_EQ(texts.text(0), QStringLiteral("text"));
+    EXPECT_EQ(texts.text(3), QStringLiteral("text"));
+}
