@@ -202,9 +202,13 @@ QString SqliteStatement::text(int column) const
     return m_texts.text(column, data, sqlite3_column_bytes(m_stmt, column));
 }
 
-bool SqliteStatement::textRepeats(int column, QByteArrayView utf8) const
+std::optional<QString> SqliteStatement::sharedText(int column, QByteArrayView utf8) const
 {
-    return m_texts.repeats(column, utf8.data(), utf8.size());
+    if (utf8.isEmpty())
+        return text(column);
+    if (const QString *pooled = m_texts.shared(column, utf8.data(), utf8.size()))
+        return *pooled;
+    return std::nullopt;
 }
 
 QByteArrayView SqliteStatement::utf8(int column) const

@@ -240,15 +240,17 @@ public:
         bool keeping = false;
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const int position = m_positions[c];
-            if (textSlots[c] >= 0) {
-                const QByteArrayView bytes = m_select.utf8(position);
-                if (!m_select.textRepeats(position, bytes)) {
-                    kept[std::size_t(textSlots[c])] = bytes;
-                    keeping = true;
-                    continue;
-                }
+            if (textSlots[c] < 0) {
+                columns[c].load(item, m_select, position);
+                continue;
             }
-            columns[c].load(item, m_select, position);
+            const QByteArrayView bytes = m_select.utf8(position);
+            if (std::optional<QString> shared = m_select.sharedText(position, bytes)) {
+                columns[c].apply(item, QVariant(std::move(*shared)));
+                continue;
+            }
+            kept[std::size_t(textSlots[c])] = bytes;
+            keeping = true;
         }
         if (!keeping || item.mp_KeepReadTexts(kept))
             return;
