@@ -326,6 +326,35 @@ const std::vector<int> &ganttItemTextSlots()
     return textSlots;
 }
 
+void setGanttItemText(clsGanttItem &item, int slot, const QString &text)
+{
+    switch (slot) {
+    case clsGanttItem::CaptionAsRead:
+        item.setCaption(text);
+        break;
+    case clsGanttItem::TextAsRead:
+        item.setText(text);
+        break;
+    case clsGanttItem::SeriesIDAsRead:
+        item.setSeriesID(text);
+        break;
+    case clsGanttItem::TagAsRead:
+        item.setTag(text);
+        break;
+    case clsGanttItem::PictureAsRead:
+        item.setPicture(text);
+        break;
+    case clsGanttItem::PhotoFileAsRead:
+        item.setPhotoFile(text);
+        break;
+    case clsGanttItem::KeyAsRead:
+        item.mp_SetKeyRaw(text);
+        break;
+    default:
+        break;
+    }
+}
+
 const std::vector<StoredColumn<clsTimeBlock>> &timeBlockColumns()
 {
     using T = clsTimeBlock;

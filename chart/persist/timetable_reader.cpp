@@ -245,8 +245,13 @@ public:
                 continue;
             }
             const QByteArrayView bytes = m_select.utf8(position);
+            if (bytes.isEmpty()) {
+                // Null for NULL, as text() reads it: nothing to convert or keep.
+                setGanttItemText(item, textSlots[c], QString::fromUtf8(bytes));
+                continue;
+            }
             if (std::optional<QString> shared = m_select.sharedText(position, bytes)) {
-                columns[c].apply(item, QVariant(std::move(*shared)));
+                setGanttItemText(item, textSlots[c], *shared);
                 continue;
             }
             kept[std::size_t(textSlots[c])] = bytes;
