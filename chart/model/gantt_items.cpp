@@ -23,7 +23,17 @@ QString newGuidKey()
 
 void clsGanttItem::setKey(const QString &value)
 {
+    mp_ConvertReadTexts();
     mp_SetKey(value, {50211, "Numeric or duplicate GanttItem object key"});
+}
+
+QString clsGanttItem::Key() const
+{
+    if (!m_readTexts.empty()) {
+        if (const QByteArrayView key = m_readTexts.view(KeyAsRead); !key.isEmpty())
+            return QString::fromUtf8(key);
+    }
+    return m_sKey;
 }
 
 void clsGanttItem::setRowKey(const QString &value)
@@ -37,22 +47,45 @@ void clsGanttItem::setRowKey(const QString &value)
         collection->mp_RowKeyChanged(*this, previous);
 }
 
-const clsGanttItem::RareTexts &clsGanttItem::mp_oRare() const
+void clsGanttItem::mp_SetRare(ReadTextSlot slot, const QString &value)
 {
-    static const RareTexts none;
-    return m_rare ? *m_rare : none;
-}
-
-void clsGanttItem::mp_SetRare(QString RareTexts::*field, const QString &value)
-{
-    // An empty text needs no block: without one every rare text reads empty.
-    if (!m_rare && value.isEmpty()) {
+    mp_ConvertReadTexts();
+    // An empty text needs no room: without any every rare text reads empty.
+    if (m_rare.empty() && value.isEmpty()) {
         mp_MarkDirty();
         return;
     }
-    if (!m_rare)
-        m_rare = std::make_unique<RareTexts>();
-    mp_Set((*m_rare).*field, value);
+    m_rare.set(slot, value);
+    mp_MarkDirty();
+    touchModelEditStamp();
+}
+
+bool clsGanttItem::mp_KeepReadTexts(const ReadTextViews &texts)
+{
+    // Texts kept earlier and not yet read are converted first: they are not dropped.
+    mp_ConvertReadTexts();
+    return m_readTexts.keep(texts);
+}
+
+void clsGanttItem::mp_ConvertReadTextsNow() const
+{
+    const ReadTextViews texts = m_readTexts.views();
+    for (std::size_t n = 0; n < texts.size(); ++n) {
+        if (texts[n].isEmpty())
+            continue;
+        QString text = QString::fromUtf8(texts[n]);
+        if (n == CaptionAsRead) {
+            m_sCaption = std::move(text);
+            continue;
+        }
+        if (n == KeyAsRead) {
+            // The key is the base's own member; converting it changes no state of the item.
+            const_cast<QString &>(m_sKey) = std::move(text);
+            continue;
+        }
+        m_rare.set(int(n), text);
+    }
+    m_readTexts.clear();
 }
 
 void clsGanttItem::setAllowedMovement(E_MOVEMENTTYPE value)

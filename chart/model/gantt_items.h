@@ -4,7 +4,9 @@
 #include "model/keyed_collection.h"
 #include "model/model_types.h"
 #include "model/object_geometry.h"
+#include "model/read_texts.h"
 #include "model/row_item_index.h"
+#include "model/sparse_texts.h"
 
 class clsPredecessors;
 
@@ -15,14 +17,22 @@ public:
     explicit clsGanttItem(CollectionLinkPtr link) : clsStoredObject(std::move(link)) {}
 
     void setKey(const QString &value);
-    [[nodiscard]] const QString &Caption() const { return m_sCaption; }
-    void setCaption(const QString &value) { mp_Set(m_sCaption, value); }
-    [[nodiscard]] const QString &Text() const { return mp_oRare().text; }
-    void setText(const QString &value) { mp_SetRare(&RareTexts::text, value); }
-    [[nodiscard]] const QString &SeriesID() const { return mp_oRare().seriesID; }
-    void setSeriesID(const QString &value) { mp_SetRare(&RareTexts::seriesID, value); }
-    [[nodiscard]] const QString &Tag() const { return mp_oRare().tag; }
-    void setTag(const QString &value) { mp_SetRare(&RareTexts::tag, value); }
+    [[nodiscard]] const QString &Caption() const
+    {
+        mp_ConvertReadTexts();
+        return m_sCaption;
+    }
+    void setCaption(const QString &value)
+    {
+        mp_ConvertReadTexts();
+        mp_Set(m_sCaption, value);
+    }
+    [[nodiscard]] const QString &Text() const { return mp_sRare(TextAsRead); }
+    void setText(const QString &value) { mp_SetRare(TextAsRead, value); }
+    [[nodiscard]] const QString &SeriesID() const { return mp_sRare(SeriesIDAsRead); }
+    void setSeriesID(const QString &value) { mp_SetRare(SeriesIDAsRead, value); }
+    [[nodiscard]] const QString &Tag() const { return mp_sRare(TagAsRead); }
+    void setTag(const QString &value) { mp_SetRare(TagAsRead, value); }
     [[nodiscard]] DateTime StartDate() const { return m_dtStartDate; }
     void setStartDate(DateTime value) { mp_Set(m_dtStartDate, value); }
     [[nodiscard]] DateTime EndDate() const { return m_dtEndDate; }
@@ -34,12 +44,12 @@ public:
     void setLayerIndex(const QString &value) { mp_Set(m_sLayerIndex, value); }
     [[nodiscard]] const QString &StyleIndex() const { return m_sStyleIndex; }
     void setStyleIndex(const QString &value) { mp_Set(m_sStyleIndex, normalisedStyleIndex(value)); }
-    [[nodiscard]] const QString &Picture() const { return mp_oRare().picture; }
-    void setPicture(const QString &value) { mp_SetRare(&RareTexts::picture, value); }
+    [[nodiscard]] const QString &Picture() const { return mp_sRare(PictureAsRead); }
+    void setPicture(const QString &value) { mp_SetRare(PictureAsRead, value); }
     [[nodiscard]] long PictureIndex() const { return m_lPictureIndex; }
     void setPictureIndex(long value) { mp_Set(m_lPictureIndex, value); }
-    [[nodiscard]] const QString &PhotoFile() const { return mp_oRare().photoFile; }
-    void setPhotoFile(const QString &value) { mp_SetRare(&RareTexts::photoFile, value); }
+    [[nodiscard]] const QString &PhotoFile() const { return mp_sRare(PhotoFileAsRead); }
+    void setPhotoFile(const QString &value) { mp_SetRare(PhotoFileAsRead, value); }
     [[nodiscard]] E_TASKATTRIBUTES TaskAttributes() const { return m_TaskAttributes; }
     void setTaskAttributes(E_TASKATTRIBUTES value) { mp_Set(m_TaskAttributes, value); }
     [[nodiscard]] E_MOVEMENTTYPE AllowedMovement() const { return m_AllowedMovement; }
@@ -56,7 +66,31 @@ public:
     [[nodiscard]] bool InConflict() const;
 
     // Library-internal: the key as given, without the setter's checks.
-    void mp_SetKeyRaw(const QString &value) { m_sKey = value; }
+    void mp_SetKeyRaw(const QString &value)
+    {
+        mp_ConvertReadTexts();
+        m_sKey = value;
+    }
+    // A key kept as read is converted for each call until the item's texts are converted: the key
+    // map reads every key once at a load, and most items are never asked again.
+    [[nodiscard]] QString Key() const override;
+
+    // The texts a file reader may hand over as read, in this order.
+    enum ReadTextSlot {
+        CaptionAsRead,
+        TextAsRead,
+        SeriesIDAsRead,
+        TagAsRead,
+        PictureAsRead,
+        PhotoFileAsRead,
+        KeyAsRead,
+        TextsAsRead
+    };
+    using ReadTextViews = ReadTexts<TextsAsRead>::Views;
+    // Library-internal, for file readers: the texts as the file holds them (UTF-8), kept as they
+    // are until one of them is read or set; an empty view leaves its text as it is. False, taking
+    // nothing, when they cannot be kept so; the reader then sets them one by one.
+    [[nodiscard]] bool mp_KeepReadTexts(const ReadTextViews &texts);
 
     [[nodiscard]] QVariant mp_vGetProperty(const QString &name) const override;
 
@@ -66,15 +100,21 @@ protected:
 private:
     // The texts most items leave empty live in a block made when the first of them is set, so
     // that a chart of many plain items does not carry five empty texts for each.
-    struct RareTexts {
-        QString text;
-        QString seriesID;
-        QString tag;
-        QString picture;
-        QString photoFile;
-    };
-    [[nodiscard]] const RareTexts &mp_oRare() const;
-    void mp_SetRare(QString RareTexts::*field, const QString &value);
+    [[nodiscard]] const QString &mp_sRare(ReadTextSlot slot) const
+    {
+        mp_ConvertReadTexts();
+        return m_rare.text(slot);
+    }
+    void mp_SetRare(ReadTextSlot slot, const QString &value);
+    // Converts the texts kept as read into the item's strings, once, at the first read or change
+    // of any of them. Only the conversion's results change, never the item's state, so reading
+    // stays const; an item is used by one thread, as its whole chart is.
+    void mp_ConvertReadTexts() const
+    {
+        if (!m_readTexts.empty())
+            mp_ConvertReadTextsNow();
+    }
+    void mp_ConvertReadTextsNow() const;
 
     // A chart holds many items: the small members come first and fill the padding the base
     // classes leave behind.
@@ -82,11 +122,13 @@ private:
     bool m_bAllowStretchRight = true;
     E_TASKATTRIBUTES m_TaskAttributes = TA_DEFINITESTARTANDEND;
     E_MOVEMENTTYPE m_AllowedMovement = MT_UNRESTRICTED;
-    QString m_sCaption;
+    // The caption and the rare block are written when texts kept as read are converted.
+    mutable QString m_sCaption;
     QString m_sRowKey;
     QString m_sLayerIndex = QStringLiteral("0");
     QString m_sStyleIndex = QStringLiteral("0");
-    std::unique_ptr<RareTexts> m_rare;
+    mutable SparseTexts m_rare;
+    mutable ReadTexts<TextsAsRead> m_readTexts;
     DateTime m_dtStartDate = 0;
     DateTime m_dtEndDate = 0;
     long m_lPictureIndex = 0;

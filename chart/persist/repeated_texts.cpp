@@ -26,24 +26,30 @@ QString RepeatedTexts::text(int column, const char *data, qsizetype size)
         static const QString empty = QString::fromUtf8(data, 0);
         return empty;
     }
+    if (const QString *pooled = shared(column, data, size))
+        return *pooled;
+    return QString::fromUtf8(data, size);
+}
+
+const QString *RepeatedTexts::shared(int column, const char *data, qsizetype size)
+{
     if (size > MaxPooledTextBytes || column < 0)
-        return QString::fromUtf8(data, size);
+        return nullptr;
     if (std::size_t(column) >= m_pools.size())
         m_pools.resize(std::size_t(column) + 1);
     Pool &pool = m_pools[std::size_t(column)];
     if (pool.closed)
-        return QString::fromUtf8(data, size);
+        return nullptr;
     const auto found = pool.texts.constFind(Bytes{QByteArray::fromRawData(data, size)});
     if (found != pool.texts.cend()) {
         ++pool.hits;
-        return *found;
+        return &*found;
     }
-    QString text = QString::fromUtf8(data, size);
-    if (pool.texts.size() < PoolCapacity) {
-        pool.texts.insert(Bytes{QByteArray(data, size)}, text);
-    } else if (pool.hits < pool.texts.size()) {
+    if (pool.texts.size() < PoolCapacity)
+        return &*pool.texts.insert(Bytes{QByteArray(data, size)}, QString::fromUtf8(data, size));
+    if (pool.hits < pool.texts.size()) {
         pool.closed = true;
         pool.texts.clear();
     }
-    return text;
+    return nullptr;
 }

@@ -13,6 +13,9 @@ class RepeatedTexts
 {
 public:
     [[nodiscard]] QString text(int column, const char *data, qsizetype size);
+    // The string the column's rows share for this non-empty text, when its pool holds it or takes
+    // it now; null when the text is converted for its row alone. Valid until the next call.
+    [[nodiscard]] const QString *shared(int column, const char *data, qsizetype size);
 
 private:
     // The UTF-8 of a pooled text, hashed by the pool itself: the library's seeded hash of bytes

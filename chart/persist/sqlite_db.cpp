@@ -202,6 +202,15 @@ QString SqliteStatement::text(int column) const
     return m_texts.text(column, data, sqlite3_column_bytes(m_stmt, column));
 }
 
+std::optional<QString> SqliteStatement::sharedText(int column, QByteArrayView utf8) const
+{
+    if (utf8.isEmpty())
+        return text(column);
+    if (const QString *pooled = m_texts.shared(column, utf8.data(), utf8.size()))
+        return *pooled;
+    return std::nullopt;
+}
+
 QByteArrayView SqliteStatement::utf8(int column) const
 {
     const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));

@@ -60,6 +60,7 @@ public:
     // NULL reads as empty text, 0 and false. Short texts that repeat from row to row are
     // converted once and shared by the rows that hold them.
     [[nodiscard]] QString text(int column) const override;
+    [[nodiscard]] std::optional<QString> sharedText(int column, QByteArrayView utf8) const override;
     // The column's text as the engine holds it (UTF-8), valid until the next step.
     [[nodiscard]] QByteArrayView utf8(int column) const override;
     [[nodiscard]] qint64 integer(int column) const override;

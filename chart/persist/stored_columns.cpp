@@ -8,6 +8,7 @@
 #include "model/time_blocks.h"
 #include "persist/stored_values.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 
@@ -302,6 +303,56 @@ const std::vector<StoredColumn<clsGanttItem>> &ganttItemColumns()
         column<T, &T::PhotoFile, &T::setPhotoFile>("PhotoFile"),
     };
     return columns;
+}
+
+const std::vector<int> &ganttItemTextSlots()
+{
+    using T = clsGanttItem;
+    static const std::vector<int> textSlots = [] {
+        const std::vector<std::pair<QString, T::ReadTextSlot>> kept{
+            {QStringLiteral("Caption"), T::CaptionAsRead}, {QStringLiteral("Text"), T::TextAsRead},
+            {QStringLiteral("SeriesID"), T::SeriesIDAsRead}, {QStringLiteral("Tag"), T::TagAsRead},
+            {QStringLiteral("Picture"), T::PictureAsRead}, {QStringLiteral("PhotoFile"), T::PhotoFileAsRead},
+            {QStringLiteral("Key"), T::KeyAsRead},
+        };
+        std::vector<int> found;
+        for (const auto &column : ganttItemColumns()) {
+            const auto match = std::find_if(kept.begin(), kept.end(),
+                                            [&](const auto &entry) { return entry.first == column.name; });
+            found.push_back(match == kept.end() ? -1 : int(match->second));
+        }
+        return found;
+    }();
+    return textSlots;
+}
+
+void setGanttItemText(clsGanttItem &item, int slot, const QString &text)
+{
+    switch (slot) {
+    case clsGanttItem::CaptionAsRead:
+        item.setCaption(text);
+        break;
+    case clsGanttItem::TextAsRead:
+        item.setText(text);
+        break;
+    case clsGanttItem::SeriesIDAsRead:
+        item.setSeriesID(text);
+        break;
+    case clsGanttItem::TagAsRead:
+        item.setTag(text);
+        break;
+    case clsGanttItem::PictureAsRead:
+        item.setPicture(text);
+        break;
+    case clsGanttItem::PhotoFileAsRead:
+        item.setPhotoFile(text);
+        break;
+    case clsGanttItem::KeyAsRead:
+        item.mp_SetKeyRaw(text);
+        break;
+    default:
+        break;
+    }
 }
 
 const std::vector<StoredColumn<clsTimeBlock>> &timeBlockColumns()

@@ -35,3 +35,8 @@ struct StoredColumn {
 [[nodiscard]] const std::vector<StoredColumn<clsStyle>> &styleColumns();
 [[nodiscard]] const std::vector<StoredColumn<clsGanttItem>> &ganttItemColumns();
 [[nodiscard]] const std::vector<StoredColumn<clsTimeBlock>> &timeBlockColumns();
+// For each column of ganttItemColumns(), the slot of its text among the texts an item keeps as
+// read (clsGanttItem::mp_KeepReadTexts), or -1 for a column read into the item at once.
+[[nodiscard]] const std::vector<int> &ganttItemTextSlots();
+// Sets the text of such a slot as the column's own loading does.
+void setGanttItemText(clsGanttItem &item, int slot, const QString &text);

@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 #include <type_traits>
 
 // What the stored columns see of a timetable's storage, whichever engine holds it: the values of
@@ -21,6 +23,14 @@ public:
     [[nodiscard]] virtual int column(const QString &name) const = 0;
     [[nodiscard]] virtual bool isNull(int column) const = 0;
     [[nodiscard]] virtual QString text(int column) const = 0;
+    // The column's text, whose UTF-8 is `utf8`, when text() gives it as one string shared with
+    // other rows (empty texts, short texts that repeat); none when a reader may keep the UTF-8.
+    [[nodiscard]] virtual std::optional<QString> sharedText(int column, QByteArrayView utf8) const
+    {
+        if (utf8.isEmpty())
+            return text(column);
+        return std::nullopt;
+    }
     // The column's text as UTF-8, valid until the next row.
     [[nodiscard]] virtual QByteArrayView utf8(int column) const = 0;
     [[nodiscard]] virtual qint64 integer(int column) const = 0;

@@ -17,6 +17,7 @@
 #include "persist/stored_values.h"
 #include "persist/timetable_schema.h"
 #include "persist/timetable_target.h"
+#include "prompts/dialogs.h"
 #include "prompts/progress_window.h"
 #include "properties/property_store.h"
 
@@ -80,13 +81,16 @@ private:
     bool m_previous;
 };
 
-// Shows "Reading Data" while the items are read and then built; both halves move one bar.
+// Shows "Reading Data" while the items are read and then built; both halves move one bar. A
+// run that nobody watches (a command without windows) shows nothing: making the window alone
+// loads the fonts, which costs more than reading a thousand items.
 class ReadingProgress
 {
 public:
-    ReadingProgress(QWidget *owner, long count)
-        : m_window(QStringLiteral("Reading Data"), count, false, owner), m_count(count)
+    ReadingProgress(QWidget *owner, long count) : m_count(count)
     {
+        if (activeDialogs().watched())
+            m_window.emplace(QStringLiteral("Reading Data"), count, false, owner);
     }
     void staged(long n) { step(n, 0); }
     void built(long n) { step(n, m_count); }
@@ -104,10 +108,11 @@ private:
         if (percent == m_shownPercent && !last)
             return;
         m_shownPercent = percent;
-        m_window.setValue(value);
+        if (m_window)
+            m_window->setValue(value);
     }
 
-    frmProgress m_window;
+    std::optional<frmProgress> m_window;
     long m_count;
     long m_shownPercent = -1;
 };
@@ -213,6 +218,61 @@ std::vector<StagedRow> stageTable(iTimetableStorage &store, ObjectTable table, c
     return rows;
 }
 
+// Reads one row into an item. The long texts that do not repeat from row to row are handed over
+// as the file holds them, and converted only when the item's owner reads them.
+class GanttItemLoader
+{
+public:
+    GanttItemLoader(const iTableRows &select, std::vector<int> positions)
+        : m_select(select), m_positions(std::move(positions))
+    {
+        const auto &textSlots = ganttItemTextSlots();
+        for (std::size_t c = 0; c < textSlots.size(); ++c)
+            if (textSlots[c] >= 0)
+                m_slotColumns[std::size_t(textSlots[c])] = int(c);
+    }
+
+    void load(clsGanttItem &item) const
+    {
+        const auto &columns = ganttItemColumns();
+        const auto &textSlots = ganttItemTextSlots();
+        clsGanttItem::ReadTextViews kept{};
+        bool keeping = false;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const int position = m_positions[c];
+            if (textSlots[c] < 0) {
+                columns[c].load(item, m_select, position);
+                continue;
+            }
+            const QByteArrayView bytes = m_select.utf8(position);
+            if (bytes.isEmpty()) {
+                // Null for NULL, as text() reads it: nothing to convert or keep.
+                setGanttItemText(item, textSlots[c], QString::fromUtf8(bytes));
+                continue;
+            }
+            if (std::optional<QString> shared = m_select.sharedText(position, bytes)) {
+                setGanttItemText(item, textSlots[c], *shared);
+                continue;
+            }
+            kept[std::size_t(textSlots[c])] = bytes;
+            keeping = true;
+        }
+        if (!keeping || item.mp_KeepReadTexts(kept))
+            return;
+        for (std::size_t slot = 0; slot < kept.size(); ++slot) {
+            if (!kept[slot].isEmpty()) {
+                const auto c = std::size_t(m_slotColumns[slot]);
+                columns[c].load(item, m_select, m_positions[c]);
+            }
+        }
+    }
+
+private:
+    const iTableRows &m_select;
+    std::vector<int> m_positions;
+    std::array<int, clsGanttItem::TextsAsRead> m_slotColumns{};
+};
+
 std::vector<std::shared_ptr<clsGanttItem>> stageGanttItems(iTimetableStorage &store, clsGanttItems &items,
                                                            long count, const std::optional<ItemSpan> &span,
                                                            ReadingProgress &progress)
@@ -222,7 +282,7 @@ std::vector<std::shared_ptr<clsGanttItem>> stageGanttItems(iTimetableStorage &st
     const auto result = span ? store.selectItems(statements, *span) : store.select(statements);
     const iTableRows &select = *result;
     const int id = requireColumn(select, statements.name, QStringLiteral("ID"), store.name());
-    const std::vector<int> positions = columnPositions(store.name(), select, statements.name, columns);
+    const GanttItemLoader loader(select, columnPositions(store.name(), select, statements.name, columns));
 
     ChecksSuspended suspended(items.mp_oEngine());
     std::vector<std::shared_ptr<clsGanttItem>> built;
@@ -231,8 +291,7 @@ std::vector<std::shared_ptr<clsGanttItem>> stageGanttItems(iTimetableStorage &st
         // The items of a file are made together and let go of together.
         auto item = std::allocate_shared<clsGanttItem>(BulkAllocator<clsGanttItem>(), items.mp_oLink());
         item->setID(static_cast<long>(select.integer(id)));
-        for (std::size_t c = 0; c < columns.size(); ++c)
-            columns[c].load(*item, select, positions[c]);
+        loader.load(*item);
         item->setDirty(false);
         // The storage picks the rows by their stored text; the dates as read decide.
         if (span && !span->touches(item->StartDate(), item->EndDate()))
@@ -402,6 +461,9 @@ void readFrom(clsChartModel &model, iTimetableTarget &target, const QString &pat
     try {
         SqliteTimetableStorage store(path, mode);
         store.db().limitValueLength();
+        // Each table is read front to back once: a small page cache serves as well as the
+        // engine's default of 2 MiB.
+        store.db().execute(QStringLiteral("PRAGMA cache_size = -256"));
         file = stageAll(store, access, model, target, span, progress);
     } catch (const SqliteError &failure) {
         if (!failure.isValueTooLong())

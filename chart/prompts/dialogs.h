@@ -49,6 +49,9 @@ public:
     virtual std::optional<QString> inputText(QWidget *parent, const QString &title,
                                              const QString &prompt,
                                              const QString &defaultText) = 0;
+    // Whether someone watches the program's windows. Without anyone, windows that only show
+    // how far long work has come are left out.
+    [[nodiscard]] virtual bool watched() const { return true; }
 };
 
 // Dialogs for a run without a user (command-line commands, helper processes): a message box
@@ -82,6 +85,7 @@ public:
     {
         return {};
     }
+    [[nodiscard]] bool watched() const override { return false; }
 };
 
 // Installs dialogs for its lifetime and restores Qt's dialogs afterwards.

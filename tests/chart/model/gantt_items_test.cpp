@@ -300,3 +300,99 @@ TEST(PlacedObject, GeometryBeyond32BitsIsHeldAtTheBounds)
     object.mp_SetVisible(false);
     EXPECT_FALSE(object.Visible());
 }
+
+// Texts handed over as a file holds them (UTF-8) read back as strings, at the first read of any
+// of them; an empty text leaves the item's own, and a change of one keeps the others.
+TEST_F(ModelTest, TextsKeptAsReadReadBackAndChangeOneByOne)
+{
+    addRows({"R1"});
+    ctl.GanttItems()->Add("own caption", "R1", 1, 2, "K1");
+    const auto item = ctl.GanttItems()->Item("K1");
+    item->setSeriesID("own series");
+    item->setDirty(false);
+    const QByteArray text = QStringLiteral("Bremsen vorne, Kunde wartet \u2013 \u00C4rger \U0001F697").toUtf8();
+    clsGanttItem::ReadTextViews kept{};
+    kept[clsGanttItem::TextAsRead] = text;
+    kept[clsGanttItem::TagAsRead] = "tag";
+    kept[clsGanttItem::PhotoFileAsRead] = "photo.jpg";
+    ASSERT_TRUE(item->mp_KeepReadTexts(kept));
+    EXPECT_FALSE(item->Dirty());
+
+    EXPECT_EQ(item->Caption(), "own caption");
+    EXPECT_EQ(item->Text(), QString::fromUtf8(text));
+    EXPECT_EQ(item->SeriesID(), "own series");
+    EXPECT_EQ(item->Tag(), "tag");
+    EXPECT_TRUE(item->Picture().isEmpty());
+    EXPECT_EQ(item->PhotoFile(), "photo.jpg");
+    EXPECT_EQ(item->mp_vGetProperty("Tag").toString(), "tag");
+    EXPECT_FALSE(item->Dirty());
+
+    // A change before any read keeps the other kept texts.
+    kept = {};
+    kept[clsGanttItem::CaptionAsRead] = "read caption";
+    kept[clsGanttItem::PictureAsRead] = "car.png";
+    ASSERT_TRUE(item->mp_KeepReadTexts(kept));
+    item->setPicture("van.png");
+    EXPECT_TRUE(item->Dirty());
+    EXPECT_EQ(item->Picture(), "van.png");
+    EXPECT_EQ(item->Caption(), "read caption");
+    EXPECT_EQ(item->Text(), QString::fromUtf8(text));
+
+    // Texts kept and not yet read are not lost to the next ones.
+    kept = {};
+    kept[clsGanttItem::CaptionAsRead] = "first";
+    ASSERT_TRUE(item->mp_KeepReadTexts(kept));
+    kept = {};
+    kept[clsGanttItem::TagAsRead] = "second";
+    ASSERT_TRUE(item->mp_KeepReadTexts(kept));
+    EXPECT_EQ(item->Caption(), "first");
+    EXPECT_EQ(item->Tag(), "second");
+}
+
+// A text longer than one kept piece holds is refused whole: nothing is kept, nothing changes.
+TEST_F(ModelTest, TextsTooLongToKeepAreRefusedWhole)
+{
+    addRows({"R1"});
+    ctl.GanttItems()->Add("caption", "R1", 1, 2, "K1");
+    const auto item = ctl.GanttItems()->Item("K1");
+    const QByteArray huge(70000, 'x');
+    clsGanttItem::ReadTextViews kept{};
+    kept[clsGanttItem::CaptionAsRead] = "short";
+    kept[clsGanttItem::TextAsRead] = huge;
+    EXPECT_FALSE(item->mp_KeepReadTexts(kept));
+    EXPECT_EQ(item->Caption(), "caption");
+    EXPECT_TRUE(item->Text().isEmpty());
+}
+
+// A key kept as read answers for the item and in the key map until the texts are converted; a
+// new key replaces it.
+TEST_F(ModelTest, AKeyKeptAsReadAnswersUntilReplaced)
+{
+    addRows({"R1"});
+    ctl.GanttItems()->Add("a", "R1", 1, 2, "K1");
+    ctl.GanttItems()->Add("b", "R1", 1, 2, "K2");
+    const auto item = ctl.GanttItems()->Item("K1");
+    clsGanttItem::ReadTextViews kept{};
+    kept[clsGanttItem::KeyAsRead] = QStringLiteral("{\u00C4-Read}").toUtf8();
+    kept[clsGanttItem::TagAsRead] = "tag";
+    ASSERT_TRUE(item->mp_KeepReadTexts(kept));
+    EXPECT_EQ(item->Key(), QStringLiteral("{\u00C4-Read}"));
+    ctl.GanttItems()->mp_oEngine().m_ReconstKeys();
+    EXPECT_EQ(ctl.GanttItems()->Item(QStringLiteral("{\u00E4-read}")), item);
+    EXPECT_EQ(item->mp_vGetProperty("Key").toString(), QStringLiteral("{\u00C4-Read}"));
+
+    // Reading another text converts the key with it.
+    EXPECT_EQ(item->Tag(), "tag");
+    EXPECT_EQ(item->Key(), QStringLiteral("{\u00C4-Read}"));
+
+    ASSERT_TRUE(item->mp_KeepReadTexts(kept));
+    item->setKey("K3");
+    EXPECT_EQ(item->Key(), "K3");
+    EXPECT_EQ(ctl.GanttItems()->Item("k3"), item);
+    EXPECT_EQ(item->Tag(), "tag");
+    // A key another item holds is still refused against the item's own key.
+    ASSERT_TRUE(item->mp_KeepReadTexts(kept));
+    item->setKey("K2");
+    EXPECT_EQ(numbers(), QList<long>{50211});
+    EXPECT_EQ(item->Key(), QStringLiteral("{\u00C4-Read}"));
+}

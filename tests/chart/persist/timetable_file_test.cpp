@@ -166,6 +166,64 @@ TEST_F(TimetableFileTest, RarelySetItemTextsReadBack)
     EXPECT_EQ(read->Picture(), QStringLiteral("car.png"));
     EXPECT_EQ(read->PhotoFile(), QStringLiteral("photo.jpg"));
 }
+// Texts too long to repeat from row to row are kept as the file holds them until they are read;
+// they read back as written (other scripts, empty texts beside long ones), a change of one keeps
+// the others, and the file written again is the same.
+TEST_F(TimetableFileTest, LongItemTextsReadBackAsWritten)
+{
+    const QString longText = QStringLiteral("Kunde wartet – Bremsen vorne und hinten prüfen, "
+                                            "Ölwechsel, 日本 🚗 ")
+                                 .repeated(2);
+    const std::vector<std::pair<QString, void (clsGanttItem::*)(const QString &)>> setters{
+        {QStringLiteral("Caption"), &clsGanttItem::setCaption}, {QStringLiteral("Text"), &clsGanttItem::setText},
+        {QStringLiteral("SeriesID"), &clsGanttItem::setSeriesID}, {QStringLiteral("Tag"), &clsGanttItem::setTag},
+        {QStringLiteral("Picture"), &clsGanttItem::setPicture}, {QStringLiteral("PhotoFile"), &clsGanttItem::setPhotoFile},
+    };
+    ctl.Rows()->Add(QStringLiteral("R1"));
+    ctl.GanttItems()->Add(QString(), QStringLiteral("R1"), 45000, 45001, QStringLiteral("ALL"));
+    ctl.GanttItems()->Add(QString(), QStringLiteral("R1"), 45000, 45001, QStringLiteral("NONE"));
+    ctl.GanttItems()->Add(QString(), QStringLiteral("R1"), 45000, 45001, QStringLiteral("SOME"));
+    for (const auto &[name, set] : setters)
+        (ctl.GanttItems()->Item(QStringLiteral("ALL")).get()->*set)(name + longText);
+    const auto some = ctl.GanttItems()->Item(QStringLiteral("SOME"));
+    some->setCaption(QStringLiteral("short"));
+    some->setTag(longText);
+    // A key too long to repeat is kept as read as well, and found by the key map.
+    const QString longKey = QStringLiteral("{\u00C4nderung-%1}").arg(QStringLiteral("\u00DC").repeated(40));
+    ctl.GanttItems()->Add(QStringLiteral("keyed"), QStringLiteral("R1"), 45000, 45001, longKey);
+    ctl.WriteXML(path() + QStringLiteral("|1"));
+
+    auto copy = readBack(path());
+    const auto all = copy->GanttItems()->Item(QStringLiteral("ALL"));
+    const auto none = copy->GanttItems()->Item(QStringLiteral("NONE"));
+    const auto someRead = copy->GanttItems()->Item(QStringLiteral("SOME"));
+    ASSERT_TRUE(all && none && someRead);
+    EXPECT_FALSE(all->Dirty());
+    for (const auto &[name, set] : setters) {
+        EXPECT_EQ(all->mp_vGetProperty(name).toString(), name + longText) << name.toStdString();
+        EXPECT_TRUE(none->mp_vGetProperty(name).toString().isEmpty()) << name.toStdString();
+    }
+    EXPECT_EQ(someRead->Caption(), QStringLiteral("short"));
+    EXPECT_EQ(someRead->Tag(), longText);
+    EXPECT_TRUE(someRead->Text().isEmpty());
+    const auto keyed = copy->GanttItems()->Item(longKey.toLower());
+    ASSERT_TRUE(keyed);
+    EXPECT_EQ(keyed->Key(), longKey);
+    EXPECT_EQ(keyed->Caption(), QStringLiteral("keyed"));
+    copy->WriteXML(path(QStringLiteral("copy.rcd")) + QStringLiteral("|1"));
+    expectSameTables(path(QStringLiteral("copy.rcd")), path());
+
+    // Changed before any of its texts is read, an item keeps the others.
+    auto changed = readBack(path());
+    changed->GanttItems()->Item(QStringLiteral("ALL"))->setTag(QStringLiteral("new tag"));
+    changed->WriteXML(path());
+    const auto again = readBack(path())->GanttItems()->Item(QStringLiteral("ALL"));
+    for (const auto &[name, set] : setters) {
+        const QString expected = name == QStringLiteral("Tag") ? QStringLiteral("new tag") : name + longText;
+        EXPECT_EQ(again->mp_vGetProperty(name).toString(), expected) << name.toStdString();
+    }
+}
+
 TEST_F(TimetableFileTest, TheFileIsAPlainDatabaseWithTheTablesStatements)
 {
     fillSmallChart(ctl);

@@ -16,11 +16,15 @@
 #include "persist/timetable_reader.h"
 #include "persist/timetable_target.h"
 #include "persist/timetable_writer.h"
+#include "prompts/dialogs.h"
 #include "properties/property_store.h"
 #include "properties/property_table.h"
 #include "timescale/views.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QHash>
+#include <QWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -28,6 +32,23 @@
 using namespace korvane::test;
 
 namespace {
+
+// The titles of the windows shown while it lives.
+class ShownWindows final : public QObject
+{
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+            titles << static_cast<QWidget *>(watched)->windowTitle();
+        return false;
+    }
+
+    QStringList titles;
+};
 
 // Keeps the block it is given and records every step a file takes on it, as "Clear",
 // "block", "scroll", "Redraw", "raw <entry>", "set <entry>" and "setting <n>=<value>".
@@ -144,6 +165,30 @@ TEST_F(TimetableTargetTest, ABareModelIsWrittenAndReadBackAsItWas)
     // every object and the block go out again unchanged
     writeTimetable(copy, copyTarget, path(QStringLiteral("copy.rcd")), true);
     expectSameTables(path(QStringLiteral("copy.rcd")), path(QStringLiteral("plan.rcd")));
+}
+
+// Reading shows its progress window to a user who watches; a run that nobody watches (a command
+// without windows) reads the same without one.
+TEST_F(TimetableTargetTest, TheReadingWindowShowsOnlyWhenSomeoneWatches)
+{
+    fill(model, target);
+    writeTimetable(model, target, path(QStringLiteral("plan.rcd")), false);
+    ShownWindows shown;
+    const auto read = [&] {
+        clsChartModel copy;
+        RecordingTarget copyTarget(copy);
+        readTimetable(copy, copyTarget, path(QStringLiteral("plan.rcd")));
+        EXPECT_EQ(copy.GanttItems()->Count(), 2);
+    };
+
+    read();
+    EXPECT_EQ(shown.titles, QStringList{QStringLiteral("Reading Data")});
+
+    shown.titles.clear();
+    SilentDialogs nobody;
+    DialogsScope unwatched(nobody);
+    read();
+    EXPECT_EQ(shown.titles, QStringList());
 }
 
 TEST_F(TimetableTargetTest, AFileThatIsNoTimetableLeavesModelAndTargetAlone)
