@@ -27,11 +27,11 @@ public:
         mp_ConvertReadTexts();
         mp_Set(m_sCaption, value);
     }
-    [[nodiscard]] const QString &Text() const { return mp_sRare(TextAsRead); }
+    [[nodiscard]] QString Text() const { return mp_sRare(TextAsRead); }
     void setText(const QString &value) { mp_SetRare(TextAsRead, value); }
-    [[nodiscard]] const QString &SeriesID() const { return mp_sRare(SeriesIDAsRead); }
+    [[nodiscard]] QString SeriesID() const { return mp_sRare(SeriesIDAsRead); }
     void setSeriesID(const QString &value) { mp_SetRare(SeriesIDAsRead, value); }
-    [[nodiscard]] const QString &Tag() const { return mp_sRare(TagAsRead); }
+    [[nodiscard]] QString Tag() const { return mp_sRare(TagAsRead); }
     void setTag(const QString &value) { mp_SetRare(TagAsRead, value); }
     [[nodiscard]] DateTime StartDate() const { return m_dtStartDate; }
     void setStartDate(DateTime value) { mp_Set(m_dtStartDate, value); }
@@ -44,11 +44,11 @@ public:
     void setLayerIndex(const QString &value) { mp_Set(m_sLayerIndex, value); }
     [[nodiscard]] const QString &StyleIndex() const { return m_sStyleIndex; }
     void setStyleIndex(const QString &value) { mp_Set(m_sStyleIndex, normalisedStyleIndex(value)); }
-    [[nodiscard]] const QString &Picture() const { return mp_sRare(PictureAsRead); }
+    [[nodiscard]] QString Picture() const { return mp_sRare(PictureAsRead); }
     void setPicture(const QString &value) { mp_SetRare(PictureAsRead, value); }
     [[nodiscard]] long PictureIndex() const { return m_lPictureIndex; }
     void setPictureIndex(long value) { mp_Set(m_lPictureIndex, value); }
-    [[nodiscard]] const QString &PhotoFile() const { return mp_sRare(PhotoFileAsRead); }
+    [[nodiscard]] QString PhotoFile() const { return mp_sRare(PhotoFileAsRead); }
     void setPhotoFile(const QString &value) { mp_SetRare(PhotoFileAsRead, value); }
     [[nodiscard]] E_TASKATTRIBUTES TaskAttributes() const { return m_TaskAttributes; }
     void setTaskAttributes(E_TASKATTRIBUTES value) { mp_Set(m_TaskAttributes, value); }
@@ -99,7 +99,9 @@ protected:
 
 private:
     // The texts most items leave empty live in a block made when the first of them is set, so
-    // that a chart of many plain items does not carry five empty texts for each.
+    // that a chart of many plain items does not carry five empty texts for each. Setting one
+    // that was empty moves the others, so their getters return copies (shared, not deep), never
+    // references into the block.
     [[nodiscard]] const QString &mp_sRare(ReadTextSlot slot) const
     {
         mp_ConvertReadTexts();

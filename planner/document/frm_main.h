@@ -399,6 +399,8 @@ private:
     bool m_templateMode = false;
     bool m_restarting = false;
     bool m_reloadSuppressed = false;
+    // Set while the edit-state command runs.
+    bool m_switchingEditState = false;
     // A save failed part-way: the objects it wrote count as saved though nothing reached a file,
     // so the next save writes the whole timetable.
     bool m_saveFailed = false;

@@ -1,5 +1,6 @@
 #include "document/frm_main.h"
 
+#include "common/flag_scope.h"
 #include "common/main_timer.h"
 #include "common/message.h"
 #include "common/process_state.h"
@@ -90,6 +91,11 @@ void frmMain::refreshEditState()
 
 void frmMain::EditStateCommand()
 {
+    // A save or a reload lets events through its progress window: a second press meanwhile
+    // would begin or end edit mode inside the first switch.
+    if (m_switchingEditState)
+        return;
+    const FlagScope switching(m_switchingEditState);
     const MainTimerPause pause;
     switch (m_editState) {
     case EditState::Edit:

@@ -167,7 +167,9 @@ bool frmMain::handleWindowKey(QKeyEvent &key)
     case Qt::Key_F12:
         if (ctrl)
             return false;
-        if (m_editStateButton->isEnabled())
+        // A held key repeats: each press would begin or save and end editing in turn, many times
+        // a second. One press is one switch.
+        if (!key.isAutoRepeat() && m_editStateButton->isEnabled())
             m_editStateButton->click();
         return true;
     case Qt::Key_Escape:

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -395,6 +396,52 @@ TEST_F(MainWindowTest, EditStateWithAnotherPlanner)
     EXPECT_FALSE(multiUser->TransactionActive());
     EXPECT_EQ(stateText(), "F12 *Edit*");
     EXPECT_TRUE(multiUser->SaveStampIsOwn());
+}
+
+// A held F12 sends repeated presses: only the first switches, the repeats are swallowed.
+TEST_F(MainWindowTest, HeldF12SwitchesEditModeOnce)
+{
+    loadPlan();
+    EXPECT_EQ(stateText(), "F12 *Edit*");
+    QKeyEvent first(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+    QCoreApplication::sendEvent(&chart(), &first);
+    ASSERT_TRUE(multiUser->TransactionActive());
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(&chart(), &held);
+        EXPECT_TRUE(multiUser->TransactionActive()) << "repeat " << repeat;
+        EXPECT_EQ(stateText(), "F12 *Save*");
+    }
+    key(Qt::Key_F12);
+    EXPECT_FALSE(multiUser->TransactionActive());
+}
+
+// A second F12 pressed while the save runs reaches the window through the save's progress
+// window: it is ignored, so the save ends edit mode once and whole.
+TEST_F(MainWindowTest, F12DuringTheSaveIsIgnored)
+{
+    loadPlan();
+    startEditing();
+    window->setDirty(true);
+    struct SaveWatch : QObject {
+        int saves = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && qobject_cast<QWidget *>(watched)
+                && static_cast<QWidget *>(watched)->windowTitle() == "Storing Items")
+                ++saves;
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    // Waits in the queue until the save's progress window lets events through.
+    QCoreApplication::postEvent(&chart(), new QKeyEvent(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier));
+    key(Qt::Key_F12);
+    qApp->removeEventFilter(&watch);
+    EXPECT_EQ(watch.saves, 1);
+    EXPECT_TRUE(recorder().messages.empty());
+    EXPECT_FALSE(multiUser->TransactionActive());
+    EXPECT_EQ(stateText(), "F12 *Edit*");
 }
 
 // Another writer saves with a new stamp: the next tick reloads and keeps the view; after its
