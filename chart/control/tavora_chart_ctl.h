@@ -8,7 +8,7 @@
 #include "model/chart_types.h"
 #include "model/paint_suppressor.h"
 #include "properties/property_table.h"
-#include "render/geometry.h"
+#include "layout/geometry.h"
 #include "render/graphics.h"
 #include "render/picture_files.h"
 #include "render/scroll_bars.h"

@@ -1,4 +1,4 @@
-#include "render/geometry.h"
+#include "layout/geometry.h"
 
 #include "control/tavora_chart_ctl.h"
 #include "model/row_headings.h"

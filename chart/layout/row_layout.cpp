@@ -1,10 +1,10 @@
-#include "render/row_layout.h"
+#include "layout/row_layout.h"
 
 #include "control/tavora_chart_ctl.h"
 #include "layout/frame_layout.h"
 #include "model/row_headings.h"
 #include "model/rows.h"
-#include "render/geometry.h"
+#include "layout/geometry.h"
 
 
 #include <algorithm>
