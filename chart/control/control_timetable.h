@@ -1,12 +1,13 @@
 #pragma once
 
+#include "korvane_gantt_internal.h"
 #include "persist/timetable_target.h"
 
 class TavoraChartCtl;
 
 // The control as a timetable file sees it: its property block, its settings and the steps
 // around a load, each handed to the control's own member. The model is the control's.
-class clsControlTimetable final : public iTimetableTarget
+class KORVANE_GANTT_INTERNAL clsControlTimetable final : public iTimetableTarget
 {
 public:
     explicit clsControlTimetable(TavoraChartCtl &control) : m_control(control) {}

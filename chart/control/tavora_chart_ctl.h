@@ -4,11 +4,12 @@
 #include "interact/hit_test.h"
 #include "interact/keyboard_navigation.h"
 #include "interact/mouse_types.h"
+#include "korvane_gantt_export.h"
+#include "layout/geometry.h"
 #include "model/chart_model.h"
 #include "model/chart_types.h"
 #include "model/paint_suppressor.h"
 #include "properties/property_table.h"
-#include "render/geometry.h"
 #include "render/graphics.h"
 #include "render/picture_files.h"
 #include "render/scroll_bars.h"
@@ -52,7 +53,7 @@ class clsToolTipLabel;
 
 // The chart control. Its members are grouped by concept over several source files; this header
 // is the library's public surface. It owns the chart's model and is the model's host.
-class TavoraChartCtl : public QWidget, public iChartModelHost
+class KORVANE_GANTT_EXPORT TavoraChartCtl : public QWidget, public iChartModelHost
 {
     Q_OBJECT
 
@@ -507,8 +508,8 @@ private:
 public:
     // ---- end of pointer ---------------------------------------------------------------------
 
-    // ---- Geometry and scrolling (render/geometry.cpp, render/coordinate_mapping.cpp,
-    //      render/row_layout.cpp, render/scroll_bars.cpp) -----------------------------------
+    // ---- Geometry and scrolling (layout/geometry.cpp, render/control_areas.cpp,
+    //      render/coordinate_mapping.cpp, render/row_placement.cpp, render/scroll_bars.cpp) ----
     // The areas of the drawing surface, computed at every call from the current properties, the
     // surface's size and the scroll bars the last layout showed. Right and bottom values are the
     // last pixel of their area.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
+
 #include <QString>
 
 #include <memory>
@@ -41,7 +43,7 @@ struct PointerHit {
 // Items are looked up only among the items of the row under the pointer, so a test costs what
 // one row holds, not what the chart holds. Among overlapping items the lowest index wins,
 // whatever was painted on top.
-class clsHitTester
+class KORVANE_GANTT_EXPORT clsHitTester
 {
 public:
     explicit clsHitTester(TavoraChartCtl &control) : m_control(control) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
 #include "model/chart_types.h"
 
 #include <vector>
@@ -21,12 +22,12 @@ enum class KeyStep { Previous, Next, Above, Below, First, Last };
 // The appointment before (direction -1) or after (+1) `current` on its row, in order of start;
 // appointments starting together keep their order in the chart. 0 at either end, or when
 // `current` is not on the row.
-[[nodiscard]] long neighbourOnRow(std::vector<KeyTarget> row, long current, int direction);
+[[nodiscard]] KORVANE_GANTT_EXPORT long neighbourOnRow(std::vector<KeyTarget> row, long current, int direction);
 
 // The appointment of a row whose start lies nearest to `start`; of two equally near, the
 // earlier. 0 for an empty row.
-[[nodiscard]] long nearestOnRow(const std::vector<KeyTarget> &row, DateTime start);
+[[nodiscard]] KORVANE_GANTT_EXPORT long nearestOnRow(const std::vector<KeyTarget> &row, DateTime start);
 
 // The first or last appointment in reading order: rows from the top, each from its earliest
 // start. 0 when there is none.
-[[nodiscard]] long firstInReadingOrder(const std::vector<KeyTarget> &targets, bool last);
+[[nodiscard]] KORVANE_GANTT_EXPORT long firstInReadingOrder(const std::vector<KeyTarget> &targets, bool last);

@@ -9,7 +9,7 @@
 #include "model/row_headings.h"
 #include "model/rows.h"
 #include "model/styles.h"
-#include "render/item_layout.h"
+#include "layout/item_layout.h"
 
 #include <algorithm>
 #include <iterator>

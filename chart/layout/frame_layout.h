@@ -2,8 +2,8 @@
 
 #include "model/chart_types.h"
 #include "model/object_geometry.h"
-#include "render/geometry.h"
-#include "render/row_layout.h"
+#include "layout/geometry.h"
+#include "layout/row_layout.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #include "layout/placed_axis.h"
 
-#include "render/item_layout.h"
+#include "layout/item_layout.h"
 
 clsPlacedAxis::clsPlacedAxis(clsTimeAxis axis, long rightMargin)
     : m_axis(std::move(axis)), m_rightMargin(rightMargin),

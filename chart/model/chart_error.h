@@ -1,5 +1,7 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
+
 #include <QString>
 
 #include <exception>
@@ -7,7 +9,7 @@
 
 // A failure travelling to the caller: the library's own validation failures (numbers from 50000
 // up) and the failures of platform facilities keep their number and description.
-class ChartError : public std::exception
+class KORVANE_GANTT_EXPORT ChartError : public std::exception
 {
 public:
     ChartError(long number, QString description, QString source = {}, long helpContext = 0)
@@ -38,7 +40,7 @@ constexpr long Unexpected = 51;
 
 // The four ways of telling the host about a failure. `raiseEvent` is called for RE_RAISEEVENT;
 // `showMessage` shows a modal box with an OK button (title, text). RE_RAISE throws ChartError.
-void reportChartError(int errorReports, long number, const QString &description,
+KORVANE_GANTT_EXPORT void reportChartError(int errorReports, long number, const QString &description,
                       const QString &source,
                       const std::function<void(long, const QString &, const QString &)> &raiseEvent,
                       const std::function<void(const QString &, const QString &)> &showMessage);

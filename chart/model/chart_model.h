@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
 #include "model/chart_types.h"
 #include "model/model_host.h"
 
@@ -23,7 +24,7 @@ class clsTasks;
 // The chart's model: the collections with their cascades, the selection and the first visible
 // row. Everything it needs of the window that shows it goes through the host; without a host
 // failures are raised to the caller and nothing is redrawn.
-class clsChartModel
+class KORVANE_GANTT_EXPORT clsChartModel
 {
 public:
     explicit clsChartModel(iChartModelHost *host = nullptr);

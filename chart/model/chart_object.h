@@ -1,11 +1,13 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
+
 #include <QString>
 #include <QVariant>
 
 // What the collection engine needs of every object it holds: a position, a key and the
 // properties that a sort may name.
-class clsChartObject
+class KORVANE_GANTT_EXPORT clsChartObject
 {
 public:
     virtual ~clsChartObject() = default;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "model/chart_types.h"
+#include "korvane_gantt_export.h"
 #include "model/chart_object.h"
+#include "model/chart_types.h"
 #include "model/key_index.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ class clsChartModel;
 
 // The engine behind every keyed collection: objects in display order at positions 1..Count,
 // addressed by position or by key (letter case ignored), sortable by any named property.
-class clsCollectionBase
+class KORVANE_GANTT_EXPORT clsCollectionBase
 {
 public:
     using ObjectPtr = std::shared_ptr<clsChartObject>;

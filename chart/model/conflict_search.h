@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_internal.h"
 #include "model/chart_types.h"
 
 #include <QString>
@@ -11,6 +12,6 @@ class clsChartModel;
 // arguments mean what they mean to clsChartModel::mp_bDetectConflict, which asks this. Reports
 // 50000 for a layer that does not resolve and answers 0. Names the item a refused place would
 // collide with.
-[[nodiscard]] long FindConflictingItem(const clsChartModel &model, DateTime StartDate,
+[[nodiscard]] KORVANE_GANTT_INTERNAL long FindConflictingItem(const clsChartModel &model, DateTime StartDate,
                                        DateTime EndDate, const QString &RowKey,
                                        long ExcludeIndex, const QString &Layer, long ObjectType);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
 #include "model/chart_types.h"
 
 #include <QString>
@@ -9,7 +10,7 @@
 // The weekly core times: for each weekday (0 = Monday .. 6 = Sunday) up to seven intervals of
 // the day, each a start and a stop time of day. An interval after the first whose start is
 // 00:00:00 ends the day's list for the painter. Stored in [CoreTimes].
-class clsCoretimes
+class KORVANE_GANTT_EXPORT clsCoretimes
 {
 public:
     clsCoretimes();

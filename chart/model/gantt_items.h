@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
 #include "model/chart_types.h"
 #include "model/keyed_collection.h"
 #include "model/model_types.h"
@@ -11,7 +12,7 @@
 class clsPredecessors;
 
 // One bar of the chart: a time span on one row. Stored in [GanttItems].
-class clsGanttItem : public clsStoredObject, public clsPlacedObject
+class KORVANE_GANTT_EXPORT clsGanttItem : public clsStoredObject, public clsPlacedObject
 {
 public:
     explicit clsGanttItem(CollectionLinkPtr link) : clsStoredObject(std::move(link)) {}
@@ -137,7 +138,7 @@ private:
 };
 
 // The Gantt items in drawing order.
-class clsGanttItems : public clsKeyedCollection<clsGanttItem>
+class KORVANE_GANTT_EXPORT clsGanttItems : public clsKeyedCollection<clsGanttItem>
 {
 public:
     clsGanttItems();

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "korvane_gantt_internal.h"
+
 #include <QImage>
 #include <QList>
 #include <QObject>
 
 // A numbered set of pictures that a style draws from (numbers start at 1). The host owns it,
 // usually as a child of its window; styles only refer to it.
-class clsImageList : public QObject
+class KORVANE_GANTT_INTERNAL clsImageList : public QObject
 {
     Q_OBJECT
 

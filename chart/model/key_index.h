@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
 #include "model/chart_object.h"
 
 #include <QString>
@@ -16,7 +17,7 @@
 // Work that moves objects without re-entering their keys (removals in batch mode), or a key
 // entered for an object that holds another, freezes the map first: from then on each entry keeps
 // the text it was entered under, so the map answers as it stood until it is cleared.
-class clsKeyIndex
+class KORVANE_GANTT_EXPORT clsKeyIndex
 {
 public:
     using Objects = std::vector<std::shared_ptr<clsChartObject>>;

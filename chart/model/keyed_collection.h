@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
 #include "model/chart_error.h"
 #include "model/collection_base.h"
 #include "model/model_object.h"
@@ -14,7 +15,7 @@ class clsChartModel;
 // "KorvaneGanttControl." + class + "." + member, the objects removed since the last save, the
 // adding flag, the redraw after a change and the common shapes of Remove, Clear, sorting and
 // moving. Each collection adds its own Add, its cascades and its extra members.
-class clsKeyedCollectionBase
+class KORVANE_GANTT_EXPORT clsKeyedCollectionBase
 {
 public:
     using ObjectPtr = clsCollectionBase::ObjectPtr;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
 #include "model/keyed_collection.h"
 
 // A group of Gantt items and milestones that the host can show, hide or restrict editing to.
 // Stored in [Layers].
-class clsLayer : public clsStoredObject
+class KORVANE_GANTT_EXPORT clsLayer : public clsStoredObject
 {
 public:
     explicit clsLayer(CollectionLinkPtr link);
@@ -26,7 +27,7 @@ private:
 };
 
 // The layers, and the built-in base layer that "0" names.
-class clsLayers : public clsKeyedCollection<clsLayer>
+class KORVANE_GANTT_EXPORT clsLayers : public clsKeyedCollection<clsLayer>
 {
 public:
     clsLayers();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
 #include "model/chart_types.h"
 #include "model/keyed_collection.h"
 #include "model/model_types.h"
@@ -7,7 +8,7 @@
 #include "model/predecessors.h"
 
 // A single-date marker on a row, holding its own predecessor links. Not stored.
-class clsMilestone : public clsModelObject, public clsPlacedObject
+class KORVANE_GANTT_EXPORT clsMilestone : public clsModelObject, public clsPlacedObject
 {
 public:
     explicit clsMilestone(CollectionLinkPtr link);
@@ -58,7 +59,7 @@ private:
     std::shared_ptr<clsPredecessors> m_predecessors;
 };
 
-class clsMilestones : public clsKeyedCollection<clsMilestone>
+class KORVANE_GANTT_EXPORT clsMilestones : public clsKeyedCollection<clsMilestone>
 {
 public:
     clsMilestones();

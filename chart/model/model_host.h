@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
 #include "model/chart_types.h"
 
 #include <QColor>
@@ -8,7 +9,7 @@
 // What the model needs from the window that shows it: the host's way of reporting failures, of
 // redrawing and of resolving colours, the settings of its property block that new objects and
 // cascades read, and the fixed column's geometry, which the window computes from its own size.
-class iChartModelHost
+class KORVANE_GANTT_EXPORT iChartModelHost
 {
 public:
     virtual ~iChartModelHost() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
 #include "model/chart_object.h"
 #include "model/edit_stamp.h"
 
@@ -21,15 +22,15 @@ struct clsCollectionLink {
 using CollectionLinkPtr = std::shared_ptr<clsCollectionLink>;
 
 // A style reference as stored: blanks trimmed, and "0" (the built-in default style) for nothing.
-[[nodiscard]] QString normalisedStyleIndex(const QString &value);
+[[nodiscard]] KORVANE_GANTT_EXPORT QString normalisedStyleIndex(const QString &value);
 
 // Whether a reference (to a layer or a percentage group) names a removed object: a reference
 // that reads as a number names it by position, by value ("2" and "2.0"); any other by its key.
-[[nodiscard]] bool namesRemovedObject(const QString &reference, long removedPosition,
+[[nodiscard]] KORVANE_GANTT_EXPORT bool namesRemovedObject(const QString &reference, long removedPosition,
                                       const QString &removedKey);
 
 // The base of every object of the model: its link, its key, and reporting under its own class.
-class clsModelObject : public clsChartObject
+class KORVANE_GANTT_EXPORT clsModelObject : public clsChartObject
 {
 public:
     explicit clsModelObject(CollectionLinkPtr link) : m_link(std::move(link)) {}
@@ -91,7 +92,7 @@ private:
 };
 
 // An object stored in the timetable file: a change flag for the next save and its database id.
-class clsStoredObject : public clsModelObject
+class KORVANE_GANTT_EXPORT clsStoredObject : public clsModelObject
 {
 public:
     using clsModelObject::clsModelObject;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -20,7 +22,7 @@ struct ObjectGeometry {
 // The read-only geometry properties of a placed object. Pixels are kept in 32 bits, which a
 // window never leaves; a coordinate beyond them (an object far outside the view) is held at the
 // nearest 32-bit value, so it stays on the same side of the window.
-class clsPlacedObject
+class KORVANE_GANTT_EXPORT clsPlacedObject
 {
 public:
     [[nodiscard]] long Left() const { return m_left; }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
 #include "model/keyed_collection.h"
 
 // How a group of percentages is shown. Not stored.
-class clsPercentageGroup : public clsModelObject
+class KORVANE_GANTT_EXPORT clsPercentageGroup : public clsModelObject
 {
 public:
     explicit clsPercentageGroup(CollectionLinkPtr link) : clsModelObject(std::move(link)) {}
@@ -31,7 +32,7 @@ private:
     QString m_sTag;
 };
 
-class clsPercentageGroups : public clsKeyedCollection<clsPercentageGroup>
+class KORVANE_GANTT_EXPORT clsPercentageGroups : public clsKeyedCollection<clsPercentageGroup>
 {
 public:
     clsPercentageGroups();

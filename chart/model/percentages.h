@@ -1,10 +1,11 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
 #include "model/keyed_collection.h"
 #include "model/object_geometry.h"
 
 // A progress value of one Gantt item, drawn in the style of its percentage group. Not stored.
-class clsPercentage : public clsModelObject, public clsPlacedObject
+class KORVANE_GANTT_EXPORT clsPercentage : public clsModelObject, public clsPlacedObject
 {
 public:
     explicit clsPercentage(CollectionLinkPtr link) : clsModelObject(std::move(link)) {}
@@ -32,7 +33,7 @@ private:
     QString m_sTag;
 };
 
-class clsPercentages : public clsKeyedCollection<clsPercentage>
+class KORVANE_GANTT_EXPORT clsPercentages : public clsKeyedCollection<clsPercentage>
 {
 public:
     clsPercentages();

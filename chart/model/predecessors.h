@@ -1,10 +1,11 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
 #include "model/keyed_collection.h"
 #include "model/model_types.h"
 
 // A link from the object named by PredecessorKey to the milestone that holds the link.
-class clsPredecessor : public clsModelObject
+class KORVANE_GANTT_EXPORT clsPredecessor : public clsModelObject
 {
 public:
     explicit clsPredecessor(CollectionLinkPtr link) : clsModelObject(std::move(link)) {}
@@ -32,7 +33,7 @@ private:
 };
 
 // The predecessor links of one milestone.
-class clsPredecessors : public clsKeyedCollection<clsPredecessor>
+class KORVANE_GANTT_EXPORT clsPredecessors : public clsKeyedCollection<clsPredecessor>
 {
 public:
     clsPredecessors();

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
 #include "model/keyed_collection.h"
 #include "model/object_geometry.h"
 
 // One column of the fixed column: its caption and width. Stored in [RowHeadings].
-class clsRowHeading : public clsStoredObject, public clsPlacedObject
+class KORVANE_GANTT_EXPORT clsRowHeading : public clsStoredObject, public clsPlacedObject
 {
 public:
     explicit clsRowHeading(CollectionLinkPtr link);
@@ -35,7 +36,7 @@ private:
 };
 
 // The row headings, left to right. Every row holds one value per heading.
-class clsRowHeadings : public clsKeyedCollection<clsRowHeading>
+class KORVANE_GANTT_EXPORT clsRowHeadings : public clsKeyedCollection<clsRowHeading>
 {
 public:
     clsRowHeadings();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
+
 #include <QHash>
 #include <QString>
 
@@ -15,7 +17,7 @@ class clsGanttItem;
 // it in place; any other change of membership (removal, clearing, sorting, moving, batch work)
 // moves the collection's change stamp on, and the next question rebuilds it. Dates and layers
 // are never held here: the conflict test reads them from the items.
-class clsRowItemIndex
+class KORVANE_GANTT_EXPORT clsRowItemIndex
 {
 public:
     // Positions (1-based, ascending) of the items whose RowKey is `rowKey`, letter case ignored.

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
 #include "model/model_object.h"
 
 // The text of one row under one row heading. A row holds one value per heading, the value at
 // position k belonging to the heading at position k. Not stored in the timetable file.
-class clsRowValue : public clsModelObject
+class KORVANE_GANTT_EXPORT clsRowValue : public clsModelObject
 {
 public:
     clsRowValue(CollectionLinkPtr link, long headingPosition, QString rowKey);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
 #include "model/keyed_collection.h"
 #include "model/object_geometry.h"
 #include "model/row_value.h"
@@ -8,7 +9,7 @@
 #include <vector>
 
 // One resource line of the chart, holding one row value per row heading. Stored in [Resources].
-class clsRow : public clsStoredObject, public clsPlacedObject
+class KORVANE_GANTT_EXPORT clsRow : public clsStoredObject, public clsPlacedObject
 {
 public:
     explicit clsRow(CollectionLinkPtr link);
@@ -67,7 +68,7 @@ private:
 };
 
 // The rows of the chart in display order.
-class clsRows : public clsKeyedCollection<clsRow>
+class KORVANE_GANTT_EXPORT clsRows : public clsKeyedCollection<clsRow>
 {
 public:
     clsRows();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
 #include "model/chart_types.h"
 #include "model/keyed_collection.h"
 #include "model/model_types.h"
@@ -12,7 +13,7 @@
 
 // Every appearance setting of a drawn object. Objects refer to a style by key or position, or
 // by "0" for the built-in default style. Stored in [Styles].
-class clsStyle : public clsStoredObject
+class KORVANE_GANTT_EXPORT clsStyle : public clsStoredObject
 {
 public:
     // The nine colours; each is kept as assigned and as resolved to plain RGB for the painter.
@@ -229,7 +230,7 @@ private:
 };
 
 // The styles of the chart, and the built-in default style that "0" names.
-class clsStyles : public clsKeyedCollection<clsStyle>
+class KORVANE_GANTT_EXPORT clsStyles : public clsKeyedCollection<clsStyle>
 {
 public:
     clsStyles();

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
+
 #include <QString>
 
 #include <memory>
 #include <vector>
 
 // One entry of the task list the host keeps with the timetable. Stored in [Tasks].
-class clsTask
+class KORVANE_GANTT_EXPORT clsTask
 {
 public:
     explicit clsTask(long id) : m_lID(id) {}
@@ -39,7 +41,7 @@ private:
 
 // The task list, in insertion order, with the tasks removed since the last save. Not a keyed
 // collection of the chart: tasks are found by their ID.
-class clsTasks
+class KORVANE_GANTT_EXPORT clsTasks
 {
 public:
     using TaskPtr = std::shared_ptr<clsTask>;

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
 #include "model/chart_types.h"
 #include "model/keyed_collection.h"
 #include "model/object_geometry.h"
 
 // A shaded date range across the chart. Stored in [TimeBlocks].
-class clsTimeBlock : public clsStoredObject, public clsPlacedObject
+class KORVANE_GANTT_EXPORT clsTimeBlock : public clsStoredObject, public clsPlacedObject
 {
 public:
     explicit clsTimeBlock(CollectionLinkPtr link);
@@ -32,7 +33,7 @@ private:
     DateTime m_dtEndDate = 0;
 };
 
-class clsTimeBlocks : public clsKeyedCollection<clsTimeBlock>
+class KORVANE_GANTT_EXPORT clsTimeBlocks : public clsKeyedCollection<clsTimeBlock>
 {
 public:
     clsTimeBlocks();

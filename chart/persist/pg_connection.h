@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_internal.h"
 #include "model/chart_error.h"
 
 #include <QByteArray>
@@ -14,7 +15,7 @@ typedef struct pg_result PGresult;
 
 // A failure of the database server or of the connection to it, with the server's error code
 // ("SQLSTATE") where it gave one. The message never holds a password.
-class PgError : public ChartError
+class KORVANE_GANTT_INTERNAL PgError : public ChartError
 {
 public:
     PgError(long number, const QString &description, QString sqlState = {});
@@ -26,7 +27,7 @@ private:
 };
 
 // One result of the server, freed with the object.
-class PgResult
+class KORVANE_GANTT_INTERNAL PgResult
 {
 public:
     PgResult() = default;
@@ -63,7 +64,7 @@ struct PgNotification {
 // One connection to a database server, used by the thread that opened it. Statements take their
 // values as bound parameters ($1, $2 ...), never spliced into the SQL text; names are quoted
 // with quoteIdentifier.
-class PgConnection
+class KORVANE_GANTT_INTERNAL PgConnection
 {
 public:
     // Connects to the address's server and database. The password, when the server asks for

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_internal.h"
 #include "persist/pg_rows.h"
 #include "persist/timetable_storage.h"
 
@@ -13,7 +14,7 @@ class PgConnection;
 
 // A timetable held on a database server: one schema of the connection's database, named by the
 // timetable. Whole tables are read and written through COPY.
-class PgTimetableStorage final : public iTimetableStorage
+class KORVANE_GANTT_INTERNAL PgTimetableStorage final : public iTimetableStorage
 {
 public:
     // `timetable` has passed timetableNameProblem; it is quoted wherever it is used.

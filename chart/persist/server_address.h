@@ -1,5 +1,7 @@
 #pragma once
 
+#include "korvane_gantt_internal.h"
+
 #include <QString>
 
 #include <optional>
@@ -11,7 +13,7 @@
 // The host may be a socket folder, written percent-encoded ("%2Fvar%2Frun%2Fpostgresql"). The
 // timetable is one schema of the database. An address never holds a password: the client
 // library finds it in the user's password file, service file or environment.
-struct ServerAddress {
+struct KORVANE_GANTT_INTERNAL ServerAddress {
     QString user;
     QString host;
     std::optional<int> port;
@@ -34,4 +36,4 @@ struct ServerAddress {
 
 // A timetable's name becomes a schema name: 1 to 63 bytes of letters, digits, spaces, "_" and
 // "-", not starting with "pg_". Returns why a name is not allowed, or an empty text.
-[[nodiscard]] QString timetableNameProblem(const QString &name);
+[[nodiscard]] KORVANE_GANTT_INTERNAL QString timetableNameProblem(const QString &name);

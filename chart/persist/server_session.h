@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_internal.h"
 #include "persist/pg_connection.h"
 #include "persist/server_address.h"
 
@@ -22,7 +23,7 @@ class iTimetableTarget;
 //   also notifies the listening sessions of the others.
 //
 // Failures throw ChartError (PgError for the server's refusals and a lost connection).
-class ServerTimetableSession
+class KORVANE_GANTT_INTERNAL ServerTimetableSession
 {
 public:
     // Connects, checks that the timetable exists, makes the shared tables when they are missing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_internal.h"
 #include "model/chart_error.h"
 #include "persist/repeated_texts.h"
 #include "persist/stored_row.h"
@@ -17,7 +18,7 @@ struct sqlite3_stmt;
 
 // A failure of the database engine: the engine's primary result code and its message, with the
 // file it concerns.
-class SqliteError : public ChartError
+class KORVANE_GANTT_INTERNAL SqliteError : public ChartError
 {
 public:
     SqliteError(int resultCode, const QString &description);
@@ -34,7 +35,7 @@ private:
 // are 1-based. Columns of a result row are found by name, letter case ignored. A text or blob
 // longer than a field of a timetable may be (PersistLimit::ValueBytes) is refused when bound, so
 // nothing is written that a reader would refuse.
-class SqliteStatement final : public iTableRows, public iRowValues
+class KORVANE_GANTT_INTERNAL SqliteStatement final : public iTableRows, public iRowValues
 {
 public:
     SqliteStatement(sqlite3 *db, const QString &sql);
@@ -84,7 +85,7 @@ private:
 // One connection to a database file, used by the thread that opened it. The journal stays the
 // engine's default rollback journal: timetables may sit in a shared network folder, where
 // write-ahead logging does not work.
-class SqliteDb
+class KORVANE_GANTT_INTERNAL SqliteDb
 {
 public:
     enum class Mode { ReadOnly, ReadWrite, Create };
@@ -126,7 +127,7 @@ private:
 
 // BEGIN on construction; ROLLBACK on destruction unless commit() succeeded, so a save that fails
 // half-way leaves the file as it was.
-class SqliteTransaction
+class KORVANE_GANTT_INTERNAL SqliteTransaction
 {
 public:
     explicit SqliteTransaction(SqliteDb &db);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "korvane_gantt_internal.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -14,7 +16,7 @@
 
 // One result row. Columns are found by name, letter case ignored; a value reads in the kind
 // asked for, converted as the file's engine converts it (NULL is empty text, 0 and false).
-class iStoredRow
+class KORVANE_GANTT_INTERNAL iStoredRow
 {
 public:
     virtual ~iStoredRow() = default;
@@ -40,7 +42,7 @@ public:
 };
 
 // The rows of one table, read front to back.
-class iTableRows : public iStoredRow
+class KORVANE_GANTT_INTERNAL iTableRows : public iStoredRow
 {
 public:
     // Moves to the next row: true when a row is ready, false when there are no more.
@@ -48,7 +50,7 @@ public:
 };
 
 // The values of one row being written, bound by position.
-class iRowValues
+class KORVANE_GANTT_INTERNAL iRowValues
 {
 public:
     virtual ~iRowValues() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_internal.h"
 #include "model/chart_types.h"
 
 #include <QByteArrayView>
@@ -11,19 +12,19 @@
 namespace StoredValue {
 
 // "YYYYMMDDHHmmSS", the date rounded to the nearest second.
-[[nodiscard]] QString dateText(DateTime value);
+[[nodiscard]] KORVANE_GANTT_INTERNAL QString dateText(DateTime value);
 // Reads a stored date. A text of another length is padded on the left with "0" (or cut to its
 // last 14 characters); fields out of range carry over as a calendar does (month 13 is January of
 // the next year). An empty text (a NULL column) is the zero date. A field that is not a number
 // throws ChartError 13, a date that carries over beyond the years 1 to 9999 ChartError 6.
-[[nodiscard]] DateTime dateFromText(const QString &text);
+[[nodiscard]] KORVANE_GANTT_INTERNAL DateTime dateFromText(const QString &text);
 // The same from the engine's UTF-8 text; a plain "YYYYMMDDHHmmSS" is read without a conversion.
-[[nodiscard]] DateTime dateFromUtf8(QByteArrayView text);
+[[nodiscard]] KORVANE_GANTT_INTERNAL DateTime dateFromUtf8(QByteArrayView text);
 
 // "HHmmSS", the time of day of the value.
-[[nodiscard]] QString timeText(DateTime value);
+[[nodiscard]] KORVANE_GANTT_INTERNAL QString timeText(DateTime value);
 // Reads a stored time of day by the same rules on 6 characters.
-[[nodiscard]] DateTime timeFromText(const QString &text);
+[[nodiscard]] KORVANE_GANTT_INTERNAL DateTime timeFromText(const QString &text);
 
 // Colours are stored as their signed 32-bit value, so system colour 15 is -2147483633.
 [[nodiscard]] inline qint64 colorValue(OLE_COLOR color) { return static_cast<qint32>(color); }
@@ -33,14 +34,14 @@ namespace StoredValue {
 }
 
 // Font sizes are kept to four decimal places.
-[[nodiscard]] double fontSizeValue(double pointSize);
+[[nodiscard]] KORVANE_GANTT_INTERNAL double fontSizeValue(double pointSize);
 
 // The date of a year, month and day plus a time of day; fields out of range carry over as a
 // calendar does (month 13 is January of the next year, hour 24 the next day).
-[[nodiscard]] DateTime fromCalendar(long long year, long long month, long long day, long long hour,
+[[nodiscard]] KORVANE_GANTT_INTERNAL DateTime fromCalendar(long long year, long long month, long long day, long long hour,
                                     long long minute, long long second);
 
 // "YYYY-MM-DD hh:mm:ss", the form dates take in legacy documents and in reports.
-[[nodiscard]] QString readableText(DateTime value);
+[[nodiscard]] KORVANE_GANTT_INTERNAL QString readableText(DateTime value);
 
 } // namespace StoredValue

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_internal.h"
 #include "persist/item_span.h"
 
 #include <QString>
@@ -21,10 +22,10 @@ enum class TimetableAccess {
 // content. The whole file is read before either changes, so a damaged or foreign file fails
 // (ChartError) with the chart and the file as they were. A missing file changes nothing.
 // With a span, only the Gantt items that touch it are read (everything else is read whole).
-void readTimetable(clsChartModel &model, iTimetableTarget &target, const QString &path,
+KORVANE_GANTT_INTERNAL void readTimetable(clsChartModel &model, iTimetableTarget &target, const QString &path,
                    TimetableAccess access = TimetableAccess::AddMissingTables,
                    const std::optional<ItemSpan> &span = std::nullopt);
 
 // The same from a timetable held elsewhere (a database server); the storage stays open.
-void readTimetable(clsChartModel &model, iTimetableTarget &target, iTimetableStorage &storage,
+KORVANE_GANTT_INTERNAL void readTimetable(clsChartModel &model, iTimetableTarget &target, iTimetableStorage &storage,
                    TimetableAccess access = TimetableAccess::AddMissingTables);

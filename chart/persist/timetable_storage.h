@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_internal.h"
 #include "persist/item_span.h"
 #include "persist/stored_row.h"
 #include "persist/timetable_schema.h"
@@ -15,7 +16,7 @@
 // with that id, or is added when there is none. With ObjectIds an id below 1 is an object never
 // saved, which receives the next id of the table; with GivenIds (the weekdays of the core
 // times) every id is stored as given, 0 included.
-class iTableWriter
+class KORVANE_GANTT_INTERNAL iTableWriter
 {
 public:
     enum class Ids { ObjectIds, GivenIds };
@@ -30,7 +31,7 @@ public:
 
 // Where a timetable's tables are kept: a timetable file or a database server. The reader and the
 // writer go through this; a failure throws ChartError.
-class iTimetableStorage
+class KORVANE_GANTT_INTERNAL iTimetableStorage
 {
 public:
     virtual ~iTimetableStorage() = default;

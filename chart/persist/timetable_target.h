@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_internal.h"
 #include "model/chart_types.h"
 
 #include <QVariant>
@@ -12,7 +13,7 @@ enum class PropertyId : int;
 // What a timetable file holds beside the model: the window's property block. Saving reads it
 // from here; the progress window of a long save belongs to the owner given here (none: a window
 // of its own).
-class iTimetableSource
+class KORVANE_GANTT_INTERNAL iTimetableSource
 {
 public:
     virtual ~iTimetableSource() = default;
@@ -47,7 +48,7 @@ enum class ControlSetting {
 // What reading a timetable file changes beside the model: the window's property block and
 // settings, and the steps around a load that are the window's (emptying it, scrolling back to
 // the first row, redrawing once the file is in).
-class iTimetableTarget : public iTimetableSource
+class KORVANE_GANTT_INTERNAL iTimetableTarget : public iTimetableSource
 {
 public:
     // The block as one exchange, without notifying or repainting.

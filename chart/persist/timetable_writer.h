@@ -1,5 +1,7 @@
 #pragma once
 
+#include "korvane_gantt_internal.h"
+
 #include <QString>
 
 class clsChartModel;
@@ -11,7 +13,7 @@ class iTimetableStorage;
 // removed since the last save (deleted by id) and the changed ones. `everything` first marks every stored object changed, for a complete
 // new file. A failure is thrown as ChartError; the file then keeps its previous contents and the
 // chart keeps every change the failed save did not commit, so the next save writes it.
-void writeTimetable(clsChartModel &model, const iTimetableSource &source, const QString &path, bool everything);
+KORVANE_GANTT_INTERNAL void writeTimetable(clsChartModel &model, const iTimetableSource &source, const QString &path, bool everything);
 
 // The same into a timetable held elsewhere (a database server), which stays open.
-void writeTimetable(clsChartModel &model, const iTimetableSource &source, iTimetableStorage &storage, bool everything);
+KORVANE_GANTT_INTERNAL void writeTimetable(clsChartModel &model, const iTimetableSource &source, iTimetableStorage &storage, bool everything);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
+
 #include <QColor>
 #include <QFont>
 #include <QMessageBox>
@@ -19,7 +21,7 @@ struct SaveFileChoice {
 
 // Every modal dialog of the library and the program goes through this interface, so that tests
 // install a recorder and never block on a window. Qt's own dialogs serve by default.
-class iDialogs
+class KORVANE_GANTT_EXPORT iDialogs
 {
 public:
     virtual ~iDialogs() = default;
@@ -56,7 +58,7 @@ public:
 
 // Dialogs for a run without a user (command-line commands, helper processes): a message box
 // answers its default button (or OK), every other dialog is cancelled. Derive to watch messages.
-class SilentDialogs : public iDialogs
+class KORVANE_GANTT_EXPORT SilentDialogs : public iDialogs
 {
 public:
     QMessageBox::StandardButton messageBox(QWidget *parent, const QString &title,
@@ -89,7 +91,7 @@ public:
 };
 
 // Installs dialogs for its lifetime and restores Qt's dialogs afterwards.
-class DialogsScope
+class KORVANE_GANTT_EXPORT DialogsScope
 {
 public:
     explicit DialogsScope(iDialogs &dialogs);
@@ -100,17 +102,17 @@ public:
 
 // The dialogs in use; never null. Installing nullptr restores Qt's dialogs. The caller keeps
 // ownership of what it installs.
-iDialogs &activeDialogs();
+KORVANE_GANTT_EXPORT iDialogs &activeDialogs();
 // The suffix (without dot) of the first pattern of a name filter such as "Export files (*.csv)";
 // empty for a filter without one ("All files (*.*)").
-[[nodiscard]] QString filterSuffix(const QString &nameFilter);
+[[nodiscard]] KORVANE_GANTT_EXPORT QString filterSuffix(const QString &nameFilter);
 // A name typed without a suffix gets the suffix of the filter chosen with it, or defaultSuffix
 // when that filter has none ("All files (*.*)"); a name with a suffix stays as typed.
-[[nodiscard]] QString WithFilterSuffix(const QString &path, const QString &chosenFilter,
+[[nodiscard]] KORVANE_GANTT_EXPORT QString WithFilterSuffix(const QString &path, const QString &chosenFilter,
                                        const QString &defaultSuffix);
 // Asks for a file to write with the dialogs in use (filters in Qt's notation, the first one
 // chosen at first) and gives the name its suffix by WithFilterSuffix, the first filter's suffix
 // serving as the default. Empty when cancelled.
-[[nodiscard]] QString ChooseSaveFileName(QWidget *parent, const QString &caption,
+[[nodiscard]] KORVANE_GANTT_EXPORT QString ChooseSaveFileName(QWidget *parent, const QString &caption,
                                          const QString &folder, const QString &filters);
-void installDialogs(iDialogs *dialogs);
+KORVANE_GANTT_EXPORT void installDialogs(iDialogs *dialogs);

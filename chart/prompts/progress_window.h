@@ -1,5 +1,7 @@
 #pragma once
 
+#include "korvane_gantt_internal.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -10,7 +12,7 @@ class QPushButton;
 // loops): a caption line, a bar and a Cancel button the caller may hide. Setting a value moves
 // the bar and lets pending window messages be processed, so the program stays responsive; the
 // loop learns of Cancel from the result. Destroying the object closes the window.
-class frmProgress : public QWidget
+class KORVANE_GANTT_INTERNAL frmProgress : public QWidget
 {
     Q_OBJECT
 

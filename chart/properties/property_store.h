@@ -1,5 +1,7 @@
 #pragma once
 
+#include "korvane_gantt_internal.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -10,7 +12,7 @@
 
 // Where the control's property block is exchanged: the host's design-time store, or the block
 // kept in a timetable file. The exchange needs only these two operations.
-class iPropertyStore
+class KORVANE_GANTT_INTERNAL iPropertyStore
 {
 public:
     virtual ~iPropertyStore() = default;
@@ -24,7 +26,7 @@ public:
 
 // A property block held in memory, in the order its names were first put. It serialises to a
 // byte block and back, so a file can keep it as one value.
-class clsPropertyBag final : public iPropertyStore
+class KORVANE_GANTT_INTERNAL clsPropertyBag final : public iPropertyStore
 {
 public:
     [[nodiscard]] QVariant get(const QString &name, const QVariant &defaultValue) const override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -65,19 +67,19 @@ struct PropertyEntry {
 };
 
 // The block in order; propertyTable()[int(id)] describes `id`.
-[[nodiscard]] const std::vector<PropertyEntry> &propertyTable();
+[[nodiscard]] KORVANE_GANTT_EXPORT const std::vector<PropertyEntry> &propertyTable();
 [[nodiscard]] inline const PropertyEntry &propertyEntry(PropertyId id)
 {
     return propertyTable()[std::size_t(id)];
 }
 // The entry of a property name (exact spelling), or none.
-[[nodiscard]] std::optional<PropertyId> propertyIdOf(const QString &name);
+[[nodiscard]] KORVANE_GANTT_EXPORT std::optional<PropertyId> propertyIdOf(const QString &name);
 
 // The stripe appearance groups in block order: weekdays from Sunday, months from January,
 // Quarter1-4, Year0-9, Week0-9.
 enum class StripeGroup { Day, Month, Quarter, Year, Week };
 
 // The colour entry of member `index` (0-based) of `group`; `fore` selects the fore colour.
-[[nodiscard]] PropertyId stripeColorId(StripeGroup group, int index, bool fore);
+[[nodiscard]] KORVANE_GANTT_EXPORT PropertyId stripeColorId(StripeGroup group, int index, bool fore);
 // The format entry named `<prefix>Format<number>` (DayFormat3, QuarterFormat15), or none.
-[[nodiscard]] std::optional<PropertyId> stripeFormatId(const QString &prefix, int number);
+[[nodiscard]] KORVANE_GANTT_EXPORT std::optional<PropertyId> stripeFormatId(const QString &prefix, int number);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_internal.h"
 #include "model/chart_types.h"
 #include "model/text_contrast.h"
 
@@ -7,7 +8,7 @@
 
 // Resolves an OLE_COLOR to the colour drawn: 0x00BBGGRR as it stands, a system colour
 // (0x80000000 + n) through the application palette. Unknown system colours resolve to black.
-[[nodiscard]] QColor ConvertColor(OLE_COLOR color);
+[[nodiscard]] KORVANE_GANTT_INTERNAL QColor ConvertColor(OLE_COLOR color);
 
 // The OLE_COLOR of an RGB colour (0x00BBGGRR).
-[[nodiscard]] OLE_COLOR toOleColor(const QColor &color);
+[[nodiscard]] KORVANE_GANTT_INTERNAL OLE_COLOR toOleColor(const QColor &color);

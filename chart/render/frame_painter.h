@@ -3,7 +3,7 @@
 #include "control/tavora_chart_ctl.h"
 #include "layout/placed_axis.h"
 #include "model/object_geometry.h"
-#include "render/geometry.h"
+#include "layout/geometry.h"
 #include "render/graphics.h"
 #include "render/item_painter.h"
 #include "timescale/heading_stripes.h"

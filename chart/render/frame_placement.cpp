@@ -8,7 +8,7 @@
 #include "model/time_blocks.h"
 #include "render/colors.h"
 #include "render/frame_types.h"
-#include "render/item_layout.h"
+#include "layout/item_layout.h"
 
 #include <QScrollBar>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
 #include "model/chart_types.h"
 
 #include <QFont>
@@ -28,7 +29,7 @@ struct GRE_POINTTYPE {
 //
 // Arguments that name an enumeration are taken as int: they come from stored style properties,
 // which keep values outside the enumeration as they are; unknown values draw nothing.
-class clsGraphics
+class KORVANE_GANTT_EXPORT clsGraphics
 {
 public:
     explicit clsGraphics(TavoraChartCtl &owner);

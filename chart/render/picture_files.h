@@ -1,5 +1,7 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
+
 #include <QHash>
 #include <QImage>
 #include <QSet>
@@ -8,7 +10,7 @@
 // The picture files that styled boxes name. A file is decoded once and kept for the control's
 // lifetime, so a frame does not read the disk for every box; a path that could not be loaded is
 // remembered, so the user is told about it once and not on every frame.
-class clsPictureFiles
+class KORVANE_GANTT_EXPORT clsPictureFiles
 {
 public:
     // The picture in `path`; a null image when the file is missing or cannot be decoded.

@@ -2,7 +2,7 @@
 
 #include "control/tavora_chart_ctl.h"
 #include "model/rows.h"
-#include "render/geometry.h"
+#include "layout/geometry.h"
 
 #include <QScrollBar>
 #include <QSignalBlocker>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
+
 // Which of the control's three scroll bars are shown, and where. The decision is made before
 // every frame from the areas of the surface and the rows' total height.
 
@@ -28,14 +30,14 @@ struct ScrollBarDecision {
     bool showFromFirstRow = false;
 };
 
-[[nodiscard]] ScrollBarDecision decideScrollBars(const ScrollBarDecisionInputs &in);
+[[nodiscard]] KORVANE_GANTT_EXPORT ScrollBarDecision decideScrollBars(const ScrollBarDecisionInputs &in);
 
 // What a decided state becomes under a ScrollBarBehaviour (E_SCROLLBEHAVIOUR).
 struct ScrollBarAppearance {
     bool shown = false;
     bool enabled = false;
 };
-[[nodiscard]] ScrollBarAppearance resolveScrollBar(ScrollBarState decided, long behaviour);
+[[nodiscard]] KORVANE_GANTT_EXPORT ScrollBarAppearance resolveScrollBar(ScrollBarState decided, long behaviour);
 
 struct BarRect {
     long x = 0;
@@ -46,8 +48,8 @@ struct BarRect {
 
 // The vertical bar stands at the right edge inside the border, above the time-line bar when that
 // one is shown.
-[[nodiscard]] BarRect verticalBarRect(long width, long height, long border, long barWidth,
+[[nodiscard]] KORVANE_GANTT_EXPORT BarRect verticalBarRect(long width, long height, long border, long barWidth,
                                       long timeLineBarHeight);
 // The time-line bar lies under the time line, from its area's left to the right margin.
-[[nodiscard]] BarRect timeLineBarRect(long height, long border, long timeLineAreaLeft,
+[[nodiscard]] KORVANE_GANTT_EXPORT BarRect timeLineBarRect(long height, long border, long timeLineAreaLeft,
                                       long rightMargin, long barHeight);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QSize>
@@ -7,7 +9,7 @@
 // The control window's device: an off-screen image as large as the window. Its painter stays
 // open between drawing calls, so a frame does not reopen it for every primitive; whoever reads
 // the image gets it with all drawing finished.
-class clsWindowImage
+class KORVANE_GANTT_EXPORT clsWindowImage
 {
 public:
     // The painter on the image, opened on demand. The image first takes `size` (at least 1 × 1),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_internal.h"
 #include "model/chart_types.h"
 #include "timescale/date_time.h"
 
@@ -17,5 +18,5 @@
 // backslash copies the next character and double quotes copy their text. Named formats:
 // "General Date", "Long Date", "Medium Date", "Short Date", "Long Time", "Medium Time",
 // "Short Time". An empty format is "General Date".
-[[nodiscard]] QString FormatDate(DateTime date, const QString &format,
+[[nodiscard]] KORVANE_GANTT_INTERNAL QString FormatDate(DateTime date, const QString &format,
                                  const QLocale &locale = QLocale(), const WeekRule &weekRule = {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
 #include "model/chart_types.h"
 
 #include <QString>
@@ -15,7 +16,7 @@ constexpr long InvalidArgument = 5;
 //
 // dtDateAdd and dtDateDiff throw ChartError 5 for an interval code they do not know or a date
 // outside the years 100 to 9999; the member of the control that called them reports it.
-class clsMath
+class KORVANE_GANTT_EXPORT clsMath
 {
 public:
     [[nodiscard]] DateTime dtDateAdd(const QString &Interval, long Number, DateTime dtDate) const;

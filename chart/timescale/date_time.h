@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_internal.h"
 #include "model/chart_types.h"
 
 #include <QDateTime>
@@ -35,19 +36,19 @@ struct DateTimeFields {
 };
 
 // Linear time: whole seconds since 30 December 1899 00:00, rounded to the nearest second.
-[[nodiscard]] std::int64_t toSerialSeconds(DateTime value);
-[[nodiscard]] DateTime fromSerialSeconds(std::int64_t seconds);
+[[nodiscard]] KORVANE_GANTT_INTERNAL std::int64_t toSerialSeconds(DateTime value);
+[[nodiscard]] KORVANE_GANTT_INTERNAL DateTime fromSerialSeconds(std::int64_t seconds);
 
-[[nodiscard]] std::int64_t dayNumberFromCivil(int year, int month, int day);
-[[nodiscard]] CalendarDate civilFromDayNumber(std::int64_t dayNumber);
-[[nodiscard]] DateTimeFields splitDateTime(DateTime value);
-[[nodiscard]] DateTime joinDateTime(std::int64_t dayNumber, int hour, int minute, int second);
+[[nodiscard]] KORVANE_GANTT_INTERNAL std::int64_t dayNumberFromCivil(int year, int month, int day);
+[[nodiscard]] KORVANE_GANTT_INTERNAL CalendarDate civilFromDayNumber(std::int64_t dayNumber);
+[[nodiscard]] KORVANE_GANTT_INTERNAL DateTimeFields splitDateTime(DateTime value);
+[[nodiscard]] KORVANE_GANTT_INTERNAL DateTime joinDateTime(std::int64_t dayNumber, int hour, int minute, int second);
 
 // 1 = Sunday ... 7 = Saturday.
-[[nodiscard]] int weekDayOfDayNumber(std::int64_t dayNumber);
-[[nodiscard]] bool isLeapYear(int year);
-[[nodiscard]] int daysInMonth(int year, int month);
-[[nodiscard]] bool isValidDayNumber(std::int64_t dayNumber);
+[[nodiscard]] KORVANE_GANTT_INTERNAL int weekDayOfDayNumber(std::int64_t dayNumber);
+[[nodiscard]] KORVANE_GANTT_INTERNAL bool isLeapYear(int year);
+[[nodiscard]] KORVANE_GANTT_INTERNAL int daysInMonth(int year, int month);
+[[nodiscard]] KORVANE_GANTT_INTERNAL bool isValidDayNumber(std::int64_t dayNumber);
 
 // Rules for numbering the weeks of a year, as the date functions of the platform name them.
 enum E_FIRSTWEEKOFYEAR { FWY_JAN1 = 1, FWY_FIRSTFOURDAYS = 2, FWY_FIRSTFULLWEEK = 3 };
@@ -60,11 +61,11 @@ struct WeekRule {
 // The week of the year of a day. Under FWY_JAN1 the days after the last Sunday of December stay
 // in the old year (a week 53 or 54); under the other rules they may belong to the next year's
 // week 1, and days before week 1 belong to the last week of the previous year.
-[[nodiscard]] int weekOfYear(std::int64_t dayNumber, const WeekRule &rule);
+[[nodiscard]] KORVANE_GANTT_INTERNAL int weekOfYear(std::int64_t dayNumber, const WeekRule &rule);
 
 // The one conversion to and from Qt's date type. Dates are taken as UTC so that no time of day
 // is lost in a daylight-saving gap.
-[[nodiscard]] QDateTime toQDateTime(DateTime value);
-[[nodiscard]] DateTime fromQDateTime(const QDateTime &value);
+[[nodiscard]] KORVANE_GANTT_INTERNAL QDateTime toQDateTime(DateTime value);
+[[nodiscard]] KORVANE_GANTT_INTERNAL DateTime fromQDateTime(const QDateTime &value);
 // The current local date and time.
-[[nodiscard]] DateTime currentDateTime();
+[[nodiscard]] KORVANE_GANTT_INTERNAL DateTime currentDateTime();

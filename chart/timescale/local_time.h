@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_internal.h"
 #include "model/chart_types.h"
 
 #include <cstdint>
@@ -17,24 +18,24 @@
 // day that jumps from 02:00 to 03:00 is 03:30).
 
 // The real instant of a wall-clock time: milliseconds since 1970-01-01 00:00 UTC.
-[[nodiscard]] std::int64_t LocalInstantMSecs(DateTime wallClock);
+[[nodiscard]] KORVANE_GANTT_INTERNAL std::int64_t LocalInstantMSecs(DateTime wallClock);
 // The wall-clock time of a real instant.
-[[nodiscard]] DateTime WallClockOfInstant(std::int64_t msecsSinceEpoch);
+[[nodiscard]] KORVANE_GANTT_INTERNAL DateTime WallClockOfInstant(std::int64_t msecsSinceEpoch);
 // The offset from UTC in seconds that the wall-clock time is read with (for a skipped time the
 // offset before the change).
-[[nodiscard]] int LocalOffsetSeconds(DateTime wallClock);
+[[nodiscard]] KORVANE_GANTT_INTERNAL int LocalOffsetSeconds(DateTime wallClock);
 
 // Whether the clock skipped this wall-clock time (it lies in a spring change's gap).
-[[nodiscard]] bool IsSkippedWallClock(DateTime wallClock);
+[[nodiscard]] KORVANE_GANTT_INTERNAL bool IsSkippedWallClock(DateTime wallClock);
 // Whether the clock showed this wall-clock time twice (it lies in an autumn change's repeated hour).
-[[nodiscard]] bool IsRepeatedWallClock(DateTime wallClock);
+[[nodiscard]] KORVANE_GANTT_INTERNAL bool IsRepeatedWallClock(DateTime wallClock);
 // A skipped wall-clock time moved past the change by the length of the gap (02:30 becomes
 // 03:30); every other time as it is.
-[[nodiscard]] DateTime PastSkippedWallClock(DateTime wallClock);
+[[nodiscard]] KORVANE_GANTT_INTERNAL DateTime PastSkippedWallClock(DateTime wallClock);
 
 // The whole minutes that really pass from `from` to `to`: the minute boundaries crossed on the
 // wall clock, corrected by any change of the clock in between (01:00 to 04:00 is 120 minutes on
 // a spring change day, 240 on an autumn one). Negative when `to` lies before `from`.
-[[nodiscard]] std::int64_t ElapsedMinutes(DateTime from, DateTime to);
+[[nodiscard]] KORVANE_GANTT_INTERNAL std::int64_t ElapsedMinutes(DateTime from, DateTime to);
 // The wall-clock time `minutes` real minutes after `from` (before it when negative).
-[[nodiscard]] DateTime AddElapsedMinutes(DateTime from, std::int64_t minutes);
+[[nodiscard]] KORVANE_GANTT_INTERNAL DateTime AddElapsedMinutes(DateTime from, std::int64_t minutes);

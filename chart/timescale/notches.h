@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
 #include "model/keyed_collection.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ enum E_NOTCHTYPES { TLT_BIG = 0, TLT_MEDIUM = 1, TLT_SMALL = 2 };
 // One notch definition of a view: where the unit counter of a notch position equals `Interval`
 // (or, with `Modulus`, is a multiple of it) a notch of `NotchType` is drawn, captioned with
 // `CaptionFormat` when `DisplayCaption` is set.
-class clsNotch : public clsStoredObject
+class KORVANE_GANTT_EXPORT clsNotch : public clsStoredObject
 {
 public:
     explicit clsNotch(CollectionLinkPtr link) : clsStoredObject(std::move(link)) {}
@@ -46,7 +47,7 @@ private:
 };
 
 // The notch definitions of one view, in index order.
-class clsNotches : public clsKeyedCollection<clsNotch>
+class KORVANE_GANTT_EXPORT clsNotches : public clsKeyedCollection<clsNotch>
 {
 public:
     clsNotches();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
 #include "model/chart_types.h"
 #include "timescale/date_math.h"
 
@@ -15,7 +16,7 @@ struct TimeScale {
 
 // The mapping between dates and pixels of one frame: the time line starts at pixel `left` with
 // the date `start`.
-class clsTimeAxis
+class KORVANE_GANTT_EXPORT clsTimeAxis
 {
 public:
     clsTimeAxis(const clsMath &math, TimeScale scale, DateTime start, long left)
@@ -57,7 +58,7 @@ struct TimeLineRange {
 
 // The range of one frame: the scroll bar (when enabled) places the start, which is then rounded
 // to the notch grid; the end lies (right - left) pixels further on.
-[[nodiscard]] TimeLineRange computeTimeLineRange(const clsMath &math, const TimeScale &scale,
+[[nodiscard]] KORVANE_GANTT_EXPORT TimeLineRange computeTimeLineRange(const clsMath &math, const TimeScale &scale,
                                                  DateTime timeLineStart,
                                                  const TimeLineScrollState &scrollBar, long left,
                                                  long right);

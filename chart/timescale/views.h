@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
 #include "model/keyed_collection.h"
 #include "timescale/notches.h"
 #include "timescale/time_axis.h"
@@ -16,7 +17,7 @@ enum E_STRIPETYPE {
 };
 
 // A user-defined time scale that replaces the zoom table while the control's UseViews is set.
-class clsView : public clsStoredObject
+class KORVANE_GANTT_EXPORT clsView : public clsStoredObject
 {
 public:
     explicit clsView(CollectionLinkPtr link);
@@ -63,7 +64,7 @@ private:
 
 // The views of a control. Views and their notches live only while the host runs; they are not
 // stored in the timetable file.
-class clsViews : public clsKeyedCollection<clsView>
+class KORVANE_GANTT_EXPORT clsViews : public clsKeyedCollection<clsView>
 {
 public:
     clsViews();

@@ -167,6 +167,32 @@ TEST_F(InstalledTree, HoldsExactlyTheDeliveredFiles)
         EXPECT_FALSE(namesThisTree(readAll(prefixPath(file)))) << qPrintable(file);
 }
 
+// The installed headers are the library's interface: none of them holds an internal marked for
+// this tree's own programs, and the library exports what the headers declare and hides the rest
+// (the frame layout and the painter here).
+TEST_F(InstalledTree, LibraryExportsItsInstalledInterfaceOnly)
+{
+    const QString includeDir = prefixPath(QStringLiteral("include/KorvaneGantt"));
+    const QStringList headers = filesBelow(includeDir);
+    EXPECT_TRUE(headers.contains(QStringLiteral("korvane_gantt_export.h")));
+    for (const QString &header : headers) {
+        EXPECT_FALSE(readAll(includeDir + QLatin1Char('/') + header)
+                         .contains(QStringLiteral("KORVANE_GANTT_INTERNAL")))
+            << qPrintable(header);
+    }
+
+    const ProgramRun symbols = runProgram(
+        QStringLiteral("nm"),
+        {QStringLiteral("-DC"), QStringLiteral("--defined-only"),
+         prefixPath(LibDir + QStringLiteral("/libKorvaneGantt.so.2"))},
+        plainRun());
+    ASSERT_EQ(symbols.exitCode, 0) << qPrintable(symbols.err);
+    for (const char *exported : {"TavoraChartCtl::Redraw()", "clsGanttItems::Add(", "clsRows::Add("})
+        EXPECT_TRUE(symbols.out.contains(QLatin1String(exported))) << exported;
+    for (const char *hidden : {"layoutFrame(", "clsFramePainter::"})
+        EXPECT_FALSE(symbols.out.contains(QLatin1String(hidden))) << hidden;
+}
+
 // A program built against the installed package alone: its chart goes through a file and back,
 // and neither its compile nor its link command names a folder of this tree.
 TEST_F(InstalledTree, ConsumerBuildsAgainstThePackageAlone)

@@ -1,6 +1,6 @@
 #include "pointer_fixture.h"
 
-#include "render/geometry.h"
+#include "layout/geometry.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "render/row_layout.h"
+#include "layout/row_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "model/chart_types.h"
-#include "render/geometry.h"
+#include "layout/geometry.h"
 
 #include <gtest/gtest.h>
 

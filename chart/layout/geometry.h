@@ -1,5 +1,7 @@
 #pragma once
 
+#include "korvane_gantt_export.h"
+
 // The areas the chart surface is divided into: border, time-line heading, fixed column with the
 // row headings, divider, time line and client area. Plain arithmetic on the properties that
 // shape them, so the frame, the hit tests and the printout all read the same numbers.
@@ -46,7 +48,7 @@ struct ControlAreas {
 };
 
 // Width of the control border for a BorderStyle and ButtonStyle.
-[[nodiscard]] long borderWidth(long borderStyle, long buttonStyle);
+[[nodiscard]] KORVANE_GANTT_EXPORT long borderWidth(long borderStyle, long buttonStyle);
 // Sum of the heights of the shown heading bands.
-[[nodiscard]] long shownBandsHeight(const HeadingBandHeights &bands);
-[[nodiscard]] ControlAreas computeControlAreas(const GeometryInputs &in);
+[[nodiscard]] KORVANE_GANTT_EXPORT long shownBandsHeight(const HeadingBandHeights &bands);
+[[nodiscard]] KORVANE_GANTT_EXPORT ControlAreas computeControlAreas(const GeometryInputs &in);

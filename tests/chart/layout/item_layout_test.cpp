@@ -1,4 +1,4 @@
-#include "render/item_layout.h"
+#include "layout/item_layout.h"
 
 #include <gtest/gtest.h>
 
