@@ -1,5 +1,7 @@
 #pragma once
 
+#include "korvane_gantt_internal.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -37,7 +39,7 @@ struct TableStatements {
     QString insert;
 };
 
-[[nodiscard]] const TableStatements &statements(ObjectTable table);
+[[nodiscard]] KORVANE_GANTT_INTERNAL const TableStatements &statements(ObjectTable table);
 
 // The property block's table (its select reads row 1 only) and the core times' table, whose ids
 // are the weekdays, in the same form as the object tables.

@@ -158,7 +158,7 @@ TEST_F(ModelTest, RarelySetTextsAreIndependentAndMarkTheItemChanged)
     addRows({"R1"});
     ctl.GanttItems()->Add("a", "R1", 1, 2, "K1");
     const auto item = ctl.GanttItems()->Item("K1");
-    using Getter = const QString &(clsGanttItem::*)() const;
+    using Getter = QString (clsGanttItem::*)() const;
     using Setter = void (clsGanttItem::*)(const QString &);
     const std::pair<Getter, Setter> texts[] = {
         {&clsGanttItem::Text, &clsGanttItem::setText},
