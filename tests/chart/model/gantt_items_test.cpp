@@ -373,7 +373,8 @@ TEST_F(ModelTest, AKeyKeptAsReadAnswersUntilReplaced)
     ctl.GanttItems()->Add("b", "R1", 1, 2, "K2");
     const auto item = ctl.GanttItems()->Item("K1");
     clsGanttItem::ReadTextViews kept{};
-    kept[clsGanttItem::KeyAsRead] = QStringLiteral("{\u00C4-Read}").toUtf8();
+    const QByteArray key = QStringLiteral("{\u00C4-Read}").toUtf8(); // the views point into it
+    kept[clsGanttItem::KeyAsRead] = key;
     kept[clsGanttItem::TagAsRead] = "tag";
     ASSERT_TRUE(item->mp_KeepReadTexts(kept));
     EXPECT_EQ(item->Key(), QStringLiteral("{\u00C4-Read}"));
